@@ -1,0 +1,123 @@
+#include "dialogue/program.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+#include "dialogue/calc_record.h"
+#include "dialogue/input_dialogue.h"
+#include "model/interference.h"
+#include "model/source_model.h"
+#include "textio/banner.h"
+#include "textio/console.h"
+#include "textio/error_output.h"
+#include "textio/log_file.h"
+
+namespace looprange {
+namespace {
+
+// Thrown when LOGFILE cannot be created.
+struct LogCreateError {
+  int error;
+};
+
+class Program {
+ public:
+  Program()
+      : screen_(STDOUT_FILENO, TextOutput::OnError::ignore),
+        console_(STDIN_FILENO, screen_) {
+    set_before_error_output([this] { screen_.flush(); });
+  }
+  ~Program() { set_before_error_output(nullptr); }
+
+  int run();
+
+ private:
+  void start_up();
+  void cycle();
+  int end(int status);
+
+  TextOutput screen_;
+  TextOutput log_;
+  Console console_;
+  CalcRecord rec_;
+  ReplyBuffers buffers_;
+};
+
+void Program::start_up() {
+  screen_.write(banner());
+  screen_.write("Do you want to save the result in a logfile, \n");
+  screen_.write("which can be imported in a texteditor for printing,(y/n):\n");
+  console_.read_reply(buffers_.s2);
+  if (!buffers_.s2.empty()) rec_.answer1 = buffers_.s2;
+  rec_.printfile = is_yes(rec_.answer1);
+  if (!rec_.printfile) return;
+
+  screen_.write("The logfile will be named LOGFILE. \n");
+  const int fd = create_log_file();
+  if (fd < 0) throw LogCreateError{errno};
+  log_.open(fd, TextOutput::OnError::raise);
+  log_.write(banner());
+}
+
+void Program::cycle() {
+  input_dialogue(rec_, console_, buffers_, log_);
+  const Channels out{screen_, log_};
+  source_model(rec_, out);
+  interference_threshold(rec_);
+  interference_range(rec_, out);
+
+  screen_.write(
+      "=================================================================\n");
+  if (rec_.printfile) {
+    log_.write(
+        "=======================================================================\n\n");
+    // Each finished cycle reaches the disk, so a full disk is noticed at
+    // once and a later stop cannot lose it.
+    log_.flush();
+  }
+  rec_.repeat = console_.ask_choice(
+      "Do you want to do another calculation (Y), or to exit (N): %s\n",
+      rec_.answer2, buffers_.s2);
+}
+
+int Program::run() {
+  try {
+    start_up();
+    do {
+      cycle();
+    } while (rec_.repeat);
+  } catch (const EndOfInput&) {
+    // No more replies: end as if the user had declined another cycle.
+  } catch (const ArithmeticFault& f) {
+    write_error(fault_report(f.fault));
+    return end(fault_exit_status(f.fault));
+  } catch (const LogCreateError& e) {
+    write_error(log_failure_line("Cannot create", e.error));
+    return end(kExitLogFailure);
+  } catch (const OutputError& e) {
+    log_.abandon();
+    write_error(log_failure_line("Cannot write", e.error));
+    return end(kExitLogFailure);
+  }
+  return end(kExitNormal);
+}
+
+// Every run ends here: the screen is flushed and the log closed with all
+// that was written to it. A log that fails to close has lost results, which
+// outweighs the status the run would have had.
+int Program::end(int status) {
+  screen_.flush();
+  try {
+    log_.close();
+  } catch (const OutputError& e) {
+    write_error(log_failure_line("Cannot write", e.error));
+    return kExitLogFailure;
+  }
+  return status;
+}
+
+}  // namespace
+
+int run_program() { return Program().run(); }
+
+}  // namespace looprange

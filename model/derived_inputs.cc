@@ -1,0 +1,16 @@
+#include "model/derived_inputs.h"
+
+#include "model/math_functions.h"
+
+namespace looprange {
+
+Real transition_distance(Real E_1kW) {
+  return 1000 * pow(10, (E_1kW - 109.5) / 20);
+}
+
+Real bandwidth_ratio(Real freq, Real BW) {
+  const Real reference = freq > 150000 ? 9000 : 200;
+  return 10 * log10(reference / BW);
+}
+
+}  // namespace looprange
