@@ -20,14 +20,20 @@ struct Decimal {
 // The first rounding: |value| to 16 significant digits, correctly rounded.
 Decimal to_decimal(double value) {
   char text[32];
-  std::to_chars(text, text + sizeof text, std::abs(value),
-                           std::chars_format::scientific, kSignificant - 1);
+  const char* end = std::to_chars(text, text + sizeof text, std::abs(value),
+                                  std::chars_format::scientific,
+                                  kSignificant - 1)
+                        .ptr;
   Decimal d{};
   const char* p = text;
   d.digits[d.count++] = *p++;
   if (*p == '.') ++p;
   while (*p != 'e') d.digits[d.count++] = *p++;
-  d.point = std::atoi(p + 1) + 1;
+  ++p;
+  if (*p == '+') ++p;  // from_chars takes a minus sign only
+  int exponent = 0;
+  std::from_chars(p, end, exponent);
+  d.point = exponent + 1;
   return d;
 }
 
