@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those that
+# are missing, so a machine that has them all does not touch the network.
+set -euo pipefail
+packages=(
+  cmake g++ make            # build
+  libgtest-dev              # unit tests
+  libbenchmark-dev          # micro-benchmarks
+  clang libclang-rt-14-dev  # libFuzzer target
+  libcerf-dev               # Faddeeva function: ground-wave model
+  libcli11-dev              # looprange-batch options
+  libplplot-dev plplot-driver-cairo  # charts (SVG and PNG)
+  libxml2-utils             # xmllint: chart tests check the SVG
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y "${missing[@]}"
+fi
