@@ -31,12 +31,14 @@ bool ReplyReader::fill() {
 
 void ReplyReader::read_reply(std::string& reply) {
   // Look for the line end, reading more while there is none. Bytes of the
-  // line past the 39th are dropped as they arrive, so an endless line costs
-  // neither memory nor repeated scanning.
+  // line past the 40th are dropped as they arrive, so an endless line costs
+  // neither memory nor repeated scanning. One byte more than a reply holds is
+  // kept, so that a "\r" dropped before the line end is never one of the 39.
   std::size_t scanned = 0;  // bytes after start_ known to hold no line end
   std::size_t end;
   while ((end = buffer_.find('\n', start_ + scanned)) == std::string::npos) {
-    if (buffer_.size() - start_ > kReplyMax) buffer_.resize(start_ + kReplyMax);
+    if (buffer_.size() - start_ > kReplyMax + 1)
+      buffer_.resize(start_ + kReplyMax + 1);
     scanned = buffer_.size() - start_;
     if (!fill()) break;
   }

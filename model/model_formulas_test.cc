@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "dialogue/calc_record.h"
+#include "model/derived_inputs.h"
+#include "model/interference.h"
+#include "model/source_model.h"
+#include "textio/channels.h"
+#include "textio/text_output.h"
+
+// Expected values below were worked out by hand (high-precision decimal
+// arithmetic) from the model's formulas and constants.
+
+namespace looprange {
+namespace {
+
+void expect_close(double actual, double expected, double relative,
+                  const std::string& label) {
+  EXPECT_NEAR(actual, expected, std::fabs(expected) * relative) << label;
+}
+
+// The fault `f` stops with, or nothing.
+template <typename F>
+std::optional<Fault> fault_of(F f) {
+  try {
+    f();
+  } catch (const ArithmeticFault& e) {
+    return e.fault;
+  }
+  return std::nullopt;
+}
+
+// Redirects file descriptor 2, where the math error lines go, into a
+// temporary file for the lifetime of the fixture.
+class ModelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    file_ = std::tmpfile();
+    ASSERT_NE(file_, nullptr);
+    saved_ = ::dup(2);
+    ASSERT_GE(saved_, 0);
+    ASSERT_GE(::dup2(fileno(file_), 2), 0);
+  }
+  void TearDown() override {
+    if (saved_ >= 0) {
+      ::dup2(saved_, 2);
+      ::close(saved_);
+    }
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+  // What was written to the error output since the last call.
+  std::string take_errors() {
+    std::string text;
+    char chunk[256];
+    ssize_t n;
+    while ((n = ::pread(fileno(file_), chunk, sizeof chunk,
+                        static_cast<off_t>(taken_ + text.size()))) > 0)
+      text.append(chunk, static_cast<std::size_t>(n));
+    taken_ += text.size();
+    return text;
+  }
+
+  TextOutput none_;
+  Channels out_{none_, none_};
+
+ private:
+  std::FILE* file_ = nullptr;
+  int saved_ = -1;
+  std::size_t taken_ = 0;
+};
+
+// E_1kW = 109.5 gives 1000 m; every 20 dB more multiplies it by 10.
+TEST(TransitionDistance, TenfoldPer20dB) {
+  const struct {
+    double E_1kW;
+    double expected;
+  } exact[] = {{109.5, 1000.0}, {89.5, 100.0}, {129.5, 10000.0}, {69.5, 10.0}};
+  for (const auto& c : exact)
+    EXPECT_EQ(transition_distance(c.E_1kW).value(), c.expected) << c.E_1kW;
+  // 1000 x 10^(-29.5/20)
+  expect_close(transition_distance(80).value(), 33.496543915782766, 1e-12,
+               "E_1kW 80");
+}
+
+// 200 Hz is the reference up to and including 150 kHz, 9 kHz above it.
+TEST(BandwidthRatio, ReferenceBandwidthSwitchesAbove150kHz) {
+  const struct {
+    double freq;
+    double BW;
+    double expected;
+  } cases[] = {
+      {150000, 200, 0.0},
+      {150000, 9000, -16.532125137753437},  // 10 log10(200/9000)
+      {150001, 9000, 0.0},
+      {150001, 200, 16.532125137753437},
+      {125000, 20, 10.0},
+      {1e6, 2700, 5.2287874528033756},  // 10 log10(9000/2700)
+      {1e6, 90000, -10.0},
+  };
+  for (const auto& c : cases) {
+    expect_close(bandwidth_ratio(c.freq, c.BW).value(), c.expected, 1e-14,
+                 "freq " + std::to_string(c.freq) + " BW " +
+                     std::to_string(c.BW));
+  }
+}
+
+TEST_F(ModelTest, BandwidthRatioFaults) {
+  EXPECT_EQ(fault_of([] { bandwidth_ratio(1e6, 0); }), Fault::divide_by_zero);
+  EXPECT_EQ(fault_of([] { bandwidth_ratio(125000, 0); }),
+            Fault::divide_by_zero);
+  EXPECT_EQ(take_errors(), "");
+  // log10 of a negative ratio reports and returns -DBL_MAX; ten times that
+  // overflows.
+  EXPECT_EQ(fault_of([] { bandwidth_ratio(1e6, -9000); }), Fault::overflow);
+  EXPECT_EQ(take_errors(), "log10: DOMAIN error\n");
+}
+
+// At kr = 2.354 exactly the direction is still coaxial.
+TEST(FieldDirection, CoaxialUpToAndIncludingTheBoundary) {
+  const double lab_rads[] = {381.70761925018540, 4.7713452406273175, 1.0,
+                             1e5, 0.3};
+  for (double lab_rad : lab_rads) {
+    const double boundary = 2.354 * lab_rad;
+    EXPECT_EQ(field_direction(boundary, lab_rad), Direction::coaxial)
+        << "lab_rad " << lab_rad;
+    EXPECT_EQ(field_direction(std::nextafter(boundary, DBL_MAX), lab_rad),
+              Direction::coplanar)
+        << "lab_rad " << lab_rad;
+    EXPECT_EQ(field_direction(std::nextafter(boundary, 0.0), lab_rad),
+              Direction::coaxial)
+        << "lab_rad " << lab_rad;
+    EXPECT_EQ(field_direction(0, lab_rad), Direction::coaxial)
+        << "lab_rad " << lab_rad;
+  }
+}
+
+// 3.848e-30 f^4 m^2
+TEST(RadiatedPower, FromFrequencyAndMoment) {
+  expect_close(radiated_power(125000, 6281.25, 1.2589e-4).value(),
+               5.8742136847026844e-10, 1e-12, "125 kHz");
+  expect_close(radiated_power(1e6, 1, 1).value(), 3.848e-6, 1e-12, "1 MHz");
+  expect_close(radiated_power(1e6, 2, 0.5).value(), 3.848e-6, 1e-12,
+               "K 2, H 0.5");
+  EXPECT_EQ(radiated_power(0, 6281.25, 1.2589e-4).value(), 0.0);
+  // The product is formed left to right, so an intermediate overflow stops
+  // the run even though the moment itself (K x H = 1) is small.
+  EXPECT_EQ(fault_of([] { radiated_power(1, 1e200, 1e-200); }),
+            Fault::overflow);
+}
+
+// The loop at 125 kHz limited to 42 dBuA/m at 10 m, a receiver on the
+// ground, noise-limited with E_noise 30 dBuV/m and a 9 kHz bandwidth.
+CalcRecord road_case() {
+  CalcRecord rec;
+  rec.freq = 125000;
+  rec.H_dBuA = 42;
+  rec.r = 10;
+  rec.groundwave = true;
+  rec.E_1kW = 80;
+  rec.NotNoise = false;
+  rec.E_noise = 30;
+  rec.BW = 9000;
+  rec.broadband = false;
+  rec.d_transition = transition_distance(rec.E_1kW);
+  rec.BW_ratio = bandwidth_ratio(rec.freq, rec.BW);
+  rec.MaxINR = 0;
+  return rec;
+}
+
+TEST_F(ModelTest, RoadCase) {
+  CalcRecord rec = road_case();
+  EXPECT_EQ(source_model(rec, out_), Direction::coaxial);
+  // 10^(42/20) x 1e-6
+  expect_close(rec.H.value(), 1.2589254117941672e-4, 1e-12, "H");
+  // 299792458 / (125000 x 6.2831852)
+  expect_close(rec.lab_rad.value(), 381.70761925018540, 1e-12, "lab_rad");
+  expect_close(rec.K_coaxial.value(), 6281.0301134181386, 1e-12, "K_coaxial");
+  expect_close(rec.K_coplanar.value(), 12570.682049996748, 1e-12,
+               "K_coplanar");
+  EXPECT_EQ(rec.K.value(), rec.K_coaxial.value());
+  expect_close(rec.m.value(), 0.79073484220264950, 1e-12, "m");
+  expect_close(rec.P_erp.value(), 5.8740395530045463e-10, 1e-12, "P_erp");
+  expect_close(rec.P_erp_dB.value(), -122.31063133469707, 1e-12, "P_erp_dB");
+  expect_close(rec.P_erp_nW.value(), 0.58740395530045463, 1e-12, "P_erp_nW");
+
+  interference_threshold(rec);
+  expect_close(rec.E_int_1km.value(), -42.310631334697075, 1e-12, "E_int_1km");
+  expect_close(rec.E_noise_BW.value(), 35.228787452803376, 1e-12,
+               "E_noise_BW");
+  expect_close(rec.E_int.value(), 35.228787452803376, 1e-12, "E_int");
+  expect_close(rec.H_int.value(), 1.5361703295144259e-7, 1e-12, "H_int");
+
+  // 40 dB/decade: 11.5 m, not beyond d_transition 33.5 m; 20 dB/decade:
+  // 3.96 m, not beyond 898.5 m; 1/d^2: 46.3 m, not beyond lab_rad.
+  EXPECT_EQ(interference_range(rec, out_), Regime::regime_near_inside);
+  expect_close(rec.d_interference.value(), 93.570125935579968, 1e-12,
+               "d_interference");
+  EXPECT_EQ(take_errors(), "");
+}
+
+// Beyond kr = 2.354 the coplanar moment is used, even where it is the
+// smaller of the two.
+TEST_F(ModelTest, CoplanarSource) {
+  CalcRecord rec;
+  rec.freq = 1e7;
+  rec.H_dBuA = 20;
+  rec.r = 30;
+  EXPECT_EQ(source_model(rec, out_), Direction::coplanar);
+  expect_close(rec.lab_rad.value(), 4.7713452406273175, 1e-12, "lab_rad");
+  expect_close(rec.K_coaxial.value(), 26646.411918542374, 1e-12, "K_coaxial");
+  expect_close(rec.K_coplanar.value(), 8690.2797255675964, 1e-12,
+               "K_coplanar");
+  EXPECT_EQ(rec.K.value(), rec.K_coplanar.value());
+  expect_close(rec.m.value(), 0.086902797255675964, 1e-12, "m");
+  expect_close(rec.P_erp.value(), 2.9060466065473597e-4, 1e-12, "P_erp");
+  expect_close(rec.P_erp_dB.value(), -65.366974248611122, 1e-12, "P_erp_dB");
+}
+
+TEST_F(ModelTest, ZeroFrequencyDividesByZero) {
+  CalcRecord rec = road_case();
+  rec.freq = 0;
+  EXPECT_EQ(fault_of([&] { source_model(rec, out_); }), Fault::divide_by_zero);
+  EXPECT_EQ(take_errors(), "");
+}
+
+// At r = 0 the moment and the power are 0: log10 reports a singularity and
+// its substitute -DBL_MAX overflows when multiplied by 10.
+TEST_F(ModelTest, ZeroDistanceOverflows) {
+  CalcRecord rec = road_case();
+  rec.r = 0;
+  EXPECT_EQ(fault_of([&] { source_model(rec, out_); }), Fault::overflow);
+  EXPECT_EQ(take_errors(), "log10: SING error\n");
+  EXPECT_EQ(rec.m.value(), 0.0);
+  EXPECT_EQ(rec.P_erp.value(), 0.0);
+}
+
+// A negative distance gives a negative moment: sqrt and pow report domain
+// errors, return 0, and the range is 0 inside the near field.
+TEST_F(ModelTest, NegativeDistanceInFreeSpace) {
+  CalcRecord rec = road_case();
+  rec.r = -10;
+  rec.groundwave = false;
+  EXPECT_EQ(source_model(rec, out_), Direction::coaxial);
+  expect_close(rec.m.value(), -0.79073484220264950, 1e-12, "m");
+  expect_close(rec.P_erp_dB.value(), -122.31063133469707, 1e-12, "P_erp_dB");
+  interference_threshold(rec);
+  EXPECT_EQ(interference_range(rec, out_), Regime::regime_near_inside);
+  EXPECT_EQ(rec.d_interference.value(), 0.0);
+  EXPECT_EQ(take_errors(), "sqrt: DOMAIN error\npow: DOMAIN error\n");
+}
+
+TEST(InterferenceThreshold, ServiceLimitedUsesMaxEintPlusMaxINR) {
+  CalcRecord rec;
+  rec.NotNoise = true;
+  rec.Max_E_int = 40;
+  rec.MaxINR = 16.5;
+  rec.E_1kW = 80;
+  rec.P_erp_dB = -122.5;
+  rec.E_noise = 30;
+  rec.BW = 9000;
+  rec.E_noise_BW = 7;  // not recomputed when the service level limits
+  interference_threshold(rec);
+  EXPECT_EQ(rec.E_int_1km.value(), -42.5);
+  EXPECT_EQ(rec.E_int.value(), 56.5);
+  EXPECT_EQ(rec.E_noise_BW.value(), 7.0);
+  expect_close(rec.H_int.value(), 1.7782794100389228e-6, 1e-12, "H_int");
+}
+
+TEST(InterferenceThreshold, NoiseLimitedBroadband) {
+  CalcRecord rec;
+  rec.NotNoise = false;
+  rec.Max_E_int = 99;
+  rec.E_noise = 30;
+  rec.BW = 2700;
+  rec.MaxINR = 5;
+  interference_threshold(rec);
+  EXPECT_EQ(rec.E_noise_BW.value(), 30.0);
+  EXPECT_EQ(rec.E_int.value(), 35.0);
+  expect_close(rec.H_int.value(), 1.4962356560944334e-7, 1e-12, "H_int");
+}
+
+// Each regime in turn, from records whose thresholds are set directly.
+TEST_F(ModelTest, RangeRegimes) {
+  const struct {
+    const char* text;
+    bool groundwave;
+    double E_int_1km;
+    double d_transition;
+    double lab_rad;
+    double m;
+    Regime regime;
+    double d;
+  } cases[] = {
+      // 40 dB/decade: 1000 x 10^(20/40) = 3162 m, beyond 1000 m and 235 m.
+      {"ground 40 dB", true, 20, 1000, 100, 25132.7408, Regime::regime_40dB,
+       3162.2776601683793},
+      // The same in free space skips the ground wave: 10^(60/20) = 1000 m.
+      {"free space 20 dB", false, 20, 1000, 100, 25132.7408,
+       Regime::regime_20dB, 1000},
+      {"ground below d_transition", true, 20, 5000, 100, 25132.7408,
+       Regime::regime_20dB, 1000},
+      // 3162 m beyond d_transition but not beyond 2.354 x 1500 m; 1000 m
+      // not beyond it either; 1/d^2 gives 1633 m, beyond 1500 m.
+      {"ground within 2.354 lab_rad", true, 20, 1000, 1500, 25132.7408,
+       Regime::regime_near_close, 1632.9931618554521},
+      // sqrt(25132.7408 / (1e-6 x 1000 x 2 x 3.1415926)) = 2000 m.
+      {"ground near close", true, -100, 1000, 1000, 25132.7408,
+       Regime::regime_near_close, 2000},
+      {"free space near close", false, 20, 1000, 1000, 25132.7408,
+       Regime::regime_near_close, 2000},
+      // 1/d^2 gives 100 m, inside lab_rad: (62.831852 / 6.2831852e-6)^(1/3).
+      {"ground near inside", true, -100, 1000, 1000, 62.831852,
+       Regime::regime_near_inside, 215.44346900318837},
+      {"free space near inside", false, 20, 1000, 1000, 62.831852,
+       Regime::regime_near_inside, 215.44346900318837},
+  };
+  for (const auto& c : cases) {
+    CalcRecord rec;
+    rec.groundwave = c.groundwave;
+    rec.E_int_1km = c.E_int_1km;
+    rec.E_int = 0;
+    rec.d_transition = c.d_transition;
+    rec.lab_rad = c.lab_rad;
+    rec.P_erp_dB = -109.5;  // 10^((-109.5 + 169.5 - 0) / 20) = 1000 m
+    rec.m = c.m;
+    rec.H_int = 1e-6;
+    EXPECT_EQ(interference_range(rec, out_), c.regime) << c.text;
+    expect_close(rec.d_interference.value(), c.d, 1e-12, c.text);
+  }
+  EXPECT_EQ(take_errors(), "");
+}
+
+// A ground-wave range equal to d_transition is not beyond it.
+TEST_F(ModelTest, RangeBoundIsStrict) {
+  for (double d_transition : {1000.0, std::nextafter(1000.0, 0.0)}) {
+    CalcRecord rec;
+    rec.groundwave = true;
+    rec.E_int_1km = 0;  // 1000 x 10^0 = 1000 m exactly
+    rec.E_int = 0;
+    rec.d_transition = d_transition;
+    rec.lab_rad = 100;
+    rec.P_erp_dB = -129.5;  // 10^(40/20) = 100 m
+    rec.m = 1;
+    rec.H_int = 1e-6;
+    const Regime regime = interference_range(rec, out_);
+    if (d_transition == 1000.0) {
+      EXPECT_NE(regime, Regime::regime_40dB) << "d_transition 1000";
+    } else {
+      EXPECT_EQ(regime, Regime::regime_40dB) << "d_transition below 1000";
+      EXPECT_EQ(rec.d_interference.value(), 1000.0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace looprange
