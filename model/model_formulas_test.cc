@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogue/calc_record.h"
+#include "tests/stderr_capture.h"
 #include "model/derived_inputs.h"
 #include "model/interference.h"
 #include "model/source_model.h"
@@ -37,44 +38,17 @@ std::optional<Fault> fault_of(F f) {
   return std::nullopt;
 }
 
-// Redirects file descriptor 2, where the math error lines go, into a
-// temporary file for the lifetime of the fixture.
+// Captures the error output, where the math error lines go.
 class ModelTest : public testing::Test {
  protected:
-  void SetUp() override {
-    file_ = std::tmpfile();
-    ASSERT_NE(file_, nullptr);
-    saved_ = ::dup(2);
-    ASSERT_GE(saved_, 0);
-    ASSERT_GE(::dup2(fileno(file_), 2), 0);
-  }
-  void TearDown() override {
-    if (saved_ >= 0) {
-      ::dup2(saved_, 2);
-      ::close(saved_);
-    }
-    if (file_ != nullptr) std::fclose(file_);
-  }
-
   // What was written to the error output since the last call.
-  std::string take_errors() {
-    std::string text;
-    char chunk[256];
-    ssize_t n;
-    while ((n = ::pread(fileno(file_), chunk, sizeof chunk,
-                        static_cast<off_t>(taken_ + text.size()))) > 0)
-      text.append(chunk, static_cast<std::size_t>(n));
-    taken_ += text.size();
-    return text;
-  }
+  std::string take_errors() { return errors_.take(); }
 
   TextOutput none_;
   Channels out_{none_, none_};
 
  private:
-  std::FILE* file_ = nullptr;
-  int saved_ = -1;
-  std::size_t taken_ = 0;
+  StderrCapture errors_;
 };
 
 // E_1kW = 109.5 gives 1000 m; every 20 dB more multiplies it by 10.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/stderr_capture.h"
 #include "textio/console.h"
 #include "textio/error_output.h"
 #include "textio/text_output.h"
@@ -126,42 +127,6 @@ TEST(ErrorLines, LogFailureLineNamesTheLogFileAndTheReason) {
   EXPECT_EQ(no_space.rfind("Cannot write LOGFILE: ", 0), 0u) << no_space;
   EXPECT_EQ(no_space.back(), '\n');
 }
-
-// Redirects file descriptor 2 into a temporary file while it lives.
-class StderrCapture {
- public:
-  StderrCapture() : file_(std::tmpfile()), saved_(::dup(2)) {
-    ::dup2(fileno(file_), 2);
-  }
-  ~StderrCapture() {
-    restore();
-    std::fclose(file_);
-  }
-  StderrCapture(const StderrCapture&) = delete;
-  StderrCapture& operator=(const StderrCapture&) = delete;
-
-  std::string text() const {
-    std::string out;
-    char chunk[256];
-    ssize_t n;
-    off_t offset = 0;
-    while ((n = ::pread(fileno(file_), chunk, sizeof chunk, offset)) > 0) {
-      out.append(chunk, static_cast<std::size_t>(n));
-      offset += n;
-    }
-    return out;
-  }
-  void restore() {
-    if (saved_ < 0) return;
-    ::dup2(saved_, 2);
-    ::close(saved_);
-    saved_ = -1;
-  }
-
- private:
-  std::FILE* file_;
-  int saved_;
-};
 
 // The hook (the screen's flush) runs before the text reaches the error
 // output, every time.
