@@ -1,0 +1,97 @@
+#include "batch/cli.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+#include "batch/command.h"
+#include "batch/help_text.h"
+#include "model/real.h"
+#include "textio/error_output.h"
+
+namespace looprange::batch {
+namespace {
+
+std::string description() {
+  return wrap(
+             "looprange-batch: how far an inductive loop system interferes "
+             "with radio receivers, for scripted studies.") +
+         wrap(
+             "Frequencies are in Hz and distances in m; numbers take SI "
+             "prefixes where one would type them (125k, 13.56M). Output is "
+             "text (aligned, with units), CSV or JSON (numbers in full "
+             "precision; keys are the calculation record's field names).") +
+         wrap(
+             "Exit status: 0 done, 1 the output could not be written, 2 an "
+             "input was refused (the message names it).");
+}
+
+// Runs a parsed subcommand; every failure becomes a message and a status.
+int run_command(const Command& command, TextOutput& out) {
+  try {
+    const int status = command.run(out);
+    out.flush();
+    return status;
+  } catch (const InputError& e) {
+    report_error(e.message);
+  } catch (const ArithmeticFault& f) {
+    report_error(fault_message(f.fault));
+  } catch (const OutputError& e) {
+    report_error(std::string("cannot write the output: ") +
+                 std::strerror(e.error));
+    return kExitOutputFailure;
+  }
+  try {
+    out.flush();
+  } catch (const OutputError&) {
+    return kExitOutputFailure;
+  }
+  return kExitBadInput;
+}
+
+}  // namespace
+
+int run_cli(int argc, char** argv) {
+  CLI::App program(description(), "looprange-batch");
+  program.require_subcommand(1);
+  // One line per command: a new subcommand is one more file and line here.
+  const std::vector<Command> commands{
+      add_range_command(program), add_batch_command(program),
+      add_sweep_command(program), add_groundwave_command(program),
+      add_noise_command(program),
+  };
+  try {
+    program.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+      return program.exit(e);
+    report_error(std::string(e.what()) +
+                 "\nRun 'looprange-batch --help' or 'looprange-batch COMMAND "
+                 "--help' for the options.");
+    return kExitBadInput;
+  }
+
+  TextOutput out(STDOUT_FILENO, TextOutput::OnError::raise);
+  // Rows already written come before a message about the next one.
+  int flush_error = 0;
+  set_before_error_output([&out, &flush_error] {
+    try {
+      out.flush();
+    } catch (const OutputError& e) {
+      flush_error = e.error;
+    }
+  });
+  int status = kExitSuccess;
+  for (const Command& command : commands)
+    if (command.app->parsed()) status = run_command(command, out);
+  set_before_error_output(nullptr);
+  if (flush_error != 0 && status != kExitOutputFailure) {
+    report_error(std::string("cannot write the output: ") +
+                 std::strerror(flush_error));
+    status = kExitOutputFailure;
+  }
+  return status;
+}
+
+}  // namespace looprange::batch

@@ -1,0 +1,23 @@
+// Numbers as the batch front end writes them, the same on every machine and
+// in every locale: in full (CSV, JSON, messages) or rounded for reading
+// (text output).
+#ifndef LOOPRANGE_BATCH_NUMBER_TEXT_H_
+#define LOOPRANGE_BATCH_NUMBER_TEXT_H_
+
+#include <string>
+
+namespace looprange::batch {
+
+// The shortest text that reads back to the same double: "0.1", "125000",
+// "1e+20", "-3.5e-07".
+void append_shortest(std::string& out, double value);
+std::string shortest_text(double value);
+
+// Six significant digits, without trailing zeros: fixed point from 1e-3 to
+// below 1e9 ("94.2133", "13560000", "0.00125"), exponent form outside it
+// ("3.84671e-12").
+void append_readable(std::string& out, double value);
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_NUMBER_TEXT_H_

@@ -1,0 +1,33 @@
+// The columns of a scenario's result, in output order: the inputs used
+// (with where E_1kW and E_noise came from), every derived value, the
+// direction and the regime. Keys are the calculation record's field names.
+#ifndef LOOPRANGE_BATCH_RESULT_COLUMNS_H_
+#define LOOPRANGE_BATCH_RESULT_COLUMNS_H_
+
+#include <span>
+#include <string_view>
+
+#include "batch/scenario.h"
+#include "batch/value.h"
+
+namespace looprange::batch {
+
+struct ResultColumn {
+  std::string_view key;    // CSV column and JSON key
+  std::string_view label;  // text output
+  std::string_view unit;   // empty for flags and texts
+  int text_width;          // the widest usual value, for text tables
+  bool is_text;            // left-aligned in text tables
+  Value (*value_of)(const ScenarioResult&);
+};
+
+inline constexpr std::size_t kResultColumnCount = 29;
+
+std::span<const ResultColumn> result_columns();
+
+std::string_view direction_name(Direction direction);
+std::string_view regime_name(Regime regime);
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_RESULT_COLUMNS_H_

@@ -1,0 +1,61 @@
+// One scenario of the interference model, as the batch front end takes it:
+// the inputs of one calculator cycle, with the ground-wave field and the
+// noise level either given or computed from a ground and a noise
+// environment. run_scenario() fills a calculation record the way the
+// interactive cycle does, so every formula stays in model/.
+#ifndef LOOPRANGE_BATCH_SCENARIO_H_
+#define LOOPRANGE_BATCH_SCENARIO_H_
+
+#include <optional>
+#include <string>
+
+#include "dialogue/calc_record.h"
+#include "model/groundwave.h"
+#include "model/interference.h"
+#include "model/noise.h"
+#include "model/source_model.h"
+
+namespace looprange::batch {
+
+// Each input as given; unset means not given. check_scenario() decides
+// whether a set of them makes a scenario.
+struct ScenarioInputs {
+  std::optional<double> frequency;      // Hz
+  std::optional<double> field_limit;    // dBuA/m at the measuring distance
+  std::optional<double> distance;       // m, measuring distance
+  bool airborne = false;                // free space, not ground level
+  std::optional<double> E1kW;           // dBuV/m, 1 kW at 1 km
+  const Ground* ground = nullptr;       // or E1kW computed over this ground
+  std::optional<double> sigma;          // S/m, or over these constants
+  std::optional<double> epsilon;        // relative permittivity
+  std::optional<double> service_level;  // dBuV/m, threshold set by a service
+  std::optional<double> noise;          // dBuV/m in 2.7 kHz, given
+  const NoiseEnvironment* noise_environment = nullptr;  // or computed
+  std::optional<double> bandwidth;  // Hz, of the victim receiver
+  bool broadband = false;
+};
+
+// The measuring distance when none is given: the usual one of loop
+// emission measurements.
+inline constexpr double kDefaultMeasuringDistance = 10.0;
+
+// The bandwidth the noise levels are given in.
+inline constexpr double kNoiseReferenceBandwidth = 2700.0;
+
+struct ScenarioResult {
+  CalcRecord rec;
+  Direction direction = Direction::coaxial;
+  Regime regime = Regime::regime_near_inside;
+  // Where E_1kW and E_noise came from: "given", "ground wet-ground",
+  // "sigma 0.01 S/m, epsilon 30", "environment rural"; empty when unused.
+  std::string E_1kW_source;
+  std::string E_noise_source;
+};
+
+// Runs the model on inputs that check_scenario() accepted. Throws
+// ArithmeticFault should a step of the model fault all the same.
+ScenarioResult run_scenario(const ScenarioInputs& in);
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_SCENARIO_H_

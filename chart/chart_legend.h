@@ -1,0 +1,40 @@
+// The legend: one line entry per labelled series, then one marker entry per
+// point category, placed to the right of the plot where it hides no data.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chart/chart.h"
+
+class plstream;
+
+namespace looprange {
+
+struct LegendEntry {
+    std::string text;  // as given; escaped when drawn
+    int colour;        // colour map 0 index
+    int line_style;    // plsty index; 0 for a marker entry
+    const char* marker;  // nullptr for a line entry
+};
+
+std::vector<LegendEntry> legend_entries(const Chart& chart);
+
+// Legend proportions in character heights of the chart text, so the layout
+// can leave room before anything is drawn.
+constexpr double kLegendTextScale = 0.9;
+constexpr double kLegendSampleChars = 2.5;  // length of a line sample
+double legend_width_chars(const std::vector<LegendEntry>& entries);
+double legend_height_chars(const std::vector<LegendEntry>& entries);
+
+// Gap between the plot frame and the legend box, in character heights.
+constexpr double kLegendGap = 1.0;
+
+// Draws the legend with its top left corner `left` across and `down` down
+// from the top left of the page, and line samples sample_length long (all
+// in normalised page units).
+void draw_legend(plstream& pls, const std::vector<LegendEntry>& entries,
+                 double left, double down, double sample_length,
+                 double line_width);
+
+}  // namespace looprange

@@ -1,0 +1,22 @@
+// Text handed to PLplot: its '#' escapes, and how wide a text shows.
+#pragma once
+
+#include <string>
+
+namespace looprange {
+
+// Glyph widths of PLplot's sans-serif text against the character height,
+// measured on its output, for leaving room before text is drawn: an average
+// over mixed text, and digits, which are wider.
+constexpr double kGlyphWidth = 0.7;
+constexpr double kDigitWidth = 0.7;
+
+// PLplot reads '#' as the start of an escape (#u superscript, #g Greek...);
+// doubling it prints a plain '#'.
+std::string escape_plplot_text(const std::string& text);
+
+// Characters that show once drawn: UTF-8 sequences count once, and PLplot
+// escapes (#u, #d, ##) count as what they print.
+int shown_length(const std::string& text);
+
+}  // namespace looprange

@@ -1,0 +1,34 @@
+// Median man-made and galactic radio noise from the ITU-R P.372 straight-line
+// fits, Fam = c - d log10(f / 1 MHz). The fits are drawn from measurements
+// from 0.3 MHz upwards; below noise_fit_lowest_Hz they are extrapolated.
+// Atmospheric noise is not included.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace looprange {
+
+struct NoiseEnvironment {
+    std::string_view name;  // city | residential | rural | quiet-rural | galactic
+    double c;               // Fam at 1 MHz, dB above kT0b
+    double d;               // fall of Fam per decade of frequency, dB
+};
+
+// Below this frequency the fits are extrapolated; callers should say so.
+constexpr double noise_fit_lowest_Hz = 0.3e6;
+
+std::span<const NoiseEnvironment> noise_environments();
+
+// nullptr when the name is unknown; names are matched exactly.
+const NoiseEnvironment* find_noise_environment(std::string_view name);
+
+// Median external noise figure Fam in dB at freq_Hz (> 0).
+double noise_figure_Fam(const NoiseEnvironment& env, double freq_Hz);
+
+// Median noise field in dBuV/m in bandwidth_Hz (> 0) at freq_Hz (> 0):
+// Fam + 20 log10(f/MHz) + 10 log10(b/Hz) - 95.5.
+double noise_field(const NoiseEnvironment& env, double freq_Hz,
+                   double bandwidth_Hz);
+
+}  // namespace looprange
