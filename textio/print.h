@@ -89,10 +89,12 @@ class Format {
   std::string_view text_;
 };
 
-// Writes one formatted piece of a report line to a channel.
+// Writes one formatted piece of a report line to a channel; a closed channel
+// costs no formatting.
 template <typename... Args>
 void print(TextOutput& out, Format<std::type_identity_t<Args>...> format,
            const Args&... args) {
+  if (!out.is_open()) return;
   const print_detail::Arg list[sizeof...(Args) + 1] = {
       print_detail::make_arg(args)..., {}};
   print_detail::format_into(out.buffer(), format.text(), list);
