@@ -30,10 +30,12 @@ double SweepAxis::at(long i) const {
   if (i <= 0) return from;
   if (i >= count - 1) return to;
   const double t = static_cast<double>(i) / static_cast<double>(count - 1);
+  // Logarithmic steps are taken in decades, so that a sweep from 100 kHz to
+  // 10 MHz passes through 1 MHz exactly, as an engineer reading it expects.
   const double value =
-      logarithmic
-          ? std::exp(std::log(from) + t * (std::log(to) - std::log(from)))
-          : from + t * (to - from);
+      logarithmic ? std::pow(10.0, std::log10(from) +
+                                       t * (std::log10(to) - std::log10(from)))
+                  : from + t * (to - from);
   // Rounding may step a hair past an end; the ends are within the limits.
   return std::clamp(value, std::min(from, to), std::max(from, to));
 }

@@ -54,9 +54,10 @@ TEST(SweepAxis, SpacingIsEvenInTheValueOrItsLogarithm) {
   const SweepAxis lin = parse("distance:1:11:6");
   for (long i = 0; i < lin.count; ++i) EXPECT_DOUBLE_EQ(lin.at(i), 1 + 2.0 * i);
   const SweepAxis log = parse("frequency:10k:10M:4:log");
+  // Decade points are hit exactly, not a rounding step beside them.
   const double decades[] = {1e4, 1e5, 1e6, 1e7};
-  for (long i = 0; i < log.count; ++i)
-    EXPECT_NEAR(log.at(i), decades[i], decades[i] * 1e-14) << i;
+  for (long i = 0; i < log.count; ++i) EXPECT_EQ(log.at(i), decades[i]) << i;
+  EXPECT_EQ(parse("frequency:100k:10M:5:log").at(2), 1e6);
 }
 
 TEST(SweepAxis, RefusesMalformedAxes) {
