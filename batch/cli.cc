@@ -59,7 +59,7 @@ int run_cli(int argc, char** argv) {
   const std::vector<Command> commands{
       add_range_command(program), add_batch_command(program),
       add_sweep_command(program), add_groundwave_command(program),
-      add_noise_command(program),
+      add_noise_command(program), add_chart_command(program),
   };
   try {
     program.parse(argc, argv);

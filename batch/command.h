@@ -51,6 +51,10 @@ Command add_batch_command(CLI::App& program);
 Command add_sweep_command(CLI::App& program);
 Command add_groundwave_command(CLI::App& program);
 Command add_noise_command(CLI::App& program);
+Command add_chart_command(CLI::App& program);
+
+// Under `chart`, which lists them: the chart of a sweep.
+Command add_sweep_chart_command(CLI::App& chart);
 
 }  // namespace looprange::batch
 

@@ -90,6 +90,26 @@ constexpr std::array<ResultColumn, kResultColumnCount> kColumns{{
 
 std::span<const ResultColumn> result_columns() { return kColumns; }
 
+bool is_number_column(const ResultColumn& column) {
+  return !column.is_text && !column.unit.empty();
+}
+
+const ResultColumn* find_number_column(std::string_view key) {
+  for (const ResultColumn& column : kColumns)
+    if (column.key == key && is_number_column(column)) return &column;
+  return nullptr;
+}
+
+std::string number_column_keys() {
+  std::string keys;
+  for (const ResultColumn& column : kColumns) {
+    if (!is_number_column(column)) continue;
+    if (!keys.empty()) keys += ", ";
+    keys += column.key;
+  }
+  return keys;
+}
+
 std::string_view direction_name(Direction direction) {
   return direction == Direction::coplanar ? "coplanar" : "coaxial";
 }

@@ -5,6 +5,7 @@
 #define LOOPRANGE_BATCH_RESULT_COLUMNS_H_
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "batch/scenario.h"
@@ -24,6 +25,16 @@ struct ResultColumn {
 inline constexpr std::size_t kResultColumnCount = 29;
 
 std::span<const ResultColumn> result_columns();
+
+// Whether a column holds a number where it applies: every number has a
+// unit, flags and texts have none.
+bool is_number_column(const ResultColumn& column);
+
+// The number column with this key, or nullptr.
+const ResultColumn* find_number_column(std::string_view key);
+
+// "freq, H_dBuA, ...": the keys of the number columns, for messages.
+std::string number_column_keys();
 
 std::string_view direction_name(Direction direction);
 std::string_view regime_name(Regime regime);

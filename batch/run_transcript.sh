@@ -10,6 +10,9 @@
 #   stdout  expected standard output
 #   stderr  expected error output (no file: must be empty)
 #   status  expected exit status
+#   files   the files the run leaves in the directory besides the inputs,
+#           one a line with what they hold (see describe_files); no file:
+#           the run must leave none
 # Any other file in it is an input file, copied into the directory first.
 #
 # With LOOPRANGE_UPDATE_TRANSCRIPTS=1 the outputs are written into the case
@@ -22,23 +25,59 @@ trap 'rm -rf "$work"' EXIT
 
 for file in "$case_dir"/*; do
   case $(basename "$file") in
-    args | stdin | stdout | stderr | status) ;;
+    args | stdin | stdout | stderr | status | files) ;;
     *) cp "$file" "$work/" ;;
   esac
 done
+inputs=$(ls "$work")
 mapfile -t args <"$case_dir/args"
 input=/dev/null
 if [ -f "$case_dir/stdin" ]; then input=$case_dir/stdin; fi
 
+# A sanitized build keeps its options (the chart tests' leak suppressions).
+sanitizer_env=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  if [ -n "${!name:-}" ]; then sanitizer_env+=("$name=${!name}"); fi
+done
+
 cd "$work" || exit 1
-env -i PATH=/usr/bin:/bin LC_ALL=C "$exe" "${args[@]}" <"$input" \
-  >"$work/.stdout" 2>"$work/.stderr"
+env -i PATH=/usr/bin:/bin LC_ALL=C "${sanitizer_env[@]}" "$exe" "${args[@]}" \
+  <"$input" >"$work/.stdout" 2>"$work/.stderr"
 echo $? >"$work/.status"
+
+# Each file the run wrote: an SVG that xmllint reads as XML, a PNG by its
+# signature, anything else by its size.
+describe_files() {
+  local path file
+  for path in "$work"/*; do
+    file=$(basename "$path")
+    if [ ! -e "$path" ] || grep -qxF "$file" <<<"$inputs"; then continue; fi
+    case ${file,,} in
+      *.svg)
+        if ! command -v xmllint >/dev/null; then
+          echo "$file: SVG, unchecked: xmllint is not installed"
+        elif xmllint --noout "$file" 2>/dev/null; then
+          echo "$file: SVG, well-formed XML"
+        else
+          echo "$file: SVG, not well-formed XML"
+        fi ;;
+      *.png)
+        if [ "$(head -c 8 "$file" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]; then
+          echo "$file: PNG"
+        else
+          echo "$file: not a PNG"
+        fi ;;
+      *) echo "$file: $(wc -c <"$file") bytes" ;;
+    esac
+  done
+}
+describe_files >"$work/.files"
 
 if [ "${LOOPRANGE_UPDATE_TRANSCRIPTS:-}" = 1 ]; then
   cp "$work/.stdout" "$case_dir/stdout"
   cp "$work/.status" "$case_dir/status"
   if [ -s "$work/.stderr" ]; then cp "$work/.stderr" "$case_dir/stderr"; else rm -f "$case_dir/stderr"; fi
+  if [ -s "$work/.files" ]; then cp "$work/.files" "$case_dir/files"; else rm -f "$case_dir/files"; fi
   exit 0
 fi
 
@@ -54,5 +93,10 @@ if [ -f "$case_dir/stderr" ]; then
   compare "$case_dir/stderr" "$work/.stderr" stderr
 else
   compare /dev/null "$work/.stderr" stderr
+fi
+if [ -f "$case_dir/files" ]; then
+  compare "$case_dir/files" "$work/.files" files
+else
+  compare /dev/null "$work/.files" files
 fi
 exit $failed

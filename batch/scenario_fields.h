@@ -23,6 +23,7 @@ enum class FieldKind {
 
 struct ScenarioField {
   std::string_view name;
+  std::string_view quantity;    // what it is, for chart axes: "Frequency"
   std::string_view value_name;  // for --help: HZ, DBUV/M, NAME
   std::string_view help;
   FieldKind kind;

@@ -10,26 +10,16 @@
 #include "batch/input_limits.h"
 #include "batch/scenario_check.h"
 #include "batch/scenario_fields.h"
+#include "batch/scenario_test_support.h"
 #include "tests/stderr_capture.h"
 
 namespace looprange::batch {
 namespace {
 
-// The reference cycle: 125 kHz, 42 dBuA/m at 10 m, ground level with
-// E_1kW 80, noise 30 dBuV/m, 9 kHz, not broadband.
-ScenarioInputs reference() {
-  ScenarioInputs in;
-  in.frequency = 125e3;
-  in.field_limit = 42;
-  in.distance = 10;
-  in.E1kW = 80;
-  in.noise = 30;
-  in.bandwidth = 9000;
-  return in;
-}
+using testing::reference_inputs;
 
 TEST(RunScenario, FollowsTheInteractiveCycle) {
-  const ScenarioResult r = run_scenario(reference());
+  const ScenarioResult r = run_scenario(reference_inputs());
   EXPECT_NEAR(r.rec.d_interference.value(), 93.570125935579, 1e-9);
   EXPECT_EQ(r.regime, Regime::regime_near_inside);
   EXPECT_EQ(r.direction, Direction::coaxial);
@@ -40,7 +30,7 @@ TEST(RunScenario, FollowsTheInteractiveCycle) {
 }
 
 TEST(RunScenario, ComputesTheGroundWaveAndNoiseItWasNotGiven) {
-  ScenarioInputs in = reference();
+  ScenarioInputs in = reference_inputs();
   in.E1kW.reset();
   in.sigma = 0.01;
   in.epsilon = 30;
@@ -62,7 +52,7 @@ TEST(RunScenario, ComputesTheGroundWaveAndNoiseItWasNotGiven) {
 }
 
 TEST(RunScenario, AirborneUsesNoGroundWave) {
-  ScenarioInputs in = reference();
+  ScenarioInputs in = reference_inputs();
   in.E1kW.reset();
   in.airborne = true;
   in.distance.reset();  // the default distance
@@ -127,7 +117,7 @@ TEST(CheckScenario, NamesTheFirstProblem) {
        "give only one of --service-level, --noise or --noise-environment"},
   };
   for (const Case& c : cases) {
-    ScenarioInputs in = reference();
+    ScenarioInputs in = reference_inputs();
     c.change(in);
     const auto error = check_scenario(in, FieldNaming::option);
     if (!c.field) {
@@ -141,7 +131,7 @@ TEST(CheckScenario, NamesTheFirstProblem) {
 }
 
 TEST(CheckScenario, NamesColumnsWithoutDashes) {
-  ScenarioInputs in = reference();
+  ScenarioInputs in = reference_inputs();
   in.airborne = true;
   const auto error = check_scenario(in, FieldNaming::column);
   ASSERT_TRUE(error.has_value());

@@ -14,9 +14,6 @@
 namespace looprange {
 namespace {
 
-constexpr int kMinSide_px = 200;
-constexpr int kMaxSide_px = 20000;
-
 // PLplot reports recoverable trouble through its abort handler, by default
 // onto stderr. While a chart is drawn the messages are kept instead, and
 // turned into a ChartError afterwards.
@@ -40,12 +37,12 @@ public:
 
 void require_size(int width_px, int height_px) {
     for (int side : {width_px, height_px})
-        if (side < kMinSide_px || side > kMaxSide_px)
+        if (side < kMinChartSide_px || side > kMaxChartSide_px)
             throw ChartError("chart size " + std::to_string(width_px) + "x" +
                              std::to_string(height_px) + " is out of range: " +
                              "each side must be " +
-                             std::to_string(kMinSide_px) + " to " +
-                             std::to_string(kMaxSide_px) + " pixels");
+                             std::to_string(kMinChartSide_px) + " to " +
+                             std::to_string(kMaxChartSide_px) + " pixels");
 }
 
 void set_colours(plstream& pls) {

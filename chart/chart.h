@@ -50,9 +50,13 @@ struct Chart {
     std::vector<std::string> category_names;
 };
 
+// The sizes render_chart accepts, for each side.
+constexpr int kMinChartSide_px = 200;
+constexpr int kMaxChartSide_px = 20000;
+
 // Writes the chart to path; the extension picks the format (.svg or .png,
-// either case). Sizes are 200 to 20000 pixels (points for SVG); text scales
-// with the height. All values must be finite. Throws ChartError with a
+// either case). Sizes are in pixels (points for SVG), each side within the
+// bounds above; text scales with the height. All values must be finite. Throws ChartError with a
 // message fit to show a user, and then leaves no chart file at path. Not
 // thread-safe: PLplot keeps global state.
 void render_chart(const Chart& chart, const std::string& path, int width_px,

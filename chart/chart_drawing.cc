@@ -11,6 +11,7 @@
 #include "chart/axis_scale.h"
 #include "chart/chart_legend.h"
 #include "chart/chart_style.h"
+#include "chart/marker_thinning.h"
 #include "chart/plplot_text.h"
 
 namespace looprange {
@@ -67,9 +68,11 @@ double y_label_offset(const Scales& scales) {
     return kYTickGap + widest_tick_label(scales.y) * kDigitWidth + 0.4 + 0.7;
 }
 constexpr double kXLabelOffset = kXTickCentre + 1.5;
-constexpr double kSubtitleOffset = 1.3;
+// The top tick label stands half a character above the frame: the text
+// over the plot keeps clear of it.
+constexpr double kSubtitleOffset = 1.6;
 double title_offset(const Chart& chart) {  // in base character heights
-    return chart.subtitle.empty() ? 1.4 : kSubtitleOffset + 0.5 + 1.0;
+    return chart.subtitle.empty() ? 1.7 : kSubtitleOffset + 0.5 + 1.0;
 }
 
 Layout make_layout(const Chart& chart, const Scales& scales,
@@ -122,6 +125,18 @@ void draw_curves(plstream& pls, const Chart& chart, double line_width) {
     pls.lsty(1);
 }
 
+// Where drawing coordinates land on the page, in character heights.
+std::vector<PagePoint> page_points(const std::vector<double>& x,
+                                   const std::vector<double>& y,
+                                   const Layout& l, const Scales& s) {
+    std::vector<PagePoint> points;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        points.push_back(
+            {(x[i] - s.x.lo) / (s.x.hi - s.x.lo) * (l.right - l.left) / l.char_x,
+             (y[i] - s.y.lo) / (s.y.hi - s.y.lo) * (l.top - l.bottom) / l.char_y});
+    return points;
+}
+
 // PLplot clips to the viewport, which would cut markers on the frame in
 // half: they are drawn in a viewport one character larger all round, its
 // window widened to match so points land where they did.
@@ -139,7 +154,10 @@ void draw_markers(plstream& pls, const Chart& chart, const Layout& l,
         if (series.categories.empty()) continue;
         const std::vector<double> x = to_drawing(series.x, chart.log_x);
         const std::vector<double> y = to_drawing(series.y, chart.log_y);
+        const std::vector<bool> drawn = markers_to_draw(
+            page_points(x, y, l, s), series.categories, kMarkerSpacing);
         for (std::size_t p = 0; p < x.size(); ++p) {
+            if (!drawn[p]) continue;
             const std::size_t k = series.categories[p];
             pls.col0(category_colour(chart, k));
             pls.string(1, &x[p], &y[p], category_marker(k));
@@ -207,9 +225,8 @@ void draw_chart(plstream& pls, const Chart& chart, double line_width) {
     draw_markers(pls, chart, layout, scales);
     pls.width(std::max(1.0, line_width / 2.0));
     draw_labels(pls, chart, scales, layout, char_mm);
-    const double sample_mm = kLegendSampleChars * char_mm;
     draw_legend(pls, legend, layout.right + kLegendGap * layout.char_x,
-                1.0 - layout.top, sample_mm / width_mm, line_width);
+                1.0 - layout.top, layout.char_x, layout.char_y, line_width);
     pls.slabelfunc(nullptr, nullptr);
 }
 

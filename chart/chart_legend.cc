@@ -13,6 +13,22 @@ namespace {
 constexpr double kTextSpacing = 2.0;  // rows, in character heights
 constexpr double kTextOffset = 0.6;   // sample to text, in character widths
 
+// PLplot sizes its own legend box by its measure of the text, which for
+// the svg device (no font metrics) comes out up to a quarter wider than the
+// text shows, and the box then runs off the page. So the box is drawn here,
+// as wide as the layout reserved and as tall as PLplot's rows.
+void draw_box(plstream& pls, double left, double top, double width,
+              double height) {
+    pls.vpor(0.0, 1.0, 0.0, 1.0);
+    pls.wind(0.0, 1.0, 0.0, 1.0);
+    PLFLT x[] = {left, left + width, left + width, left, left};
+    PLFLT y[] = {top, top, top - height, top - height, top};
+    pls.col0(kBackgroundColour);
+    pls.fill(4, x, y);
+    pls.col0(kGridColour);
+    pls.line(5, x, y);
+}
+
 }  // namespace
 
 std::vector<LegendEntry> legend_entries(const Chart& chart) {
@@ -45,10 +61,12 @@ double legend_height_chars(const std::vector<LegendEntry>& entries) {
 }
 
 void draw_legend(plstream& pls, const std::vector<LegendEntry>& entries,
-                 double left, double down, double sample_length,
+                 double left, double down, double char_x, double char_y,
                  double line_width) {
     if (entries.empty()) return;
     const std::size_t n = entries.size();
+    draw_box(pls, left, 1.0 - down, legend_width_chars(entries) * char_x,
+             static_cast<double>(n) * kTextSpacing * char_y);
     std::vector<std::string> texts;
     std::vector<const char*> text_ptrs, markers;
     std::vector<PLINT> options, text_colours, colours, styles, counts;
@@ -67,11 +85,11 @@ void draw_legend(plstream& pls, const std::vector<LegendEntry>& entries,
         counts.push_back(1);
     }
     PLFLT legend_width = 0.0, legend_height = 0.0;
-    pls.legend(&legend_width, &legend_height,
-               PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
+    pls.legend(&legend_width, &legend_height, 0,
                PL_POSITION_LEFT | PL_POSITION_TOP | PL_POSITION_INSIDE |
                    PL_POSITION_SUBPAGE,
-               left, down, sample_length, kBackgroundColour, kGridColour, 1,
+               left, down, kLegendSampleChars * char_x, kBackgroundColour,
+               kGridColour, 1,
                0, 0, static_cast<PLINT>(n), options.data(), kTextOffset,
                kLegendTextScale, kTextSpacing, 0.0, text_colours.data(),
                text_ptrs.data(), nullptr, nullptr, nullptr, nullptr,

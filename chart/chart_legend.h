@@ -30,11 +30,11 @@ double legend_height_chars(const std::vector<LegendEntry>& entries);
 // Gap between the plot frame and the legend box, in character heights.
 constexpr double kLegendGap = 1.0;
 
-// Draws the legend with its top left corner `left` across and `down` down
-// from the top left of the page, and line samples sample_length long (all
-// in normalised page units).
+// Draws the legend in a box with its top left corner `left` across and
+// `down` down from the top left of the page; char_x and char_y are one
+// character height across and up the page (all in normalised page units).
 void draw_legend(plstream& pls, const std::vector<LegendEntry>& entries,
-                 double left, double down, double sample_length,
+                 double left, double down, double char_x, double char_y,
                  double line_width);
 
 }  // namespace looprange

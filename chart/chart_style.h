@@ -46,6 +46,9 @@ constexpr std::array<Rgb, 12> kPalette{{
 // at this share of the character height so a dense sweep stays readable.
 constexpr std::array<const char*, 6> kMarkers{"●", "▲", "■", "◆", "▼", "★"};
 constexpr double kMarkerScale = 0.6;
+// Least distance between markers along a series, in character heights,
+// unless a category starts or ends there: the line shows between them.
+constexpr double kMarkerSpacing = 1.5;
 
 // Colour map 0 index of a palette slot.
 int palette_colour(std::size_t slot);

@@ -122,6 +122,34 @@ TEST_F(ChartFileTest, CategoriesGetAMarkerPerPointAndALegendEntryEach) {
     EXPECT_NE(category_colour(chart, 0), series_colour(chart, 0));
 }
 
+TEST_F(ChartFileTest, DenseCategoriesAreThinnedSoTheLineShowsBetween) {
+    Chart chart;
+    chart.series = {testing::ramp("", 400, 0.0)};
+    chart.category_names = {"near", "far"};
+    for (std::size_t i = 0; i < 400; ++i)
+        chart.series[0].categories.push_back(i < 300 ? 0 : 1);
+    render_chart(chart, path("dense.svg"), 900, 600);
+    const auto texts = svg_texts(read_file(path("dense.svg")));
+    const auto count = [&](std::size_t category) {
+        return std::count(texts.begin(), texts.end(), category_marker(category));
+    };
+    // Some 40 markers fit along the line at 1.5 characters apart; each
+    // category keeps the ends of its run, plus one in the legend.
+    EXPECT_GT(count(0), 10);
+    EXPECT_LT(count(0) + count(1), 80);
+    EXPECT_GE(count(1), 3);
+}
+
+TEST_F(ChartFileTest, LegendBoxStaysOnThePage) {
+    // PLplot's own box would run past the right edge: it measures SVG text
+    // much wider than it shows.
+    Chart chart = three_curves();
+    chart.series[0].label = "Sea water, average salinity: σ 5 S/m, εr 70";
+    render_chart(chart, path("legend.svg"), 900, 600);
+    for (const auto& line : svg_polylines(read_file(path("legend.svg"))))
+        EXPECT_LT(line.right, 900.0 - 5.0) << line.stroke;
+}
+
 TEST_F(ChartFileTest, PngHasSignatureAndRequestedSize) {
     render_chart(three_curves(), path("c.PNG"), 640, 480);
     const std::string png = read_file(path("c.PNG"));

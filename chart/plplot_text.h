@@ -7,9 +7,11 @@ namespace looprange {
 
 // Glyph widths of PLplot's sans-serif text against the character height,
 // measured on its output, for leaving room before text is drawn: an average
-// over mixed text, and digits, which are wider.
-constexpr double kGlyphWidth = 0.7;
-constexpr double kDigitWidth = 0.7;
+// over mixed text (the wider end of it: 0.68 for long labels with many
+// narrow letters, 0.74 for short ones with digits), and digits, which are
+// wider.
+constexpr double kGlyphWidth = 0.75;
+constexpr double kDigitWidth = 0.85;
 
 // PLplot reads '#' as the start of an escape (#u superscript, #g Greek...);
 // doubling it prints a plain '#'.

@@ -1,5 +1,6 @@
 #include "chart/svg_probe.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -91,10 +92,13 @@ std::string read_file(const std::string& path) {
 std::vector<SvgPolyline> svg_polylines(const std::string& svg) {
     std::vector<SvgPolyline> found;
     for (const std::string& element : elements(svg, "polyline", "/>")) {
-        SvgPolyline line{attribute(element, "stroke"), 0};
+        SvgPolyline line{attribute(element, "stroke"), 0, 0.0};
         std::istringstream pairs(attribute(element, "points"));
         std::string pair;
-        while (pairs >> pair) ++line.point_count;
+        while (pairs >> pair) {
+            ++line.point_count;
+            line.right = std::max(line.right, std::stod(pair));  // "x,y"
+        }
         found.push_back(line);
     }
     return found;

@@ -11,6 +11,7 @@ namespace looprange::testing {
 struct SvgPolyline {
     std::string stroke;  // "#RRGGBB"
     int point_count;
+    double right;  // the largest x of its points
 };
 
 std::string read_file(const std::string& path);
