@@ -20,6 +20,7 @@
 set -u
 exe=$1
 case_dir=$2
+. "$(dirname "$0")/../tests/transcript_lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -34,15 +35,8 @@ mapfile -t args <"$case_dir/args"
 input=/dev/null
 if [ -f "$case_dir/stdin" ]; then input=$case_dir/stdin; fi
 
-# A sanitized build keeps its options (the chart tests' leak suppressions).
-sanitizer_env=()
-for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
-  if [ -n "${!name:-}" ]; then sanitizer_env+=("$name=${!name}"); fi
-done
-
 cd "$work" || exit 1
-env -i PATH=/usr/bin:/bin LC_ALL=C "${sanitizer_env[@]}" "$exe" "${args[@]}" \
-  <"$input" >"$work/.stdout" 2>"$work/.stderr"
+run_pinned "$exe" "${args[@]}" <"$input" >"$work/.stdout" 2>"$work/.stderr"
 echo $? >"$work/.status"
 
 # Each file the run wrote: an SVG that xmllint reads as XML, a PNG by its
@@ -73,30 +67,8 @@ describe_files() {
 }
 describe_files >"$work/.files"
 
-if [ "${LOOPRANGE_UPDATE_TRANSCRIPTS:-}" = 1 ]; then
-  cp "$work/.stdout" "$case_dir/stdout"
-  cp "$work/.status" "$case_dir/status"
-  if [ -s "$work/.stderr" ]; then cp "$work/.stderr" "$case_dir/stderr"; else rm -f "$case_dir/stderr"; fi
-  if [ -s "$work/.files" ]; then cp "$work/.files" "$case_dir/files"; else rm -f "$case_dir/files"; fi
-  exit 0
-fi
-
-failed=0
-compare() {  # expected actual label
-  if ! diff -u --label "expected $3" --label "actual $3" "$1" "$2"; then
-    failed=1
-  fi
-}
-compare "$case_dir/stdout" "$work/.stdout" stdout
-compare "$case_dir/status" "$work/.status" status
-if [ -f "$case_dir/stderr" ]; then
-  compare "$case_dir/stderr" "$work/.stderr" stderr
-else
-  compare /dev/null "$work/.stderr" stderr
-fi
-if [ -f "$case_dir/files" ]; then
-  compare "$case_dir/files" "$work/.files" files
-else
-  compare /dev/null "$work/.files" files
-fi
-exit $failed
+expect "$work/.stdout" "$case_dir/stdout"
+expect "$work/.status" "$case_dir/status"
+expect "$work/.stderr" "$case_dir/stderr" optional
+expect "$work/.files" "$case_dir/files" optional
+exit $transcript_failed

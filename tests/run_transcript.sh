@@ -17,6 +17,7 @@
 set -u
 exe=$1
 case_dir=$2
+. "$(dirname "$0")/transcript_lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -24,35 +25,22 @@ cd "$work" || exit 1
 if [ -f "$case_dir/setup" ]; then
   bash "$case_dir/setup" || { echo "setup failed"; exit 1; }
 fi
-env -i PATH=/usr/bin:/bin LC_ALL=C "$exe" <"$case_dir/replies" \
-  >"$work/.screen" 2>"$work/.errors"
+run_pinned "$exe" <"$case_dir/replies" >"$work/.screen" 2>"$work/.errors"
 echo $? >"$work/.status"
 
-if [ "${LOOPRANGE_UPDATE_TRANSCRIPTS:-}" = 1 ]; then
-  cp "$work/.screen" "$case_dir/screen"
-  cp "$work/.status" "$case_dir/status"
-  if [ -s "$work/.errors" ]; then cp "$work/.errors" "$case_dir/errors"; else rm -f "$case_dir/errors"; fi
-  if [ ! -f "$case_dir/setup" ] && [ -f LOGFILE ]; then cp LOGFILE "$case_dir/LOGFILE"; fi
-  exit 0
-fi
-
-failed=0
-compare() {  # expected actual label
-  if ! diff -u --label "expected $3" --label "actual $3" "$1" "$2"; then
-    failed=1
+expect "$work/.screen" "$case_dir/screen"
+expect "$work/.status" "$case_dir/status"
+expect "$work/.errors" "$case_dir/errors" optional
+# A case with a setup prepares LOGFILE itself (a directory, a link to a full
+# device) and checks it only when it expects a LOGFILE.
+if [ -f "$case_dir/setup" ]; then
+  if [ -f "$case_dir/LOGFILE" ] && ! updating; then
+    expect LOGFILE "$case_dir/LOGFILE"
   fi
-}
-compare "$case_dir/screen" "$work/.screen" screen
-compare "$case_dir/status" "$work/.status" status
-if [ -f "$case_dir/errors" ]; then
-  compare "$case_dir/errors" "$work/.errors" errors
-else
-  compare /dev/null "$work/.errors" errors
+elif [ -f LOGFILE ]; then
+  expect LOGFILE "$case_dir/LOGFILE"
+elif [ -f "$case_dir/LOGFILE" ] && ! updating; then
+  echo "no LOGFILE was written, one expected"
+  transcript_failed=1
 fi
-if [ -f "$case_dir/LOGFILE" ]; then
-  compare "$case_dir/LOGFILE" LOGFILE LOGFILE
-elif [ ! -f "$case_dir/setup" ] && [ -e LOGFILE ]; then
-  echo "a LOGFILE was written, none expected"
-  failed=1
-fi
-exit $failed
+exit $transcript_failed
