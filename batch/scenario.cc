@@ -31,7 +31,7 @@ Real noise_level(const ScenarioInputs& in, std::string& source) {
   source = "environment ";
   source += in.noise_environment->name;
   return noise_field(*in.noise_environment, *in.frequency,
-                     kNoiseReferenceBandwidth);
+                     noise_reference_bandwidth_Hz);
 }
 
 }  // namespace

@@ -39,9 +39,6 @@ struct ScenarioInputs {
 // emission measurements.
 inline constexpr double kDefaultMeasuringDistance = 10.0;
 
-// The bandwidth the noise levels are given in.
-inline constexpr double kNoiseReferenceBandwidth = 2700.0;
-
 struct ScenarioResult {
   CalcRecord rec;
   Direction direction = Direction::coaxial;

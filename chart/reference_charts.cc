@@ -57,7 +57,7 @@ ChartSeries noise_series(const NoiseEnvironment& env, double lo_Hz,
     ChartSeries s;
     const std::vector<double> f = log_spaced(lo_Hz, hi_Hz);
     for (double f_Hz : f)
-        s.y.push_back(noise_field(env, f_Hz, kNoiseChartBandwidth_Hz));
+        s.y.push_back(noise_field(env, f_Hz, noise_reference_bandwidth_Hz));
     s.x = in_MHz(f);
     return s;
 }

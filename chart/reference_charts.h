@@ -10,13 +10,11 @@ namespace looprange {
 // Frequencies the reference charts span.
 constexpr double kReferenceChartLowest_Hz = 10e3;
 constexpr double kReferenceChartHighest_Hz = 30e6;
-// Bandwidth the noise chart is drawn for (an SSB voice channel).
-constexpr double kNoiseChartBandwidth_Hz = 2.7e3;
 
 // E at 1 km for 1 kW radiated, in dBuV/m, one curve per standard ground.
 Chart groundwave_reference_chart();
 
-// Median noise field in kNoiseChartBandwidth_Hz, in dBuV/m, one curve per
+// Median noise field in noise_reference_bandwidth_Hz, in dBuV/m, one curve per
 // environment: solid from noise_fit_lowest_Hz up, dashed (same colour, no
 // legend entry of its own) where extrapolated below it.
 Chart noise_reference_chart();

@@ -18,6 +18,10 @@ struct NoiseEnvironment {
 // Below this frequency the fits are extrapolated; callers should say so.
 constexpr double noise_fit_lowest_Hz = 0.3e6;
 
+// The bandwidth noise levels are quoted in (an SSB voice channel), as the
+// calculator asks for E_noise.
+constexpr double noise_reference_bandwidth_Hz = 2.7e3;
+
 std::span<const NoiseEnvironment> noise_environments();
 
 // nullptr when the name is unknown; names are matched exactly.
