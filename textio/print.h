@@ -89,15 +89,23 @@ class Format {
   std::string_view text_;
 };
 
+// Appends `format` with its conversions replaced by `args` to `out`.
+template <typename... Args>
+void append_formatted(std::string& out,
+                      Format<std::type_identity_t<Args>...> format,
+                      const Args&... args) {
+  const print_detail::Arg list[sizeof...(Args) + 1] = {
+      print_detail::make_arg(args)..., {}};
+  print_detail::format_into(out, format.text(), list);
+}
+
 // Writes one formatted piece of a report line to a channel; a closed channel
 // costs no formatting.
 template <typename... Args>
 void print(TextOutput& out, Format<std::type_identity_t<Args>...> format,
            const Args&... args) {
   if (!out.is_open()) return;
-  const print_detail::Arg list[sizeof...(Args) + 1] = {
-      print_detail::make_arg(args)..., {}};
-  print_detail::format_into(out.buffer(), format.text(), list);
+  append_formatted<Args...>(out.buffer(), format, args...);
   out.commit();
 }
 
@@ -105,10 +113,8 @@ void print(TextOutput& out, Format<std::type_identity_t<Args>...> format,
 template <typename... Args>
 std::string sprint(Format<std::type_identity_t<Args>...> format,
                    const Args&... args) {
-  const print_detail::Arg list[sizeof...(Args) + 1] = {
-      print_detail::make_arg(args)..., {}};
   std::string out;
-  print_detail::format_into(out, format.text(), list);
+  append_formatted<Args...>(out, format, args...);
   return out;
 }
 
