@@ -11,7 +11,10 @@
 
 static char* slurp(const char* name) {
   FILE* f = fopen(name, "rb");
-  if (!f) { perror(name); exit(2); }
+  if (!f) {
+    perror(name);
+    exit(2);
+  }
   fseek(f, 0, SEEK_END);
   long n = ftell(f);
   fseek(f, 0, SEEK_SET);

@@ -8,19 +8,19 @@
 namespace looprange {
 
 struct AxisScale {
-    bool log = false;
-    // Extent in drawing coordinates: the value itself on a linear axis,
-    // log10 of it on a logarithmic one.
-    double lo = 0.0;
-    double hi = 1.0;
-    double major_step = 1.0;  // between labelled ticks, drawing coordinates
+  bool log = false;
+  // Extent in drawing coordinates: the value itself on a linear axis,
+  // log10 of it on a logarithmic one.
+  double lo = 0.0;
+  double hi = 1.0;
+  double major_step = 1.0;  // between labelled ticks, drawing coordinates
 };
 
 // Linear: the data range widened to whole steps of the finest 1-2-5 value
-// that needs at most 8 of them. Logarithmic: widened to the next 1, 2, 3 or 5 times a power of ten,
-// and to whole decades when no power of ten would otherwise be labelled.
-// data_min <= data_max, both finite and their difference too; both > 0
-// when log.
+// that needs at most 8 of them. Logarithmic: widened to the next 1, 2, 3 or 5
+// times a power of ten, and to whole decades when no power of ten would
+// otherwise be labelled. data_min <= data_max, both finite and their difference
+// too; both > 0 when log.
 AxisScale make_axis_scale(double data_min, double data_max, bool log);
 
 // Label for the tick at drawing coordinate position: plain decimals with as

@@ -20,73 +20,72 @@ namespace {
 std::string plplot_complaints;
 
 void keep_plplot_complaint(const char* message) {
-    if (!plplot_complaints.empty()) plplot_complaints += "; ";
-    plplot_complaints += message;
+  if (!plplot_complaints.empty()) plplot_complaints += "; ";
+  plplot_complaints += message;
 }
 
 class PlplotComplaintCatcher {
-public:
-    PlplotComplaintCatcher() {
-        plplot_complaints.clear();
-        plsabort(keep_plplot_complaint);
-    }
-    ~PlplotComplaintCatcher() { plsabort(nullptr); }
-    PlplotComplaintCatcher(const PlplotComplaintCatcher&) = delete;
-    PlplotComplaintCatcher& operator=(const PlplotComplaintCatcher&) = delete;
+ public:
+  PlplotComplaintCatcher() {
+    plplot_complaints.clear();
+    plsabort(keep_plplot_complaint);
+  }
+  ~PlplotComplaintCatcher() { plsabort(nullptr); }
+  PlplotComplaintCatcher(const PlplotComplaintCatcher&) = delete;
+  PlplotComplaintCatcher& operator=(const PlplotComplaintCatcher&) = delete;
 };
 
 void require_size(int width_px, int height_px) {
-    for (int side : {width_px, height_px})
-        if (side < kMinChartSide_px || side > kMaxChartSide_px)
-            throw ChartError("chart size " + std::to_string(width_px) + "x" +
-                             std::to_string(height_px) + " is out of range: " +
-                             "each side must be " +
-                             std::to_string(kMinChartSide_px) + " to " +
-                             std::to_string(kMaxChartSide_px) + " pixels");
+  for (int side : {width_px, height_px})
+    if (side < kMinChartSide_px || side > kMaxChartSide_px)
+      throw ChartError("chart size " + std::to_string(width_px) + "x" +
+                       std::to_string(height_px) + " is out of range: " +
+                       "each side must be " + std::to_string(kMinChartSide_px) +
+                       " to " + std::to_string(kMaxChartSide_px) + " pixels");
 }
 
 void set_colours(plstream& pls) {
-    const auto set = [&pls](int index, Rgb c) {
-        pls.scol0(index, c.r, c.g, c.b);
-    };
-    pls.scmap0n(kFirstPaletteColour + static_cast<int>(kPalette.size()));
-    set(kBackgroundColour, kBackgroundRgb);
-    set(kInkColour, kInkRgb);
-    set(kGridColour, kGridRgb);
-    set(kMinorGridColour, kMinorGridRgb);
-    for (std::size_t i = 0; i < kPalette.size(); ++i)
-        set(palette_colour(i), kPalette[i]);
+  const auto set = [&pls](int index, Rgb c) {
+    pls.scol0(index, c.r, c.g, c.b);
+  };
+  pls.scmap0n(kFirstPaletteColour + static_cast<int>(kPalette.size()));
+  set(kBackgroundColour, kBackgroundRgb);
+  set(kInkColour, kInkRgb);
+  set(kGridColour, kGridRgb);
+  set(kMinorGridColour, kMinorGridRgb);
+  for (std::size_t i = 0; i < kPalette.size(); ++i)
+    set(palette_colour(i), kPalette[i]);
 }
 
 }  // namespace
 
 void render_chart(const Chart& chart, const std::string& path, int width_px,
                   int height_px) {
-    const char* device = plplot_device_for(path);
-    require_size(width_px, height_px);
-    validate_chart(chart);
-    require_plplot_device(device);
-    require_writable(path);
+  const char* device = plplot_device_for(path);
+  require_size(width_px, height_px);
+  validate_chart(chart);
+  require_plplot_device(device);
+  require_writable(path);
 
-    PlplotComplaintCatcher catcher;
-    try {
-        plstream pls;
-        pls.sdev(device);
-        pls.sfnam(path.c_str());
-        pls.spage(0.0, 0.0, width_px, height_px, 0, 0);
-        set_colours(pls);
-        pls.init();
-        // Data lines about 2 px wide on an 800 px tall chart.
-        draw_chart(pls, chart, std::max(1.5, height_px / 400.0));
-    } catch (const ChartError&) {  // the layout found no room
-        std::remove(path.c_str());
-        throw;
-    }  // the stream has ended, and so the file is written
-    if (!plplot_complaints.empty()) {
-        std::remove(path.c_str());
-        throw ChartError("PLplot could not draw " + path + ": " +
-                         plplot_complaints);
-    }
+  PlplotComplaintCatcher catcher;
+  try {
+    plstream pls;
+    pls.sdev(device);
+    pls.sfnam(path.c_str());
+    pls.spage(0.0, 0.0, width_px, height_px, 0, 0);
+    set_colours(pls);
+    pls.init();
+    // Data lines about 2 px wide on an 800 px tall chart.
+    draw_chart(pls, chart, std::max(1.5, height_px / 400.0));
+  } catch (const ChartError&) {  // the layout found no room
+    std::remove(path.c_str());
+    throw;
+  }  // the stream has ended, and so the file is written
+  if (!plplot_complaints.empty()) {
+    std::remove(path.c_str());
+    throw ChartError("PLplot could not draw " + path + ": " +
+                     plplot_complaints);
+  }
 }
 
 }  // namespace looprange

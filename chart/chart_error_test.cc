@@ -18,24 +18,25 @@ using testing::ramp;
 using testing::three_curves;
 
 struct FileErrorCase {
-    const char* name;
-    std::string path;
-    const char* message;
+  const char* name;
+  std::string path;
+  const char* message;
 };
 
 void PrintTo(const FileErrorCase& c, std::ostream* out) { *out << c.name; }
 
 class ChartFileErrorTest : public ChartFileTest,
-                           public ::testing::WithParamInterface<FileErrorCase> {};
+                           public ::testing::WithParamInterface<FileErrorCase> {
+};
 
 TEST_P(ChartFileErrorTest, ThrowsClearMessage) {
-    const std::string& target = GetParam().path;
-    try {
-        render_chart(three_curves(), target, 900, 600);
-        FAIL() << "no ChartError for " << target;
-    } catch (const ChartError& e) {
-        EXPECT_EQ(std::string(e.what()), GetParam().message);
-    }
+  const std::string& target = GetParam().path;
+  try {
+    render_chart(three_curves(), target, 900, 600);
+    FAIL() << "no ChartError for " << target;
+  } catch (const ChartError& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().message);
+  }
 }
 
 // Tests run as root, so "unwritable" means a missing folder or /proc.
@@ -56,26 +57,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DataErrorCase {
-    const char* name;
-    void (*spoil)(Chart&);
-    const char* message;
+  const char* name;
+  void (*spoil)(Chart&);
+  const char* message;
 };
 
 void PrintTo(const DataErrorCase& c, std::ostream* out) { *out << c.name; }
 
 class ChartDataErrorTest : public ChartFileTest,
-                           public ::testing::WithParamInterface<DataErrorCase> {};
+                           public ::testing::WithParamInterface<DataErrorCase> {
+};
 
 TEST_P(ChartDataErrorTest, ThrowsAndLeavesNoFile) {
-    Chart chart = three_curves();
-    GetParam().spoil(chart);
-    try {
-        render_chart(chart, path("bad.svg"), 900, 600);
-        FAIL() << "no ChartError";
-    } catch (const ChartError& e) {
-        EXPECT_EQ(std::string(e.what()), GetParam().message);
-    }
-    EXPECT_FALSE(fs::exists(path("bad.svg")));
+  Chart chart = three_curves();
+  GetParam().spoil(chart);
+  try {
+    render_chart(chart, path("bad.svg"), 900, 600);
+    FAIL() << "no ChartError";
+  } catch (const ChartError& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().message);
+  }
+  EXPECT_FALSE(fs::exists(path("bad.svg")));
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -87,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "the chart has no data to draw"},
         DataErrorCase{"EmptySeries",
                       [](Chart& c) {
-                          c.series[1].x.clear();
-                          c.series[1].y.clear();
+                        c.series[1].x.clear();
+                        c.series[1].y.clear();
                       },
                       "series 'second' has no points"},
         DataErrorCase{"UnequalLengths",
@@ -96,79 +98,80 @@ INSTANTIATE_TEST_SUITE_P(
                       "series 'first' has 17 x values but 16 y values"},
         DataErrorCase{"NotFinite",
                       [](Chart& c) {
-                          c.series[2].label.clear();
-                          c.series[2].y[3] = kNaN;
+                        c.series[2].label.clear();
+                        c.series[2].y[3] = kNaN;
                       },
                       "series 3, point 4: y = nan is not a finite number"},
         DataErrorCase{"ZeroOnLogAxis",
                       [](Chart& c) {
-                          c.log_x = true;
-                          c.series[0].x[0] = 0.0;
+                        c.log_x = true;
+                        c.series[0].x[0] = 0.0;
                       },
                       "series 'first', point 1: x = 0 cannot go on a "
                       "logarithmic x axis"},
         DataErrorCase{"SpanOverflows",
                       [](Chart& c) {
-                          c.series[0].y[0] = -1e308;
-                          c.series[0].y[1] = 1e308;
+                        c.series[0].y[0] = -1e308;
+                        c.series[0].y[1] = 1e308;
                       },
                       "the y values span too wide a range to draw (-1e+308 "
                       "to 1e+308)"},
         DataErrorCase{"CategoryPerPointMissing",
                       [](Chart& c) {
-                          c.category_names = {"a"};
-                          c.series[0].categories = {0};
+                        c.category_names = {"a"};
+                        c.series[0].categories = {0};
                       },
                       "series 'first' has 17 points but categories for 1"},
         DataErrorCase{"CategoryWithoutName",
                       [](Chart& c) {
-                          c.category_names = {"a"};
-                          c.series[0].categories.assign(17, 0);
-                          c.series[0].categories[2] = 1;
+                        c.category_names = {"a"};
+                        c.series[0].categories.assign(17, 0);
+                        c.series[0].categories[2] = 1;
                       },
                       "series 'first', point 3: category 1 has no name (1 "
                       "category names given)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartFileTest, LegendThatLeavesNoRoomIsAnErrorAndLeavesNoFile) {
-    Chart wide = three_curves();
-    wide.series[0].label.assign(120, 'w');
-    Chart tall = three_curves();
-    for (int i = 0; i < 30; ++i)
-        tall.series.push_back(ramp("extra " + std::to_string(i), 5, i));
-    const std::pair<const Chart*, const char*> cases[] = {
-        {&wide, "the legend is too wide for the chart: shorten the series "
-                "labels or make the chart wider"},
-        {&tall, "the legend has too many entries (33) for the chart: make it "
-                "taller"}};
-    for (const auto& [chart, message] : cases) {
-        try {
-            render_chart(*chart, path("c.png"), 900, 600);
-            ADD_FAILURE() << message;
-        } catch (const ChartError& e) {
-            EXPECT_EQ(std::string(e.what()), message);
-        }
-        EXPECT_FALSE(fs::exists(path("c.png")));
+  Chart wide = three_curves();
+  wide.series[0].label.assign(120, 'w');
+  Chart tall = three_curves();
+  for (int i = 0; i < 30; ++i)
+    tall.series.push_back(ramp("extra " + std::to_string(i), 5, i));
+  const std::pair<const Chart*, const char*> cases[] = {
+      {&wide,
+       "the legend is too wide for the chart: shorten the series "
+       "labels or make the chart wider"},
+      {&tall,
+       "the legend has too many entries (33) for the chart: make it "
+       "taller"}};
+  for (const auto& [chart, message] : cases) {
+    try {
+      render_chart(*chart, path("c.png"), 900, 600);
+      ADD_FAILURE() << message;
+    } catch (const ChartError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
     }
+    EXPECT_FALSE(fs::exists(path("c.png")));
+  }
 }
 
 TEST_F(ChartFileTest, RejectsSizesOutsideTheUsefulRange) {
-    struct Size {
-        int width, height;
-    };
-    for (const Size size : {Size{199, 600}, Size{900, 0}, Size{20001, 600}}) {
-        try {
-            render_chart(three_curves(), path("c.svg"), size.width,
-                         size.height);
-            ADD_FAILURE() << size.width << "x" << size.height << " accepted";
-        } catch (const ChartError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "chart size " + std::to_string(size.width) + "x" +
-                          std::to_string(size.height) +
-                          " is out of range: each side must be 200 to 20000 "
-                          "pixels");
-        }
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{199, 600}, Size{900, 0}, Size{20001, 600}}) {
+    try {
+      render_chart(three_curves(), path("c.svg"), size.width, size.height);
+      ADD_FAILURE() << size.width << "x" << size.height << " accepted";
+    } catch (const ChartError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "chart size " + std::to_string(size.width) + "x" +
+                    std::to_string(size.height) +
+                    " is out of range: each side must be 200 to 20000 "
+                    "pixels");
     }
+  }
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ class plstream;
 namespace looprange {
 
 struct LegendEntry {
-    std::string text;  // as given; escaped when drawn
-    int colour;        // colour map 0 index
-    int line_style;    // plsty index; 0 for a marker entry
-    const char* marker;  // nullptr for a line entry
+  std::string text;    // as given; escaped when drawn
+  int colour;          // colour map 0 index
+  int line_style;      // plsty index; 0 for a marker entry
+  const char* marker;  // nullptr for a line entry
 };
 
 std::vector<LegendEntry> legend_entries(const Chart& chart);

@@ -15,38 +15,38 @@
 namespace looprange {
 
 const char* plplot_device_for(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    if (extension == ".svg") return "svg";
-    if (extension == ".png") return "pngcairo";
-    if (extension.empty())
-        throw ChartError("cannot tell the chart format of '" + path +
-                         "': name it .svg or .png");
-    throw ChartError("unknown chart format '" + extension +
-                     "': use .svg or .png");
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  if (extension == ".svg") return "svg";
+  if (extension == ".png") return "pngcairo";
+  if (extension.empty())
+    throw ChartError("cannot tell the chart format of '" + path +
+                     "': name it .svg or .png");
+  throw ChartError("unknown chart format '" + extension +
+                   "': use .svg or .png");
 }
 
 void require_plplot_device(const char* device) {
-    std::array<const char*, 128> menus{}, names{};
-    const char** menu_list = menus.data();
-    const char** name_list = names.data();
-    int count = static_cast<int>(names.size());
-    plgDevs(&menu_list, &name_list, &count);
-    for (int i = 0; i < count; ++i)
-        if (names[static_cast<std::size_t>(i)] &&
-            std::strcmp(names[static_cast<std::size_t>(i)], device) == 0)
-            return;
-    throw ChartError(std::string("PLplot has no '") + device +
-                     "' output device here (is its driver package, e.g. "
-                     "plplot-driver-cairo, installed?)");
+  std::array<const char*, 128> menus{}, names{};
+  const char** menu_list = menus.data();
+  const char** name_list = names.data();
+  int count = static_cast<int>(names.size());
+  plgDevs(&menu_list, &name_list, &count);
+  for (int i = 0; i < count; ++i)
+    if (names[static_cast<std::size_t>(i)] &&
+        std::strcmp(names[static_cast<std::size_t>(i)], device) == 0)
+      return;
+  throw ChartError(std::string("PLplot has no '") + device +
+                   "' output device here (is its driver package, e.g. "
+                   "plplot-driver-cairo, installed?)");
 }
 
 void require_writable(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file)
-        throw ChartError("cannot write " + path + ": " + std::strerror(errno));
-    std::fclose(file);
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (!file)
+    throw ChartError("cannot write " + path + ": " + std::strerror(errno));
+  std::fclose(file);
 }
 
 }  // namespace looprange

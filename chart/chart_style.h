@@ -10,7 +10,7 @@
 namespace looprange {
 
 struct Rgb {
-    int r, g, b;
+  int r, g, b;
 };
 
 // Slots of PLplot's colour map 0; the palette follows them.

@@ -9,78 +9,75 @@ namespace looprange {
 namespace {
 
 std::string format_value(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
 }
 
 std::string series_name(const ChartSeries& series, std::size_t index) {
-    return series.label.empty() ? "series " + std::to_string(index + 1)
-                                : "series '" + series.label + "'";
+  return series.label.empty() ? "series " + std::to_string(index + 1)
+                              : "series '" + series.label + "'";
 }
 
 void check_values(const std::vector<double>& values, char axis, bool log,
                   const std::string& name) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string where = name + ", point " + std::to_string(i + 1) +
-                                  ": " + axis + " = " +
-                                  format_value(values[i]);
-        if (!std::isfinite(values[i]))
-            throw ChartError(where + " is not a finite number");
-        if (log && values[i] <= 0.0)
-            throw ChartError(where + " cannot go on a logarithmic " + axis +
-                             " axis");
-    }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string where = name + ", point " + std::to_string(i + 1) + ": " +
+                              axis + " = " + format_value(values[i]);
+    if (!std::isfinite(values[i]))
+      throw ChartError(where + " is not a finite number");
+    if (log && values[i] <= 0.0)
+      throw ChartError(where + " cannot go on a logarithmic " + axis + " axis");
+  }
 }
 
 void check_categories(const ChartSeries& series, std::size_t name_count,
                       const std::string& name) {
-    if (series.categories.empty()) return;
-    if (series.categories.size() != series.x.size())
-        throw ChartError(name + " has " + std::to_string(series.x.size()) +
-                         " points but categories for " +
-                         std::to_string(series.categories.size()));
-    for (std::size_t i = 0; i < series.categories.size(); ++i)
-        if (series.categories[i] >= name_count)
-            throw ChartError(name + ", point " + std::to_string(i + 1) +
-                             ": category " +
-                             std::to_string(series.categories[i]) +
-                             " has no name (" + std::to_string(name_count) +
-                             " category names given)");
+  if (series.categories.empty()) return;
+  if (series.categories.size() != series.x.size())
+    throw ChartError(name + " has " + std::to_string(series.x.size()) +
+                     " points but categories for " +
+                     std::to_string(series.categories.size()));
+  for (std::size_t i = 0; i < series.categories.size(); ++i)
+    if (series.categories[i] >= name_count)
+      throw ChartError(name + ", point " + std::to_string(i + 1) +
+                       ": category " + std::to_string(series.categories[i]) +
+                       " has no name (" + std::to_string(name_count) +
+                       " category names given)");
 }
 
 // Axis arithmetic works on max - min, which must not overflow.
 void check_span(const Chart& chart, bool x_axis) {
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (const ChartSeries& s : chart.series)
-        for (double v : x_axis ? s.x : s.y) {
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
-    if (!std::isfinite(hi - lo))
-        throw ChartError(std::string("the ") + (x_axis ? "x" : "y") +
-                         " values span too wide a range to draw (" +
-                         format_value(lo) + " to " + format_value(hi) + ")");
+  double lo = HUGE_VAL, hi = -HUGE_VAL;
+  for (const ChartSeries& s : chart.series)
+    for (double v : x_axis ? s.x : s.y) {
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+  if (!std::isfinite(hi - lo))
+    throw ChartError(std::string("the ") + (x_axis ? "x" : "y") +
+                     " values span too wide a range to draw (" +
+                     format_value(lo) + " to " + format_value(hi) + ")");
 }
 
 }  // namespace
 
 void validate_chart(const Chart& chart) {
-    if (chart.series.empty()) throw ChartError("the chart has no data to draw");
-    for (std::size_t s = 0; s < chart.series.size(); ++s) {
-        const ChartSeries& series = chart.series[s];
-        const std::string name = series_name(series, s);
-        if (series.x.empty()) throw ChartError(name + " has no points");
-        if (series.x.size() != series.y.size())
-            throw ChartError(name + " has " + std::to_string(series.x.size()) +
-                             " x values but " +
-                             std::to_string(series.y.size()) + " y values");
-        check_values(series.x, 'x', chart.log_x, name);
-        check_values(series.y, 'y', chart.log_y, name);
-        check_categories(series, chart.category_names.size(), name);
-    }
-    check_span(chart, true);
-    check_span(chart, false);
+  if (chart.series.empty()) throw ChartError("the chart has no data to draw");
+  for (std::size_t s = 0; s < chart.series.size(); ++s) {
+    const ChartSeries& series = chart.series[s];
+    const std::string name = series_name(series, s);
+    if (series.x.empty()) throw ChartError(name + " has no points");
+    if (series.x.size() != series.y.size())
+      throw ChartError(name + " has " + std::to_string(series.x.size()) +
+                       " x values but " + std::to_string(series.y.size()) +
+                       " y values");
+    check_values(series.x, 'x', chart.log_x, name);
+    check_values(series.y, 'y', chart.log_y, name);
+    check_categories(series, chart.category_names.size(), name);
+  }
+  check_span(chart, true);
+  check_span(chart, false);
 }
 
 }  // namespace looprange

@@ -13,7 +13,7 @@ namespace looprange {
 // Where a point lands on the page, in character heights (the same unit
 // across and up, so that distances are true).
 struct PagePoint {
-    double x, y;
+  double x, y;
 };
 
 // One flag per point: whether to draw its marker. `categories` has one

@@ -9,43 +9,46 @@ namespace {
 
 // Points along a line, `step` character heights apart.
 std::vector<PagePoint> along(std::size_t count, double step) {
-    std::vector<PagePoint> points;
-    for (std::size_t i = 0; i < count; ++i)
-        points.push_back({i * step * 0.6, i * step * 0.8});  // 3-4-5
-    return points;
+  std::vector<PagePoint> points;
+  for (std::size_t i = 0; i < count; ++i)
+    points.push_back({i * step * 0.6, i * step * 0.8});  // 3-4-5
+  return points;
 }
 
 std::string pattern(const std::vector<bool>& draw) {
-    std::string text;
-    for (bool d : draw) text += d ? 'x' : '.';
-    return text;
+  std::string text;
+  for (bool d : draw) text += d ? 'x' : '.';
+  return text;
 }
 
 TEST(MarkersToDraw, KeepsSpacingAndTheEndsOfEachCategoryRun) {
-    struct Case {
-        const char* what;
-        std::vector<PagePoint> points;
-        std::vector<std::size_t> categories;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"sparse points keep every marker", along(4, 2.0), {0, 0, 0, 0},
-         "xxxx"},
-        {"dense points keep every third, and the last in place of the one "
-         "crowding it",
-         along(8, 0.5), {0, 0, 0, 0, 0, 0, 0, 0}, "x..x...x"},
-        {"a run's first and last are kept however close", along(8, 0.5),
-         {0, 0, 1, 1, 1, 0, 0, 0}, "xxx.xx.x"},
-        {"a single point", along(1, 1.0), {3}, "x"},
-        {"spacing is measured from the last marker drawn, not the last "
-         "point",
-         {{0, 0}, {1, 0}, {1.4, 0}, {1.6, 0}, {2.9, 0}, {3.1, 0}, {3.2, 0}},
-         {0, 0, 0, 0, 0, 0, 1}, "x..x.xx"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(pattern(markers_to_draw(c.points, c.categories, 1.5)),
-                  c.expected)
-            << c.what;
+  struct Case {
+    const char* what;
+    std::vector<PagePoint> points;
+    std::vector<std::size_t> categories;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"sparse points keep every marker", along(4, 2.0), {0, 0, 0, 0}, "xxxx"},
+      {"dense points keep every third, and the last in place of the one "
+       "crowding it",
+       along(8, 0.5),
+       {0, 0, 0, 0, 0, 0, 0, 0},
+       "x..x...x"},
+      {"a run's first and last are kept however close",
+       along(8, 0.5),
+       {0, 0, 1, 1, 1, 0, 0, 0},
+       "xxx.xx.x"},
+      {"a single point", along(1, 1.0), {3}, "x"},
+      {"spacing is measured from the last marker drawn, not the last "
+       "point",
+       {{0, 0}, {1, 0}, {1.4, 0}, {1.6, 0}, {2.9, 0}, {3.1, 0}, {3.2, 0}},
+       {0, 0, 0, 0, 0, 0, 1},
+       "x..x.xx"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pattern(markers_to_draw(c.points, c.categories, 1.5)), c.expected)
+        << c.what;
 }
 
 }  // namespace

@@ -16,99 +16,98 @@ constexpr double kDistance_m = 1000.0;
 
 // Frequencies from lo to hi, both included, evenly spaced on a log scale.
 std::vector<double> log_spaced(double lo_Hz, double hi_Hz) {
-    const double decades = std::log10(hi_Hz / lo_Hz);
-    const int steps = std::max(1, static_cast<int>(std::ceil(
-                                      decades * kPointsPerDecade)));
-    std::vector<double> f;
-    for (int i = 0; i <= steps; ++i)
-        f.push_back(lo_Hz * std::pow(10.0, decades * i / steps));
-    f.back() = hi_Hz;  // exact, whatever the rounding of pow
-    return f;
+  const double decades = std::log10(hi_Hz / lo_Hz);
+  const int steps =
+      std::max(1, static_cast<int>(std::ceil(decades * kPointsPerDecade)));
+  std::vector<double> f;
+  for (int i = 0; i <= steps; ++i)
+    f.push_back(lo_Hz * std::pow(10.0, decades * i / steps));
+  f.back() = hi_Hz;  // exact, whatever the rounding of pow
+  return f;
 }
 
 std::vector<double> in_MHz(std::vector<double> f_Hz) {
-    for (double& f : f_Hz) f /= 1e6;
-    return f_Hz;
+  for (double& f : f_Hz) f /= 1e6;
+  return f_Hz;
 }
 
 // "10 mS/m" rather than "0.01 S/m": the grounds span 1e-5 to 5 S/m.
 std::string conductivity_text(double sigma) {
-    char text[32];
-    if (sigma >= 1.0)
-        std::snprintf(text, sizeof text, "%g S/m", sigma);
-    else
-        std::snprintf(text, sizeof text, "%g mS/m", sigma * 1e3);
-    return text;
+  char text[32];
+  if (sigma >= 1.0)
+    std::snprintf(text, sizeof text, "%g S/m", sigma);
+  else
+    std::snprintf(text, sizeof text, "%g mS/m", sigma * 1e3);
+  return text;
 }
 
 // "Fresh water ice, -1 °C: σ 0.03 mS/m, εr 3"; the model's plain-text
 // "deg C" becomes a degree sign, the chart's text being Unicode anyway.
 std::string ground_label(const Ground& g) {
-    std::string name(g.description);
-    if (const auto at = name.find(" deg C"); at != std::string::npos)
-        name.replace(at, 6, " °C");
-    char permittivity[16];
-    std::snprintf(permittivity, sizeof permittivity, "%g", g.epsilon_r);
-    return name + ": σ " + conductivity_text(g.sigma) + ", εr " + permittivity;
+  std::string name(g.description);
+  if (const auto at = name.find(" deg C"); at != std::string::npos)
+    name.replace(at, 6, " °C");
+  char permittivity[16];
+  std::snprintf(permittivity, sizeof permittivity, "%g", g.epsilon_r);
+  return name + ": σ " + conductivity_text(g.sigma) + ", εr " + permittivity;
 }
 
 ChartSeries noise_series(const NoiseEnvironment& env, double lo_Hz,
                          double hi_Hz) {
-    ChartSeries s;
-    const std::vector<double> f = log_spaced(lo_Hz, hi_Hz);
-    for (double f_Hz : f)
-        s.y.push_back(noise_field(env, f_Hz, noise_reference_bandwidth_Hz));
-    s.x = in_MHz(f);
-    return s;
+  ChartSeries s;
+  const std::vector<double> f = log_spaced(lo_Hz, hi_Hz);
+  for (double f_Hz : f)
+    s.y.push_back(noise_field(env, f_Hz, noise_reference_bandwidth_Hz));
+  s.x = in_MHz(f);
+  return s;
 }
 
 }  // namespace
 
 Chart groundwave_reference_chart() {
-    Chart chart;
-    chart.title = "Ground-wave field strength at 1 km, 1 kW radiated";
-    chart.subtitle =
-        "short vertical monopole, flat homogeneous ground, no sky wave";
-    chart.x_label = "Frequency (MHz)";
-    chart.y_label = "Field strength E (dBµV/m)";
-    chart.log_x = true;
-    const std::vector<double> f =
-        log_spaced(kReferenceChartLowest_Hz, kReferenceChartHighest_Hz);
-    for (const Ground& g : standard_grounds()) {
-        ChartSeries s;
-        s.label = ground_label(g);
-        for (double f_Hz : f)
-            s.y.push_back(groundwave_field(f_Hz, g.sigma, g.epsilon_r,
-                                           kDistance_m));
-        s.x = in_MHz(f);
-        chart.series.push_back(std::move(s));
-    }
-    return chart;
+  Chart chart;
+  chart.title = "Ground-wave field strength at 1 km, 1 kW radiated";
+  chart.subtitle =
+      "short vertical monopole, flat homogeneous ground, no sky wave";
+  chart.x_label = "Frequency (MHz)";
+  chart.y_label = "Field strength E (dBµV/m)";
+  chart.log_x = true;
+  const std::vector<double> f =
+      log_spaced(kReferenceChartLowest_Hz, kReferenceChartHighest_Hz);
+  for (const Ground& g : standard_grounds()) {
+    ChartSeries s;
+    s.label = ground_label(g);
+    for (double f_Hz : f)
+      s.y.push_back(groundwave_field(f_Hz, g.sigma, g.epsilon_r, kDistance_m));
+    s.x = in_MHz(f);
+    chart.series.push_back(std::move(s));
+  }
+  return chart;
 }
 
 Chart noise_reference_chart() {
-    Chart chart;
-    chart.title = "Median man-made and galactic noise field in 2.7 kHz";
-    chart.subtitle = "dashed: extrapolated below 0.3 MHz, where the fits end";
-    chart.x_label = "Frequency (MHz)";
-    chart.y_label = "Noise field (dBµV/m)";
-    chart.log_x = true;
-    const auto environments = noise_environments();
-    for (std::size_t i = 0; i < environments.size(); ++i) {
-        ChartSeries measured = noise_series(
-            environments[i], noise_fit_lowest_Hz, kReferenceChartHighest_Hz);
-        measured.label = std::string(environments[i].name);
-        measured.colour = i;
-        chart.series.push_back(std::move(measured));
-    }
-    for (std::size_t i = 0; i < environments.size(); ++i) {
-        ChartSeries extrapolated = noise_series(
-            environments[i], kReferenceChartLowest_Hz, noise_fit_lowest_Hz);
-        extrapolated.line = LineStyle::dashed;
-        extrapolated.colour = i;
-        chart.series.push_back(std::move(extrapolated));
-    }
-    return chart;
+  Chart chart;
+  chart.title = "Median man-made and galactic noise field in 2.7 kHz";
+  chart.subtitle = "dashed: extrapolated below 0.3 MHz, where the fits end";
+  chart.x_label = "Frequency (MHz)";
+  chart.y_label = "Noise field (dBµV/m)";
+  chart.log_x = true;
+  const auto environments = noise_environments();
+  for (std::size_t i = 0; i < environments.size(); ++i) {
+    ChartSeries measured = noise_series(environments[i], noise_fit_lowest_Hz,
+                                        kReferenceChartHighest_Hz);
+    measured.label = std::string(environments[i].name);
+    measured.colour = i;
+    chart.series.push_back(std::move(measured));
+  }
+  for (std::size_t i = 0; i < environments.size(); ++i) {
+    ChartSeries extrapolated = noise_series(
+        environments[i], kReferenceChartLowest_Hz, noise_fit_lowest_Hz);
+    extrapolated.line = LineStyle::dashed;
+    extrapolated.colour = i;
+    chart.series.push_back(std::move(extrapolated));
+  }
+  return chart;
 }
 
 }  // namespace looprange

@@ -11,58 +11,57 @@ namespace looprange {
 namespace {
 
 TEST(GroundwaveReferenceChart, OneCurvePerGroundOverTheFrequencySpan) {
-    const Chart chart = groundwave_reference_chart();
-    const auto grounds = standard_grounds();
-    ASSERT_EQ(chart.series.size(), grounds.size());
-    EXPECT_TRUE(chart.log_x);
-    EXPECT_NE(chart.x_label.find("MHz"), std::string::npos);
-    EXPECT_NE(chart.y_label.find("dBµV/m"), std::string::npos);
-    for (std::size_t i = 0; i < grounds.size(); ++i) {
-        const ChartSeries& s = chart.series[i];
-        EXPECT_EQ(s.line, LineStyle::solid);
-        EXPECT_DOUBLE_EQ(s.x.front(), 0.01);
-        EXPECT_DOUBLE_EQ(s.x.back(), 30.0);
-        // x is in MHz, the model takes Hz; E is for 1 km.
-        const std::size_t mid = s.x.size() / 2;
-        EXPECT_DOUBLE_EQ(s.y[mid],
-                         groundwave_field(s.x[mid] * 1e6, grounds[i].sigma,
-                                          grounds[i].epsilon_r, 1000.0));
-    }
+  const Chart chart = groundwave_reference_chart();
+  const auto grounds = standard_grounds();
+  ASSERT_EQ(chart.series.size(), grounds.size());
+  EXPECT_TRUE(chart.log_x);
+  EXPECT_NE(chart.x_label.find("MHz"), std::string::npos);
+  EXPECT_NE(chart.y_label.find("dBµV/m"), std::string::npos);
+  for (std::size_t i = 0; i < grounds.size(); ++i) {
+    const ChartSeries& s = chart.series[i];
+    EXPECT_EQ(s.line, LineStyle::solid);
+    EXPECT_DOUBLE_EQ(s.x.front(), 0.01);
+    EXPECT_DOUBLE_EQ(s.x.back(), 30.0);
+    // x is in MHz, the model takes Hz; E is for 1 km.
+    const std::size_t mid = s.x.size() / 2;
+    EXPECT_DOUBLE_EQ(s.y[mid],
+                     groundwave_field(s.x[mid] * 1e6, grounds[i].sigma,
+                                      grounds[i].epsilon_r, 1000.0));
+  }
 }
 
 TEST(GroundwaveReferenceChart, LabelsNameTheGroundAndItsConstants) {
-    const Chart chart = groundwave_reference_chart();
-    EXPECT_EQ(chart.series[0].label, "Sea water, low salinity: σ 1 S/m, εr 80");
-    EXPECT_EQ(chart.series[4].label, "Wet ground: σ 10 mS/m, εr 30");
-    EXPECT_EQ(chart.series[9].label,
-              "Fresh water ice, -1 °C: σ 0.03 mS/m, εr 3");
+  const Chart chart = groundwave_reference_chart();
+  EXPECT_EQ(chart.series[0].label, "Sea water, low salinity: σ 1 S/m, εr 80");
+  EXPECT_EQ(chart.series[4].label, "Wet ground: σ 10 mS/m, εr 30");
+  EXPECT_EQ(chart.series[9].label, "Fresh water ice, -1 °C: σ 0.03 mS/m, εr 3");
 }
 
 TEST(NoiseReferenceChart, ExtrapolatedPartIsDashedInTheSameColour) {
-    const Chart chart = noise_reference_chart();
-    const auto environments = noise_environments();
-    const std::size_t n = environments.size();
-    ASSERT_EQ(chart.series.size(), 2 * n);
-    EXPECT_NE((chart.title + chart.subtitle).find("extrapolated below 0.3 MHz"),
-              std::string::npos);
-    for (std::size_t i = 0; i < n; ++i) {
-        const ChartSeries& fitted = chart.series[i];
-        const ChartSeries& extrapolated = chart.series[n + i];
-        EXPECT_EQ(fitted.label, environments[i].name);
-        EXPECT_EQ(fitted.line, LineStyle::solid);
-        EXPECT_DOUBLE_EQ(fitted.x.front(), 0.3);
-        EXPECT_DOUBLE_EQ(fitted.x.back(), 30.0);
-        EXPECT_TRUE(extrapolated.label.empty());  // one legend entry each
-        EXPECT_EQ(extrapolated.line, LineStyle::dashed);
-        EXPECT_DOUBLE_EQ(extrapolated.x.front(), 0.01);
-        EXPECT_EQ(extrapolated.colour, fitted.colour);
-        EXPECT_EQ(fitted.colour, i);
-        // The two parts meet without a gap or a step.
-        EXPECT_DOUBLE_EQ(extrapolated.x.back(), fitted.x.front());
-        EXPECT_DOUBLE_EQ(extrapolated.y.back(), fitted.y.front());
-        EXPECT_DOUBLE_EQ(fitted.y.back(),
-                         noise_field(environments[i], 30e6, 2.7e3));
-    }
+  const Chart chart = noise_reference_chart();
+  const auto environments = noise_environments();
+  const std::size_t n = environments.size();
+  ASSERT_EQ(chart.series.size(), 2 * n);
+  EXPECT_NE((chart.title + chart.subtitle).find("extrapolated below 0.3 MHz"),
+            std::string::npos);
+  for (std::size_t i = 0; i < n; ++i) {
+    const ChartSeries& fitted = chart.series[i];
+    const ChartSeries& extrapolated = chart.series[n + i];
+    EXPECT_EQ(fitted.label, environments[i].name);
+    EXPECT_EQ(fitted.line, LineStyle::solid);
+    EXPECT_DOUBLE_EQ(fitted.x.front(), 0.3);
+    EXPECT_DOUBLE_EQ(fitted.x.back(), 30.0);
+    EXPECT_TRUE(extrapolated.label.empty());  // one legend entry each
+    EXPECT_EQ(extrapolated.line, LineStyle::dashed);
+    EXPECT_DOUBLE_EQ(extrapolated.x.front(), 0.01);
+    EXPECT_EQ(extrapolated.colour, fitted.colour);
+    EXPECT_EQ(fitted.colour, i);
+    // The two parts meet without a gap or a step.
+    EXPECT_DOUBLE_EQ(extrapolated.x.back(), fitted.x.front());
+    EXPECT_DOUBLE_EQ(extrapolated.y.back(), fitted.y.front());
+    EXPECT_DOUBLE_EQ(fitted.y.back(),
+                     noise_field(environments[i], 30e6, 2.7e3));
+  }
 }
 
 }  // namespace

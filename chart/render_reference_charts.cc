@@ -8,20 +8,19 @@
 #include "chart/reference_charts.h"
 
 int main(int argc, char** argv) {
-    using namespace looprange;
-    const std::string folder = argc > 1 ? argv[1] : "docs";
-    constexpr int kWidth_px = 1500, kHeight_px = 800;
-    try {
-        for (const char* extension : {".png", ".svg"}) {
-            render_chart(groundwave_reference_chart(),
-                         folder + "/groundwave" + extension, kWidth_px,
-                         kHeight_px);
-            render_chart(noise_reference_chart(),
-                         folder + "/noise" + extension, kWidth_px, kHeight_px);
-        }
-    } catch (const ChartError& e) {
-        std::fprintf(stderr, "render_reference_charts: %s\n", e.what());
-        return 1;
+  using namespace looprange;
+  const std::string folder = argc > 1 ? argv[1] : "docs";
+  constexpr int kWidth_px = 1500, kHeight_px = 800;
+  try {
+    for (const char* extension : {".png", ".svg"}) {
+      render_chart(groundwave_reference_chart(),
+                   folder + "/groundwave" + extension, kWidth_px, kHeight_px);
+      render_chart(noise_reference_chart(), folder + "/noise" + extension,
+                   kWidth_px, kHeight_px);
     }
-    return 0;
+  } catch (const ChartError& e) {
+    std::fprintf(stderr, "render_reference_charts: %s\n", e.what());
+    return 1;
+  }
+  return 0;
 }

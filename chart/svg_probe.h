@@ -9,9 +9,9 @@
 namespace looprange::testing {
 
 struct SvgPolyline {
-    std::string stroke;  // "#RRGGBB"
-    int point_count;
-    double right;  // the largest x of its points
+  std::string stroke;  // "#RRGGBB"
+  int point_count;
+  double right;  // the largest x of its points
 };
 
 std::string read_file(const std::string& path);

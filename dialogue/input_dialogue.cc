@@ -24,13 +24,17 @@ void input_dialogue(CalcRecord& rec, Console& console, ReplyBuffers& buffers,
   std::string& s1 = buffers.s1;
 
   ask_value(console, "Input frequency in kHz: %8.2f\n", rec.freq, s1, 1000);
-  ask_value(console, "Input the magnetic field strength limit in dBuA/m: %5.1f\n",
+  ask_value(console,
+            "Input the magnetic field strength limit in dBuA/m: %5.1f\n",
             rec.H_dBuA, s1);
-  ask_value(console, "Input the measuring distance in meter: %5.1f\n", rec.r, s1);
+  ask_value(console, "Input the measuring distance in meter: %5.1f\n", rec.r,
+            s1);
 
-  screen.write("Is the victim receiver at groundlevel (groundwave propagation) (Y),\n");
-  rec.groundwave = console.ask_choice(
-      "or airborne (free space propagation) (N): %s\n", rec.answer3, buffers.s2);
+  screen.write(
+      "Is the victim receiver at groundlevel (groundwave propagation) (Y),\n");
+  rec.groundwave =
+      console.ask_choice("or airborne (free space propagation) (N): %s\n",
+                         rec.answer3, buffers.s2);
   if (rec.groundwave) {
     ask_value(console, "Input E_1kW@1km according ITU-R PN.368-7: %5.1f\n",
               rec.E_1kW, s1);
@@ -55,8 +59,9 @@ void input_dialogue(CalcRecord& rec, Console& console, ReplyBuffers& buffers,
               rec.E_noise, s1);
   }
 
-  ask_value(console, "Input the bandwidth of the victim receiver in Hz: %8.2f\n",
-            rec.BW, s1);
+  ask_value(console,
+            "Input the bandwidth of the victim receiver in Hz: %8.2f\n", rec.BW,
+            s1);
   // Computed whatever the broadband answer: a bandwidth of 0 stops the run
   // here in every cycle.
   rec.BW_ratio = bandwidth_ratio(rec.freq, rec.BW);
@@ -81,12 +86,14 @@ void log_input_data(const CalcRecord& rec, TextOutput& log) {
   print(log, "Frequency                              : %8.2f",
         rec.freq.value() / 1000);
   log.write(" kHz.\n");
-  print(log, "The magnetic field strength limit      : %7.1f", rec.H_dBuA.value());
+  print(log, "The magnetic field strength limit      : %7.1f",
+        rec.H_dBuA.value());
   log.write("  dBuA/m.\n");
   print(log, "The measuring distance                 : %7.1f", rec.r.value());
   log.write("  m.\n");
   if (rec.groundwave) {
-    print(log, "The E_1kW@1km according ITU-R PN.368-7 : %7.1f", rec.E_1kW.value());
+    print(log, "The E_1kW@1km according ITU-R PN.368-7 : %7.1f",
+          rec.E_1kW.value());
     log.write("  dBuV/m.\n");
   }
   if (rec.NotNoise) {
@@ -106,7 +113,8 @@ void log_input_data(const CalcRecord& rec, TextOutput& log) {
     log.write("  m.\n");
   }
   if (rec.broadband) {
-    print(log, "Broadband interference; bandwidth ratio: %5.1f", rec.MaxINR.value());
+    print(log, "Broadband interference; bandwidth ratio: %5.1f",
+          rec.MaxINR.value());
     log.write("  dB.\n\n");
   }
 }

@@ -1,7 +1,7 @@
 #include "dialogue/program.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 #include "dialogue/calc_record.h"
 #include "dialogue/input_dialogue.h"

@@ -31,11 +31,11 @@ const double kReferenceField_dBuV = 20.0 * std::log10(300e3);
 // Faddeeva w(z) = exp(-z^2) erfc(-iz). libcerf speaks C99 complex; the
 // conversion is kept here so the rest of the file stays standard C++.
 std::complex<double> faddeeva(std::complex<double> z) {
-    __extension__ double _Complex cz;
-    __extension__ __real__ cz = z.real();
-    __extension__ __imag__ cz = z.imag();
-    __extension__ const double _Complex r = w_of_z(cz);
-    return {__extension__ __real__ r, __extension__ __imag__ r};
+  __extension__ double _Complex cz;
+  __extension__ __real__ cz = z.real();
+  __extension__ __imag__ cz = z.imag();
+  __extension__ const double _Complex r = w_of_z(cz);
+  return {__extension__ __real__ r, __extension__ __imag__ r};
 }
 
 }  // namespace
@@ -43,32 +43,32 @@ std::complex<double> faddeeva(std::complex<double> z) {
 std::span<const Ground> standard_grounds() { return kGrounds; }
 
 const Ground* find_ground(std::string_view name) {
-    for (const Ground& g : kGrounds)
-        if (g.name == name) return &g;
-    return nullptr;
+  for (const Ground& g : kGrounds)
+    if (g.name == name) return &g;
+  return nullptr;
 }
 
 double groundwave_field(double freq_Hz, double sigma, double epsilon_r,
                         double distance_m) {
-    using namespace std::complex_literals;
-    const double lambda = kSpeedOfLight / freq_Hz;
-    const double k = 2.0 * std::numbers::pi / lambda;
-    const std::complex<double> eps_c(epsilon_r, -60.0 * sigma * lambda);
-    // Delta^2 is formed directly so no square-root branch enters here.
-    const std::complex<double> delta2 = (eps_c - 1.0) / (eps_c * eps_c);
-    const std::complex<double> w = -1i * (k * distance_m / 2.0) * delta2;
-    // For eps_r >= 1 and sigma >= 0, arg w lies in (-pi, 0], so the principal
-    // root keeps -sqrt(w) in the upper half plane, where w_of_z is bounded
-    // and F runs from 1 at short range to -1/(2w) far out.
-    const std::complex<double> s = std::sqrt(w);
-    const std::complex<double> F =
-        1.0 - 1i * std::sqrt(std::numbers::pi) * s * faddeeva(-s);
-    return kReferenceField_dBuV - 20.0 * std::log10(distance_m / 1000.0) +
-           20.0 * std::log10(std::abs(F));
+  using namespace std::complex_literals;
+  const double lambda = kSpeedOfLight / freq_Hz;
+  const double k = 2.0 * std::numbers::pi / lambda;
+  const std::complex<double> eps_c(epsilon_r, -60.0 * sigma * lambda);
+  // Delta^2 is formed directly so no square-root branch enters here.
+  const std::complex<double> delta2 = (eps_c - 1.0) / (eps_c * eps_c);
+  const std::complex<double> w = -1i * (k * distance_m / 2.0) * delta2;
+  // For eps_r >= 1 and sigma >= 0, arg w lies in (-pi, 0], so the principal
+  // root keeps -sqrt(w) in the upper half plane, where w_of_z is bounded
+  // and F runs from 1 at short range to -1/(2w) far out.
+  const std::complex<double> s = std::sqrt(w);
+  const std::complex<double> F =
+      1.0 - 1i * std::sqrt(std::numbers::pi) * s * faddeeva(-s);
+  return kReferenceField_dBuV - 20.0 * std::log10(distance_m / 1000.0) +
+         20.0 * std::log10(std::abs(F));
 }
 
 double flat_earth_limit_m(double freq_Hz) {
-    return 80e3 / std::cbrt(freq_Hz / 1e6);
+  return 80e3 / std::cbrt(freq_Hz / 1e6);
 }
 
 }  // namespace looprange

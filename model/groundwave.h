@@ -17,10 +17,10 @@
 namespace looprange {
 
 struct Ground {
-    std::string_view name;         // kebab-case key for --ground
-    std::string_view description;  // ITU-R P.368 wording
-    double sigma;                  // conductivity, S/m
-    double epsilon_r;              // relative permittivity
+  std::string_view name;         // kebab-case key for --ground
+  std::string_view description;  // ITU-R P.368 wording
+  double sigma;                  // conductivity, S/m
+  double epsilon_r;              // relative permittivity
 };
 
 // The ITU-R P.368 standard grounds, best conductor first.

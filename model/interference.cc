@@ -43,10 +43,11 @@ RegimeText ground_text(Regime regime) {
               "The interference range extends into the 40 dB/dec. range.\n\n",
               "The groundwave interference range is   : %5.0f"};
     case Regime::regime_20dB:
-      return {"The interference range is limited to the 20 dB/dec. roll-off range.\n\n",
-              "The groundwave interference range is  : %5.0f",
-              "The interference range is limited to the 20 dB/dec. roll-off range.\n\n",
-              "The groundwave interference range is   : %5.0f"};
+      return {
+          "The interference range is limited to the 20 dB/dec. roll-off range.\n\n",
+          "The groundwave interference range is  : %5.0f",
+          "The interference range is limited to the 20 dB/dec. roll-off range.\n\n",
+          "The groundwave interference range is   : %5.0f"};
     case Regime::regime_near_close:
       return {"The interference range is close to the near field range.\n\n",
               "The groundwave interference range is  : %5.0f",

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "dialogue/calc_record.h"
-#include "tests/stderr_capture.h"
 #include "model/derived_inputs.h"
 #include "model/interference.h"
 #include "model/source_model.h"
+#include "tests/stderr_capture.h"
 #include "textio/channels.h"
 #include "textio/text_output.h"
 
@@ -80,9 +80,9 @@ TEST(BandwidthRatio, ReferenceBandwidthSwitchesAbove150kHz) {
       {1e6, 90000, -10.0},
   };
   for (const auto& c : cases) {
-    expect_close(bandwidth_ratio(c.freq, c.BW).value(), c.expected, 1e-14,
-                 "freq " + std::to_string(c.freq) + " BW " +
-                     std::to_string(c.BW));
+    expect_close(
+        bandwidth_ratio(c.freq, c.BW).value(), c.expected, 1e-14,
+        "freq " + std::to_string(c.freq) + " BW " + std::to_string(c.BW));
   }
 }
 
@@ -99,8 +99,8 @@ TEST_F(ModelTest, BandwidthRatioFaults) {
 
 // At kr = 2.354 exactly the direction is still coaxial.
 TEST(FieldDirection, CoaxialUpToAndIncludingTheBoundary) {
-  const double lab_rads[] = {381.70761925018540, 4.7713452406273175, 1.0,
-                             1e5, 0.3};
+  const double lab_rads[] = {381.70761925018540, 4.7713452406273175, 1.0, 1e5,
+                             0.3};
   for (double lab_rad : lab_rads) {
     const double boundary = 2.354 * lab_rad;
     EXPECT_EQ(field_direction(boundary, lab_rad), Direction::coaxial)
@@ -157,8 +157,7 @@ TEST_F(ModelTest, RoadCase) {
   // 299792458 / (125000 x 6.2831852)
   expect_close(rec.lab_rad.value(), 381.70761925018540, 1e-12, "lab_rad");
   expect_close(rec.K_coaxial.value(), 6281.0301134181386, 1e-12, "K_coaxial");
-  expect_close(rec.K_coplanar.value(), 12570.682049996748, 1e-12,
-               "K_coplanar");
+  expect_close(rec.K_coplanar.value(), 12570.682049996748, 1e-12, "K_coplanar");
   EXPECT_EQ(rec.K.value(), rec.K_coaxial.value());
   expect_close(rec.m.value(), 0.79073484220264950, 1e-12, "m");
   expect_close(rec.P_erp.value(), 5.8740395530045463e-10, 1e-12, "P_erp");
@@ -167,8 +166,7 @@ TEST_F(ModelTest, RoadCase) {
 
   interference_threshold(rec);
   expect_close(rec.E_int_1km.value(), -42.310631334697075, 1e-12, "E_int_1km");
-  expect_close(rec.E_noise_BW.value(), 35.228787452803376, 1e-12,
-               "E_noise_BW");
+  expect_close(rec.E_noise_BW.value(), 35.228787452803376, 1e-12, "E_noise_BW");
   expect_close(rec.E_int.value(), 35.228787452803376, 1e-12, "E_int");
   expect_close(rec.H_int.value(), 1.5361703295144259e-7, 1e-12, "H_int");
 
@@ -190,8 +188,7 @@ TEST_F(ModelTest, CoplanarSource) {
   EXPECT_EQ(source_model(rec, out_), Direction::coplanar);
   expect_close(rec.lab_rad.value(), 4.7713452406273175, 1e-12, "lab_rad");
   expect_close(rec.K_coaxial.value(), 26646.411918542374, 1e-12, "K_coaxial");
-  expect_close(rec.K_coplanar.value(), 8690.2797255675964, 1e-12,
-               "K_coplanar");
+  expect_close(rec.K_coplanar.value(), 8690.2797255675964, 1e-12, "K_coplanar");
   EXPECT_EQ(rec.K.value(), rec.K_coplanar.value());
   expect_close(rec.m.value(), 0.086902797255675964, 1e-12, "m");
   expect_close(rec.P_erp.value(), 2.9060466065473597e-4, 1e-12, "P_erp");

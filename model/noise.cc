@@ -19,21 +19,21 @@ constexpr std::array<NoiseEnvironment, 5> kEnvironments{{
 std::span<const NoiseEnvironment> noise_environments() { return kEnvironments; }
 
 const NoiseEnvironment* find_noise_environment(std::string_view name) {
-    for (const NoiseEnvironment& e : kEnvironments)
-        if (e.name == name) return &e;
-    return nullptr;
+  for (const NoiseEnvironment& e : kEnvironments)
+    if (e.name == name) return &e;
+  return nullptr;
 }
 
 double noise_figure_Fam(const NoiseEnvironment& env, double freq_Hz) {
-    return env.c - env.d * std::log10(freq_Hz / 1e6);
+  return env.c - env.d * std::log10(freq_Hz / 1e6);
 }
 
 double noise_field(const NoiseEnvironment& env, double freq_Hz,
                    double bandwidth_Hz) {
-    // -95.5 dB turns the noise figure (above kT0 at 290 K) into the vertical
-    // field that a short monopole over perfect ground would see.
-    return noise_figure_Fam(env, freq_Hz) + 20.0 * std::log10(freq_Hz / 1e6) +
-           10.0 * std::log10(bandwidth_Hz) - 95.5;
+  // -95.5 dB turns the noise figure (above kT0 at 290 K) into the vertical
+  // field that a short monopole over perfect ground would see.
+  return noise_figure_Fam(env, freq_Hz) + 20.0 * std::log10(freq_Hz / 1e6) +
+         10.0 * std::log10(bandwidth_Hz) - 95.5;
 }
 
 }  // namespace looprange

@@ -10,9 +10,9 @@
 namespace looprange {
 
 struct NoiseEnvironment {
-    std::string_view name;  // city | residential | rural | quiet-rural | galactic
-    double c;               // Fam at 1 MHz, dB above kT0b
-    double d;               // fall of Fam per decade of frequency, dB
+  std::string_view name;  // city | residential | rural | quiet-rural | galactic
+  double c;               // Fam at 1 MHz, dB above kT0b
+  double d;               // fall of Fam per decade of frequency, dB
 };
 
 // Below this frequency the fits are extrapolated; callers should say so.

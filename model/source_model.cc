@@ -18,10 +18,12 @@ namespace {
 void report_direction(const CalcRecord& rec, Channels out, Direction dir) {
   const char* text = dir == Direction::coplanar ? "the coplanar direction.\n\n"
                                                 : "the coaxial direction.\n\n";
-  out.screen.write("The field strength at the measuring position is maximal in\n");
+  out.screen.write(
+      "The field strength at the measuring position is maximal in\n");
   out.screen.write(text);
   if (rec.printfile) {
-    out.log.write("The field strength at the measuring position is maximal in\n");
+    out.log.write(
+        "The field strength at the measuring position is maximal in\n");
     out.log.write(text);
   }
 }
@@ -70,8 +72,8 @@ Direction source_model(CalcRecord& rec, Channels out) {
   rec.H = pow(10, rec.H_dBuA / 20) * 1e-6;
   rec.lab_rad = 299792458 / (rec.freq * 6.2831852);
   const Real lab_rad = rec.lab_rad;
-  rec.K_coaxial = (lab_rad * 6.2831852 * r * r * r) /
-                  sqrt(lab_rad * lab_rad + r * r);
+  rec.K_coaxial =
+      (lab_rad * 6.2831852 * r * r * r) / sqrt(lab_rad * lab_rad + r * r);
   rec.K_coplanar =
       (pow(lab_rad, 2) * 12.5663704 * r * r * r) /
       sqrt(pow(lab_rad, 4) - lab_rad * lab_rad * r * r + r * r * r * r);

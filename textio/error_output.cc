@@ -1,8 +1,8 @@
 #include "textio/error_output.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace looprange {
 namespace {

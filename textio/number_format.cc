@@ -20,10 +20,10 @@ struct Decimal {
 // The first rounding: |value| to 16 significant digits, correctly rounded.
 Decimal to_decimal(double value) {
   char text[32];
-  const char* end = std::to_chars(text, text + sizeof text, std::abs(value),
-                                  std::chars_format::scientific,
-                                  kSignificant - 1)
-                        .ptr;
+  const char* end =
+      std::to_chars(text, text + sizeof text, std::abs(value),
+                    std::chars_format::scientific, kSignificant - 1)
+          .ptr;
   Decimal d{};
   const char* p = text;
   d.digits[d.count++] = *p++;
@@ -99,8 +99,7 @@ void append_fixed(std::string& out, double value, int width, int precision) {
   pad_left(out, start, width);
 }
 
-void append_exponent(std::string& out, double value, int width,
-                     int precision) {
+void append_exponent(std::string& out, double value, int width, int precision) {
   const std::size_t start = out.size();
   int exponent = 0;
   Decimal d{};

@@ -18,16 +18,16 @@ struct Case {
 void check_fixed(const Case* begin, const Case* end) {
   for (const Case* c = begin; c != end; ++c) {
     EXPECT_EQ(format_fixed(c->value, c->width, c->precision), c->expected)
-        << "value " << c->value << " with %" << c->width << '.'
-        << c->precision << 'f';
+        << "value " << c->value << " with %" << c->width << '.' << c->precision
+        << 'f';
   }
 }
 
 void check_exponent(const Case* begin, const Case* end) {
   for (const Case* c = begin; c != end; ++c) {
     EXPECT_EQ(format_exponent(c->value, c->width, c->precision), c->expected)
-        << "value " << c->value << " with %" << c->width << '.'
-        << c->precision << 'e';
+        << "value " << c->value << " with %" << c->width << '.' << c->precision
+        << 'e';
   }
 }
 
@@ -35,23 +35,15 @@ void check_exponent(const Case* begin, const Case* end) {
 // each threshold, for positive and negative values.
 TEST(FormatFixed, RoundsHalfAwayFromZeroAtTheLastDigitShown) {
   const Case cases[] = {
-      {0.049, 5, 1, "  0.0"},
-      {0.05, 5, 1, "  0.1"},
-      {0.14, 5, 1, "  0.1"},
-      {0.15, 5, 1, "  0.2"},
+      {0.049, 5, 1, "  0.0"},      {0.05, 5, 1, "  0.1"},
+      {0.14, 5, 1, "  0.1"},       {0.15, 5, 1, "  0.2"},
       {0.25, 5, 1, "  0.3"},  // exactly half: away from zero, not to even
-      {-0.05, 5, 1, " -0.1"},
-      {-0.15, 5, 1, " -0.2"},
-      {-0.25, 5, 1, " -0.3"},
-      {2.5, 4, 0, "   3"},
-      {3.5, 4, 0, "   4"},
-      {12.5, 5, 0, "   13"},
-      {0.49, 1, 0, "0"},
-      {0.5, 1, 0, "1"},
-      {-0.5, 1, 0, "-1"},
-      {0.00049, 1, 3, "0.000"},
-      {0.0005, 1, 3, "0.001"},
-      {0.035, 1, 2, "0.04"},
+      {-0.05, 5, 1, " -0.1"},      {-0.15, 5, 1, " -0.2"},
+      {-0.25, 5, 1, " -0.3"},      {2.5, 4, 0, "   3"},
+      {3.5, 4, 0, "   4"},         {12.5, 5, 0, "   13"},
+      {0.49, 1, 0, "0"},           {0.5, 1, 0, "1"},
+      {-0.5, 1, 0, "-1"},          {0.00049, 1, 3, "0.000"},
+      {0.0005, 1, 3, "0.001"},     {0.035, 1, 2, "0.04"},
       {3.14159, 8, 3, "   3.142"},
   };
   check_fixed(std::begin(cases), std::end(cases));
@@ -106,16 +98,11 @@ TEST(FormatFixed, FirstRoundsTo16SignificantDigits) {
 
 TEST(FormatFixed, ZeroHasNoSignButANegativeValueRoundedToZeroKeepsIt) {
   const Case cases[] = {
-      {0.0, 5, 1, "  0.0"},
-      {-0.0, 5, 1, "  0.0"},
-      {-0.0, 4, 0, "   0"},
-      {0.0, 1, 3, "0.000"},
-      {-0.04, 5, 1, " -0.0"},
-      {-0.49, 1, 0, "-0"},
-      {1e-5, 1, 3, "0.000"},
-      {-1e-5, 1, 3, "-0.000"},
-      {DBL_TRUE_MIN, 1, 2, "0.00"},
-      {-DBL_TRUE_MIN, 1, 2, "-0.00"},
+      {0.0, 5, 1, "  0.0"},         {-0.0, 5, 1, "  0.0"},
+      {-0.0, 4, 0, "   0"},         {0.0, 1, 3, "0.000"},
+      {-0.04, 5, 1, " -0.0"},       {-0.49, 1, 0, "-0"},
+      {1e-5, 1, 3, "0.000"},        {-1e-5, 1, 3, "-0.000"},
+      {DBL_TRUE_MIN, 1, 2, "0.00"}, {-DBL_TRUE_MIN, 1, 2, "-0.00"},
   };
   check_fixed(std::begin(cases), std::end(cases));
 }
@@ -150,18 +137,12 @@ TEST(FormatFixed, AppendKeepsWhatIsAlreadyThere) {
 
 TEST(FormatExponent, OneDigitThenAtLeastThreeExponentDigits) {
   const Case cases[] = {
-      {4.23e-5, 7, 1, "4.2e-005"},
-      {150.0, 7, 1, "1.5e+002"},
-      {1.0, 7, 1, "1.0e+000"},
-      {-1.0, 7, 1, "-1.0e+000"},
-      {0.0015, 7, 1, "1.5e-003"},
-      {1e100, 7, 1, "1.0e+100"},
-      {1e-300, 7, 1, "1.0e-300"},
-      {DBL_MAX, 7, 1, "1.8e+308"},
-      {-DBL_MAX, 7, 1, "-1.8e+308"},
-      {DBL_MIN, 7, 1, "2.2e-308"},
-      {DBL_TRUE_MIN, 7, 1, "4.9e-324"},
-      {-DBL_TRUE_MIN, 7, 1, "-4.9e-324"},
+      {4.23e-5, 7, 1, "4.2e-005"},      {150.0, 7, 1, "1.5e+002"},
+      {1.0, 7, 1, "1.0e+000"},          {-1.0, 7, 1, "-1.0e+000"},
+      {0.0015, 7, 1, "1.5e-003"},       {1e100, 7, 1, "1.0e+100"},
+      {1e-300, 7, 1, "1.0e-300"},       {DBL_MAX, 7, 1, "1.8e+308"},
+      {-DBL_MAX, 7, 1, "-1.8e+308"},    {DBL_MIN, 7, 1, "2.2e-308"},
+      {DBL_TRUE_MIN, 7, 1, "4.9e-324"}, {-DBL_TRUE_MIN, 7, 1, "-4.9e-324"},
   };
   check_exponent(std::begin(cases), std::end(cases));
 }
@@ -194,10 +175,8 @@ TEST(FormatExponent, RoundsHalfAwayFromZeroAfterTheFirstRounding) {
 // A carry out of the first digit moves the exponent up by one.
 TEST(FormatExponent, CarryIntoANewDigit) {
   const Case cases[] = {
-      {9.96, 7, 1, "1.0e+001"},
-      {99.95, 7, 2, "1.00e+002"},
-      {0.9995, 7, 1, "1.0e+000"},
-      {0.994, 7, 1, "9.9e-001"},
+      {9.96, 7, 1, "1.0e+001"},   {99.95, 7, 2, "1.00e+002"},
+      {0.9995, 7, 1, "1.0e+000"}, {0.994, 7, 1, "9.9e-001"},
       {9.95, 7, 1, "9.9e+000"},  // 9.949999999999999 after the first rounding
   };
   check_exponent(std::begin(cases), std::end(cases));
@@ -206,12 +185,9 @@ TEST(FormatExponent, CarryIntoANewDigit) {
 // The form is at least 8 characters long, so widths 5 and 7 add no blanks.
 TEST(FormatExponent, WidthIsAMinimum) {
   const Case cases[] = {
-      {4.23e-5, 5, 1, "4.2e-005"},
-      {4.23e-5, 8, 1, "4.2e-005"},
-      {4.23e-5, 9, 1, " 4.2e-005"},
-      {4.23e-5, 12, 1, "    4.2e-005"},
-      {-4.23e-5, 7, 1, "-4.2e-005"},
-      {0.5874, 5, 1, "5.9e-001"},
+      {4.23e-5, 5, 1, "4.2e-005"},   {4.23e-5, 8, 1, "4.2e-005"},
+      {4.23e-5, 9, 1, " 4.2e-005"},  {4.23e-5, 12, 1, "    4.2e-005"},
+      {-4.23e-5, 7, 1, "-4.2e-005"}, {0.5874, 5, 1, "5.9e-001"},
   };
   check_exponent(std::begin(cases), std::end(cases));
 }

@@ -29,7 +29,8 @@ double parse_number(std::string_view reply) {
   while (i < n && is_space(reply[i])) ++i;
 
   bool negative = false;
-  if (i < n && (reply[i] == '+' || reply[i] == '-')) negative = reply[i++] == '-';
+  if (i < n && (reply[i] == '+' || reply[i] == '-'))
+    negative = reply[i++] == '-';
 
   // Significant digits, without leading zeros, and the decimal exponent
   // that places the point after the last of them.

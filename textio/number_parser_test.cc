@@ -25,17 +25,10 @@ void check(const Case* begin, const Case* end) {
 
 TEST(ParseNumber, AcceptsSignDigitsAndPoint) {
   const Case cases[] = {
-      {"125", 125.0},
-      {"-3.5", -3.5},
-      {"+2", 2.0},
-      {"  \t7", 7.0},
-      {".5", 0.5},
-      {"5.", 5.0},
-      {"-.25", -0.25},
-      {"+.5", 0.5},
-      {"000123", 123.0},
-      {"0.000123", 0.000123},
-      {"0.1", 0.1},
+      {"125", 125.0},         {"-3.5", -3.5}, {"+2", 2.0},
+      {"  \t7", 7.0},         {".5", 0.5},    {"5.", 5.0},
+      {"-.25", -0.25},        {"+.5", 0.5},   {"000123", 123.0},
+      {"0.000123", 0.000123}, {"0.1", 0.1},
   };
   check(std::begin(cases), std::end(cases));
 }
@@ -43,21 +36,11 @@ TEST(ParseNumber, AcceptsSignDigitsAndPoint) {
 // e, E, d and D all start an exponent; a letter without digits is exponent 0.
 TEST(ParseNumber, AcceptsAnExponent) {
   const Case cases[] = {
-      {"1e3", 1000.0},
-      {"1E3", 1000.0},
-      {"1d3", 1000.0},
-      {"1D3", 1000.0},
-      {"1e+3", 1000.0},
-      {"1e-3", 0.001},
-      {"2.5d-2", 0.025},
-      {"5.e2", 500.0},
-      {".5e1", 5.0},
-      {"1e", 1.0},
-      {"1e+", 1.0},
-      {"1e-", 1.0},
-      {"12d", 12.0},
-      {"0.001e311", 1e308},
-      {"0.0000001e315", 1e308},
+      {"1e3", 1000.0},   {"1E3", 1000.0},      {"1d3", 1000.0},
+      {"1D3", 1000.0},   {"1e+3", 1000.0},     {"1e-3", 0.001},
+      {"2.5d-2", 0.025}, {"5.e2", 500.0},      {".5e1", 5.0},
+      {"1e", 1.0},       {"1e+", 1.0},         {"1e-", 1.0},
+      {"12d", 12.0},     {"0.001e311", 1e308}, {"0.0000001e315", 1e308},
   };
   check(std::begin(cases), std::end(cases));
 }
@@ -66,14 +49,9 @@ TEST(ParseNumber, AcceptsAnExponent) {
 TEST(ParseNumber, IgnoresTrailingCharacters) {
   const Case cases[] = {
       {"12dB", 12.0},  // 'd' without digits: exponent 0
-      {"12 dB", 12.0},
-      {"12d2B", 1200.0},
-      {"3.5kHz", 3.5},
-      {"1,5", 1.0},
-      {"7 8", 7.0},
-      {"1.2.3", 1.2},
-      {"1e2e3", 100.0},
-      {"0x10", 0.0},  // the x stops the number
+      {"12 dB", 12.0},  {"12d2B", 1200.0}, {"3.5kHz", 3.5},
+      {"1,5", 1.0},     {"7 8", 7.0},      {"1.2.3", 1.2},
+      {"1e2e3", 100.0}, {"0x10", 0.0},  // the x stops the number
   };
   check(std::begin(cases), std::end(cases));
 }
@@ -142,10 +120,10 @@ TEST(ParseNumber, TooSmallOrZeroIsPlusZero) {
 
 TEST(ParseNumber, ReplyWithoutANumberIsZero) {
   const Case cases[] = {
-      {"", 0.0},     {"   ", 0.0},  {".", 0.0},        {"+", 0.0},
-      {"-", 0.0},    {"- 5", 0.0},  {"+-5", 0.0},      {"abc", 0.0},
-      {"e5", 0.0},   {".e5", 0.0},  {"x12", 0.0},      {"inf", 0.0},
-      {"-inf", 0.0}, {"nan", 0.0},  {"infinity", 0.0}, {"-.", 0.0},
+      {"", 0.0},     {"   ", 0.0}, {".", 0.0},        {"+", 0.0},
+      {"-", 0.0},    {"- 5", 0.0}, {"+-5", 0.0},      {"abc", 0.0},
+      {"e5", 0.0},   {".e5", 0.0}, {"x12", 0.0},      {"inf", 0.0},
+      {"-inf", 0.0}, {"nan", 0.0}, {"infinity", 0.0}, {"-.", 0.0},
   };
   check(std::begin(cases), std::end(cases));
 }

@@ -15,7 +15,8 @@ void format_into(std::string& out, std::string_view format, const Arg* args) {
     out.append(format.substr(i, percent - i));
     i = percent + 1;
     int width = 0;
-    while (format[i] >= '0' && format[i] <= '9') width = width * 10 + (format[i++] - '0');
+    while (format[i] >= '0' && format[i] <= '9')
+      width = width * 10 + (format[i++] - '0');
     int precision = 6;
     if (format[i] == '.') {
       precision = 0;

@@ -57,10 +57,10 @@ consteval bool conversions_match(std::string_view format,
       while (i < format.size() && format[i] >= '0' && format[i] <= '9') ++i;
     }
     if (i >= format.size() || next >= N) return false;
-    const ArgKind want =
-        format[i] == 's' ? ArgKind::text
-        : (format[i] == 'f' || format[i] == 'e') ? ArgKind::number
-                                                 : ArgKind{99};
+    const ArgKind want = format[i] == 's' ? ArgKind::text
+                         : (format[i] == 'f' || format[i] == 'e')
+                             ? ArgKind::number
+                             : ArgKind{99};
     if (want != kinds[next++]) return false;
   }
   return next == N;
@@ -75,7 +75,7 @@ template <typename... Args>
 class Format {
  public:
   template <typename S>
-    requires std::is_convertible_v<const S&, std::string_view>
+  requires std::is_convertible_v<const S&, std::string_view>
   consteval Format(const S& text) : text_(text) {
     constexpr std::array<print_detail::ArgKind, sizeof...(Args)> kinds{
         print_detail::kind_of<Args>()...};

@@ -19,8 +19,7 @@ namespace {
 
 TEST(Sprint, ReplacesTheConversionsInOrder) {
   EXPECT_EQ(sprint("no conversion"), "no conversion");
-  EXPECT_EQ(sprint("%5.1f|%7.1e|%s", 0.15, 4.23e-5, "ab"),
-            "  0.2|4.2e-005|ab");
+  EXPECT_EQ(sprint("%5.1f|%7.1e|%s", 0.15, 4.23e-5, "ab"), "  0.2|4.2e-005|ab");
   EXPECT_EQ(sprint("%s=%4.0f, %s=%4.0f.", "a", 2.5, "b", -3.5),
             "a=   3, b=  -4.");
   EXPECT_EQ(sprint("frequency :  %8.2f kHz.", 125.0),
@@ -84,8 +83,8 @@ TEST(IsYes, OnlyASingleYIsYes) {
     const char* answer;
     bool expected;
   } cases[] = {
-      {"y", true},   {"Y", true},    {"", false},   {"yes", false},
-      {" y", false}, {"y ", false},  {"n", false},  {"N", false},
+      {"y", true},   {"Y", true},    {"", false},    {"yes", false},
+      {" y", false}, {"y ", false},  {"n", false},   {"N", false},
       {"YY", false}, {"Yes", false}, {"y\r", false}, {"1", false},
   };
   for (const auto& c : cases)

@@ -1,8 +1,8 @@
 #include "textio/reply_reader.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <unistd.h>
 
 namespace looprange {
 namespace {

@@ -122,12 +122,8 @@ TEST(ReplyReader, SplitsTheInputIntoLines) {
 // Only a "\r" right before the line end is removed.
 TEST(ReplyReader, DropsOnlyTheCarriageReturnOfTheLineEnd) {
   const Case cases[] = {
-      {"abc\r\n", {"abc"}},
-      {"\r\n", {""}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\rb\n", {"a\rb"}},
-      {"\rabc\n", {"\rabc"}},
-      {"a\r\r\n", {"a\r"}},
+      {"abc\r\n", {"abc"}}, {"\r\n", {""}},         {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\n", {"a\rb"}}, {"\rabc\n", {"\rabc"}}, {"a\r\r\n", {"a\r"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(replies_of(c.input), c.expected)

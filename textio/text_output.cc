@@ -1,7 +1,7 @@
 #include "textio/text_output.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace looprange {
 namespace {
@@ -38,7 +38,8 @@ void TextOutput::flush() {
   if (!is_open()) return;
   std::size_t done = 0;
   while (done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    const ssize_t n =
+        ::write(fd_, buffer_.data() + done, buffer_.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int error = errno;

@@ -11,6 +11,7 @@ packages=(
   libcli11-dev              # looprange-batch options
   libplplot-dev plplot-driver-cairo  # charts (SVG and PNG)
   libxml2-utils             # xmllint: chart tests check the SVG
+  clang-format              # CI checks the format
 )
 missing=()
 for p in "${packages[@]}"; do
