@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "batch/csv_reader.h"
-#include "batch/number_text.h"
+#include "batch/input/csv_reader.h"
+#include "batch/output/value_text.h"
 #include "dialogue/program.h"
 #include "model/real.h"
 #include "textio/number_format.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "batch/command.h"
-#include "batch/help_text.h"
+#include "batch/text_helpers.h"
 #include "model/real.h"
 #include "textio/error_output.h"
 

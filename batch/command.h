@@ -11,7 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "batch/input_limits.h"
+#include "batch/input/input_limits.h"
+#include "batch/output/result_output.h"
 #include "textio/error_output.h"
 #include "textio/text_output.h"
 
@@ -33,6 +34,9 @@ struct Command {
   // to `out` and reports refused rows on the error output itself.
   std::function<int(TextOutput& out)> run;
 };
+
+// Adds --format text|csv|json (default text), which sets `format`.
+void add_format_option(CLI::App& command, OutputFormat& format);
 
 // Reports a problem on the error output: "looprange-batch: <message>\n".
 void report_error(std::string_view message);

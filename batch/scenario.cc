@@ -1,6 +1,6 @@
 #include "batch/scenario.h"
 
-#include "batch/number_text.h"
+#include "batch/output/value_text.h"
 #include "model/derived_inputs.h"
 #include "textio/channels.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "batch/input_limits.h"
-#include "batch/scenario_check.h"
-#include "batch/scenario_fields.h"
+#include "batch/input/input_limits.h"
+#include "batch/input/scenario_check.h"
+#include "batch/input/scenario_fields.h"
 #include "batch/scenario_test_support.h"
 #include "tests/stderr_capture.h"
 

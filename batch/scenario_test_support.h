@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "batch/scenario.h"
-#include "batch/sweep_study.h"
+#include "batch/sweep/sweep_study.h"
 
 namespace looprange::batch::testing {
 

@@ -1,0 +1,90 @@
+// looprange-batch chart: the reference charts of the ground-wave and noise
+// models, and (sweep_chart_command.cc) the chart of any sweep, written as
+// SVG or PNG.
+#include <memory>
+#include <vector>
+
+#include "batch/charts/chart_file_options.h"
+#include "batch/command.h"
+#include "batch/text_helpers.h"
+#include "chart/reference_charts.h"
+#include "model/groundwave.h"
+#include "model/noise.h"
+
+namespace looprange::batch {
+namespace {
+
+struct ReferenceChart {
+  const char* name;
+  const char* summary;  // for the list of subcommands
+  Chart (*build)();
+  std::string what;  // for the line saying what was written
+  const char* footer;
+  int width_px = kDefaultChartWidth_px;
+};
+
+struct ReferenceChartCommand {
+  explicit ReferenceChartCommand(const ReferenceChart& chart)
+      : file(chart.width_px), build(chart.build), what(chart.what) {}
+
+  ChartFileOptions file;
+  Chart (*build)();
+  std::string what;
+
+  int run(TextOutput& out) const {
+    file.check_format();
+    file.write(build(), what, out);
+    return kExitSuccess;
+  }
+};
+
+Command add_reference_chart(CLI::App& parent, const ReferenceChart& chart) {
+  auto command = std::make_shared<ReferenceChartCommand>(chart);
+  CLI::App* app = parent.add_subcommand(chart.name, chart.summary);
+  command->file.add_to(*app);
+  app->footer(wrap(chart.footer));
+  return {app, [command](TextOutput& out) { return command->run(out); }};
+}
+
+// Wider than the others: the legend names each ground with its constants.
+constexpr int kGroundwaveChartWidth_px = 1600;
+
+std::vector<ReferenceChart> reference_charts() {
+  return {
+      {"groundwave", "Ground-wave field at 1 km over each ground",
+       groundwave_reference_chart,
+       "E against frequency, " + std::to_string(standard_grounds().size()) +
+           " grounds",
+       "E at 1 km for 1 kW radiated, in dBuV/m, against frequency from 10 "
+       "kHz to 30 MHz, one curve per standard ground.",
+       kGroundwaveChartWidth_px},
+      {"noise", "Median noise field of each environment", noise_reference_chart,
+       "E_noise against frequency, " +
+           std::to_string(noise_environments().size()) + " environments",
+       "The median man-made and galactic noise field in 2.7 kHz, in dBuV/m, "
+       "against frequency from 10 kHz to 30 MHz, one curve per environment; "
+       "dashed below 0.3 MHz, where the fits are extrapolated."},
+  };
+}
+
+}  // namespace
+
+Command add_chart_command(CLI::App& program) {
+  CLI::App* app = program.add_subcommand(
+      "chart", "Charts of the models and of sweeps, as SVG or PNG");
+  app->require_subcommand(1);
+  app->footer(
+      wrap("Each writes one chart to --output; its extension, .svg or .png, "
+           "picks the format. On success one line says what was written."));
+  std::vector<Command> kinds;
+  for (const ReferenceChart& chart : reference_charts())
+    kinds.push_back(add_reference_chart(*app, chart));
+  kinds.push_back(add_sweep_chart_command(*app));
+  return {app, [kinds](TextOutput& out) {
+            for (const Command& kind : kinds)
+              if (kind.app->parsed()) return kind.run(out);
+            return kExitBadInput;  // unreachable: CLI11 requires one
+          }};
+}
+
+}  // namespace looprange::batch

@@ -1,0 +1,43 @@
+// looprange-batch sweep: one or two inputs over a range, the others fixed.
+#include <memory>
+
+#include "batch/command.h"
+#include "batch/output/result_output.h"
+#include "batch/sweep/sweep_study.h"
+
+namespace looprange::batch {
+namespace {
+
+struct SweepCommand {
+  SweepOptions sweep;
+  OutputFormat format = OutputFormat::text;
+
+  int run(TextOutput& out) const {
+    const SweepPlan plan = sweep.read();
+    RowOutput rows(out, format);
+    const long faults = run_sweep(plan, [&rows](const SweepPoint& point) {
+      if (point.result)
+        rows.add_result(point.row, *point.result);
+      else
+        rows.add_error(point.row, point.error);
+    });
+    rows.finish();
+    if (faults == 0) return kExitSuccess;
+    report_error("some sweep points could not be computed (see their rows)");
+    return kExitBadInput;
+  }
+};
+
+}  // namespace
+
+Command add_sweep_command(CLI::App& program) {
+  auto command = std::make_shared<SweepCommand>();
+  CLI::App* app = program.add_subcommand(
+      "sweep", "One or two inputs over a range, the rest fixed");
+  command->sweep.add_to(*app);
+  add_format_option(*app, command->format);
+  app->footer(sweep_help("Rows are numbered from 1 in the 'row' column."));
+  return {app, [command](TextOutput& out) { return command->run(out); }};
+}
+
+}  // namespace looprange::batch

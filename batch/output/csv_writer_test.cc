@@ -1,0 +1,81 @@
+#include "batch/output/csv_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch/input/csv_reader.h"
+
+namespace looprange::batch {
+namespace {
+
+TEST(CsvWriter, QuotesOnlyTheFieldsThatNeedIt) {
+  struct Case {
+    const char* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"given", "given"},
+      {"", ""},
+      {"ground wet-ground", "ground wet-ground"},
+      {"sigma 0.01 S/m, epsilon 30", "\"sigma 0.01 S/m, epsilon 30\""},
+      {"say \"no\"", "\"say \"\"no\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"cr\r", "\"cr\r\""},
+      {" padded", "\" padded\""},
+      {"padded\t", "\"padded\t\""},
+      {"it's", "it's"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    append_csv_text(out, c.text);
+    EXPECT_EQ(out, c.written) << c.text;
+  }
+}
+
+TEST(CsvWriter, WritesEachKindOfValue) {
+  struct Case {
+    Value value;
+    const char* written;
+  };
+  const Case cases[] = {
+      {Value(), ""},
+      {Value(true), "true"},
+      {Value(false), "false"},
+      {Value(125000.0), "125000"},
+      {Value(0.1), "0.1"},
+      {Value(93.57012593557997), "93.57012593557997"},
+      {Value(-1.536170329514425e-07), "-1.536170329514425e-07"},
+      {Value(std::string_view("a,b")), "\"a,b\""},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    append_csv_value(out, c.value);
+    EXPECT_EQ(out, c.written);
+  }
+}
+
+// What the writer quotes, the reader must give back unchanged.
+TEST(CsvWriter, RecordsReadBackThroughTheReader) {
+  const std::vector<std::string> texts = {
+      "plain", "", "a,b", "say \"no\"", "two\nlines", " padded ", "x"};
+  std::vector<Value> values;
+  for (const std::string& t : texts) values.emplace_back(std::string_view(t));
+  std::string out;
+  append_csv_record(out, values);
+  append_csv_record(out, values);
+  ASSERT_EQ(out.back(), '\n');
+
+  const std::vector<CsvRecord> records = read_csv(out);
+  ASSERT_EQ(records.size(), 2u);
+  for (const CsvRecord& record : records) {
+    EXPECT_TRUE(record.error.empty()) << record.error;
+    EXPECT_EQ(record.fields, texts);
+  }
+  EXPECT_EQ(records[1].line, 3);  // the quoted line break moved it down
+}
+
+}  // namespace
+}  // namespace looprange::batch

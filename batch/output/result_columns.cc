@@ -1,0 +1,131 @@
+#include "batch/output/result_columns.h"
+
+#include <array>
+
+namespace looprange::batch {
+namespace {
+
+using Result = ScenarioResult;
+
+// Quantities that only one kind of scenario has are nothing in the others:
+// E_1kW and what follows from it are ground-level only, the noise figures
+// noise-limited only, Max_E_int service-limited only.
+Value on_ground(const Result& r, Real value) {
+  return r.rec.groundwave ? Value(value.value()) : Value();
+}
+Value if_noise(const Result& r, Real value) {
+  return r.rec.NotNoise ? Value() : Value(value.value());
+}
+Value text_or_nothing(std::string_view text) {
+  return text.empty() ? Value() : Value(text);
+}
+
+constexpr int kNumber = 12;
+constexpr int kFlag = 3;
+
+constexpr std::array<ResultColumn, kResultColumnCount> kColumns{{
+    {"freq", "Frequency", "Hz", kNumber, false,
+     [](const Result& r) { return Value(r.rec.freq.value()); }},
+    {"H_dBuA", "Field strength limit", "dBuA/m", kNumber, false,
+     [](const Result& r) { return Value(r.rec.H_dBuA.value()); }},
+    {"r", "Measuring distance", "m", kNumber, false,
+     [](const Result& r) { return Value(r.rec.r.value()); }},
+    {"groundwave", "Receiver at ground level", "", kFlag, false,
+     [](const Result& r) { return Value(r.rec.groundwave); }},
+    {"E_1kW", "Ground wave of 1 kW at 1 km", "dBuV/m", kNumber, false,
+     [](const Result& r) { return on_ground(r, r.rec.E_1kW); }},
+    {"E_1kW_source", "E_1kW from", "", 30, true,
+     [](const Result& r) { return text_or_nothing(r.E_1kW_source); }},
+    {"NotNoise", "Limited by a service level", "", kFlag, false,
+     [](const Result& r) { return Value(r.rec.NotNoise); }},
+    {"Max_E_int", "Acceptable interference", "dBuV/m", kNumber, false,
+     [](const Result& r) {
+       return r.rec.NotNoise ? Value(r.rec.Max_E_int.value()) : Value();
+     }},
+    {"E_noise", "Noise field in 2.7 kHz", "dBuV/m", kNumber, false,
+     [](const Result& r) { return if_noise(r, r.rec.E_noise); }},
+    {"E_noise_source", "E_noise from", "", 23, true,
+     [](const Result& r) { return text_or_nothing(r.E_noise_source); }},
+    {"BW", "Receiver bandwidth", "Hz", kNumber, false,
+     [](const Result& r) { return Value(r.rec.BW.value()); }},
+    {"broadband", "Broadband interference", "", kFlag, false,
+     [](const Result& r) { return Value(r.rec.broadband); }},
+    {"d_transition", "20/40 dB/decade transition", "m", kNumber, false,
+     [](const Result& r) { return on_ground(r, r.rec.d_transition); }},
+    {"BW_ratio", "Bandwidth ratio", "dB", kNumber, false,
+     [](const Result& r) { return Value(r.rec.BW_ratio.value()); }},
+    {"MaxINR", "Broadband correction", "dB", kNumber, false,
+     [](const Result& r) { return Value(r.rec.MaxINR.value()); }},
+    {"H", "Field strength limit", "A/m", kNumber, false,
+     [](const Result& r) { return Value(r.rec.H.value()); }},
+    {"lab_rad", "Radian wavelength", "m", kNumber, false,
+     [](const Result& r) { return Value(r.rec.lab_rad.value()); }},
+    {"K", "Moment over field", "m3", kNumber, false,
+     [](const Result& r) { return Value(r.rec.K.value()); }},
+    {"m", "Magnetic dipole moment", "A.m2", kNumber, false,
+     [](const Result& r) { return Value(r.rec.m.value()); }},
+    {"P_erp", "Effective radiated power", "W", kNumber, false,
+     [](const Result& r) { return Value(r.rec.P_erp.value()); }},
+    {"P_erp_dB", "Effective radiated power", "dBkW", kNumber, false,
+     [](const Result& r) { return Value(r.rec.P_erp_dB.value()); }},
+    {"P_erp_nW", "Effective radiated power", "nW", kNumber, false,
+     [](const Result& r) { return Value(r.rec.P_erp_nW.value()); }},
+    {"E_int_1km", "Loop's ground wave at 1 km", "dBuV/m", kNumber, false,
+     [](const Result& r) { return on_ground(r, r.rec.E_int_1km); }},
+    {"E_noise_BW", "Noise field in the bandwidth", "dBuV/m", kNumber, false,
+     [](const Result& r) { return if_noise(r, r.rec.E_noise_BW); }},
+    {"E_int", "Tolerated interference field", "dBuV/m", kNumber, false,
+     [](const Result& r) { return Value(r.rec.E_int.value()); }},
+    {"H_int", "Tolerated magnetic field", "A/m", kNumber, false,
+     [](const Result& r) { return Value(r.rec.H_int.value()); }},
+    {"d_interference", "Interference range", "m", kNumber, false,
+     [](const Result& r) { return Value(r.rec.d_interference.value()); }},
+    {"direction", "Direction of the larger field", "", 8, true,
+     [](const Result& r) { return Value(direction_name(r.direction)); }},
+    {"regime", "Propagation regime", "", 18, true,
+     [](const Result& r) { return Value(regime_name(r.regime)); }},
+}};
+
+}  // namespace
+
+std::span<const ResultColumn> result_columns() { return kColumns; }
+
+bool is_number_column(const ResultColumn& column) {
+  return !column.is_text && !column.unit.empty();
+}
+
+const ResultColumn* find_number_column(std::string_view key) {
+  for (const ResultColumn& column : kColumns)
+    if (column.key == key && is_number_column(column)) return &column;
+  return nullptr;
+}
+
+std::string number_column_keys() {
+  std::string keys;
+  for (const ResultColumn& column : kColumns) {
+    if (!is_number_column(column)) continue;
+    if (!keys.empty()) keys += ", ";
+    keys += column.key;
+  }
+  return keys;
+}
+
+std::string_view direction_name(Direction direction) {
+  return direction == Direction::coplanar ? "coplanar" : "coaxial";
+}
+
+std::string_view regime_name(Regime regime) {
+  switch (regime) {
+    case Regime::regime_40dB:
+      return "regime_40dB";
+    case Regime::regime_20dB:
+      return "regime_20dB";
+    case Regime::regime_near_close:
+      return "regime_near_close";
+    case Regime::regime_near_inside:
+      break;
+  }
+  return "regime_near_inside";
+}
+
+}  // namespace looprange::batch

@@ -1,0 +1,44 @@
+// The columns of a scenario's result, in output order: the inputs used
+// (with where E_1kW and E_noise came from), every derived value, the
+// direction and the regime. Keys are the calculation record's field names.
+#ifndef LOOPRANGE_BATCH_OUTPUT_RESULT_COLUMNS_H_
+#define LOOPRANGE_BATCH_OUTPUT_RESULT_COLUMNS_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "batch/output/value_text.h"
+#include "batch/scenario.h"
+
+namespace looprange::batch {
+
+struct ResultColumn {
+  std::string_view key;    // CSV column and JSON key
+  std::string_view label;  // text output
+  std::string_view unit;   // empty for flags and texts
+  int text_width;          // the widest usual value, for text tables
+  bool is_text;            // left-aligned in text tables
+  Value (*value_of)(const ScenarioResult&);
+};
+
+inline constexpr std::size_t kResultColumnCount = 29;
+
+std::span<const ResultColumn> result_columns();
+
+// Whether a column holds a number where it applies: every number has a
+// unit, flags and texts have none.
+bool is_number_column(const ResultColumn& column);
+
+// The number column with this key, or nullptr.
+const ResultColumn* find_number_column(std::string_view key);
+
+// "freq, H_dBuA, ...": the keys of the number columns, for messages.
+std::string number_column_keys();
+
+std::string_view direction_name(Direction direction);
+std::string_view regime_name(Regime regime);
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_OUTPUT_RESULT_COLUMNS_H_

@@ -1,0 +1,43 @@
+#include "batch/output/result_columns.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "batch/scenario_test_support.h"
+
+namespace looprange::batch {
+namespace {
+
+// Ground level and noise-limited, then airborne and service-limited:
+// between them every column applies somewhere.
+std::vector<ScenarioResult> both_kinds() {
+  const ScenarioInputs ground = testing::reference_inputs();
+  ScenarioInputs airborne = ground;
+  airborne.airborne = true;
+  airborne.E1kW.reset();
+  airborne.noise.reset();
+  airborne.service_level = 20;
+  return {run_scenario(ground), run_scenario(airborne)};
+}
+
+TEST(NumberColumns, AreTheColumnsThatHoldNumbers) {
+  for (const ResultColumn& column : result_columns()) {
+    bool number_seen = false, other_seen = false;
+    for (const ScenarioResult& result : both_kinds()) {
+      const Value value = column.value_of(result);
+      number_seen = number_seen || std::holds_alternative<double>(value);
+      other_seen = other_seen || std::holds_alternative<bool>(value) ||
+                   std::holds_alternative<std::string_view>(value);
+    }
+    EXPECT_EQ(is_number_column(column), number_seen) << column.key;
+    EXPECT_NE(number_seen, other_seen) << column.key;
+    EXPECT_EQ(find_number_column(column.key) != nullptr, number_seen)
+        << column.key;
+  }
+  EXPECT_EQ(find_number_column("no_such_column"), nullptr);
+  EXPECT_EQ(number_column_keys().substr(0, 16), "freq, H_dBuA, r,");
+}
+
+}  // namespace
+}  // namespace looprange::batch

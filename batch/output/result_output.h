@@ -1,0 +1,67 @@
+// Results in the chosen output format. One result (range, groundwave,
+// noise): text lines with units and notes for the reader, a CSV header with
+// one record, or one JSON object. The results of many scenarios (batch,
+// sweep), streamed as they are computed: a text table, CSV records or a
+// JSON array with one object a line; each row carries its number, and a
+// failed scenario an error row in its place, so a study keeps its other
+// results.
+#ifndef LOOPRANGE_BATCH_OUTPUT_RESULT_OUTPUT_H_
+#define LOOPRANGE_BATCH_OUTPUT_RESULT_OUTPUT_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/output/text_writer.h"
+#include "batch/output/value_text.h"
+#include "batch/scenario.h"
+#include "textio/text_output.h"
+
+namespace looprange::batch {
+
+// What every subcommand's --format chooses.
+enum class OutputFormat { text, csv, json };
+
+struct OutputItem {
+  std::string_view key;    // CSV column and JSON key
+  std::string_view label;  // text output: "Label (key)"
+  std::string_view unit;
+  Value value;
+};
+
+// One result. In text, items that are nothing are left out and the notes
+// follow the values, one a line; CSV and JSON carry every item and no
+// notes.
+void write_single_result(TextOutput& out, OutputFormat format,
+                         std::span<const OutputItem> items,
+                         std::span<const std::string> notes);
+
+// Columns: "row", the result columns (result_columns.h), then "error",
+// empty unless the scenario failed. An error row has only the row number
+// and the message; a JSON error object only the keys "row" and "error".
+class RowOutput {
+ public:
+  RowOutput(TextOutput& out, OutputFormat format);
+
+  void add_result(long row, const ScenarioResult& result);
+  void add_error(long row, std::string_view message);
+  // Ends the output: the header alone when no row came, and the end of
+  // the JSON array.
+  void finish();
+
+ private:
+  void start();
+  void begin_row();
+
+  TextOutput& out_;
+  OutputFormat format_;
+  std::vector<TextColumn> text_columns_;
+  std::vector<std::string_view> keys_;
+  bool started_ = false;
+  long rows_ = 0;
+};
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_OUTPUT_RESULT_OUTPUT_H_

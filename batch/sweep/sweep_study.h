@@ -1,0 +1,67 @@
+// A sweep as `sweep` and `chart sweep` take it: the fixed scenario options
+// and one or two --sweep axes, read into a checked plan, and every point of
+// the plan computed in row order.
+#ifndef LOOPRANGE_BATCH_SWEEP_SWEEP_STUDY_H_
+#define LOOPRANGE_BATCH_SWEEP_SWEEP_STUDY_H_
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/input/scenario_options.h"
+#include "batch/scenario.h"
+#include "batch/sweep/sweep_axis.h"
+
+namespace looprange::batch {
+
+struct SweepPlan {
+  ScenarioInputs fixed;         // as given; the swept inputs are unset
+  std::vector<SweepAxis> axes;  // one or two; the first varies slowest
+
+  const SweepAxis& outer() const { return axes.front(); }
+  const SweepAxis* inner() const {
+    return axes.size() > 1 ? &axes.back() : nullptr;
+  }
+  long inner_count() const { return inner() ? inner()->count : 1; }
+};
+
+// One computed point: its row number (from 1), its index along each axis
+// and the result, or why the model could not compute it.
+struct SweepPoint {
+  long row = 0;
+  long outer = 0;
+  long inner = 0;                          // 0 with one axis
+  const ScenarioResult* result = nullptr;  // nullptr: it faulted
+  std::string error;
+};
+
+class SweepOptions {
+ public:
+  // Adds --sweep (required, once or twice) and the scenario options.
+  void add_to(CLI::App& command);
+
+  // Throws InputError naming the option at fault; the first point passing
+  // check_scenario() vouches for all, as the swept values stay in limits.
+  SweepPlan read() const;
+
+ private:
+  std::vector<SweepAxis> read_axes() const;
+
+  ScenarioOptions scenario_;
+  std::vector<std::string> sweeps_;
+};
+
+// The help on --sweep and the scenario options, for a command's footer;
+// `more` ends the paragraph on the axes.
+std::string sweep_help(std::string_view more = "");
+
+// Computes every point in row order and hands it to `visit`; returns how
+// many faulted.
+long run_sweep(const SweepPlan& plan,
+               const std::function<void(const SweepPoint&)>& visit);
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_SWEEP_SWEEP_STUDY_H_

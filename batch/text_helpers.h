@@ -1,0 +1,22 @@
+// Text helpers shared by messages and help texts: blanks trimmed, lists
+// joined, a user's text quoted, paragraphs wrapped to a terminal's width.
+#ifndef LOOPRANGE_BATCH_TEXT_HELPERS_H_
+#define LOOPRANGE_BATCH_TEXT_HELPERS_H_
+
+#include <string>
+#include <string_view>
+
+namespace looprange::batch {
+
+// A user's text as messages show it: in single quotes.
+std::string in_quotes(std::string_view text);
+
+// `paragraph` broken between words into lines of at most 78 characters
+// (a longer word stands alone); lines after the first start with `indent`.
+// Ends with a newline. CLI11 prints descriptions and footers as given, so
+// help paragraphs are wrapped with this.
+std::string wrap(std::string_view paragraph, std::string_view indent = "");
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_TEXT_HELPERS_H_
