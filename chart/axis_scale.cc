@@ -48,6 +48,20 @@ AxisScale linear_scale(double data_min, double data_max) {
   }
 }
 
+// Positions of the labelled ticks: the whole steps from lo to hi.
+template <typename Visit>
+void for_each_tick(const AxisScale& scale, Visit visit) {
+  const double first =
+      std::ceil(scale.lo / scale.major_step - kRoundSlack) * scale.major_step;
+  for (double p = first; p <= scale.hi + scale.major_step * kRoundSlack;
+       p += scale.major_step)
+    visit(p);
+}
+
+// Powers of ten that read well as plain numbers: 0.0001 to 100000.
+constexpr int kLeastPlainExponent = -4;
+constexpr int kMostPlainExponent = 5;
+
 constexpr std::array<double, 5> kLogMantissas{1.0, 2.0, 3.0, 5.0, 10.0};
 
 // log10 of the largest round value (1, 2, 3 or 5 times 10^k) <= value.
@@ -82,6 +96,11 @@ AxisScale log_scale(double data_min, double data_max) {
   }
   const double decades = scale.hi - scale.lo;
   scale.major_step = decades > 8.0 ? std::ceil(decades / 8.0) : 1.0;
+  for_each_tick(scale, [&scale](double position) {
+    const long exponent = std::lround(position);
+    if (exponent < kLeastPlainExponent || exponent > kMostPlainExponent)
+      scale.powers_of_ten = true;
+  });
   return scale;
 }
 
@@ -95,13 +114,11 @@ std::string tick_label(const AxisScale& scale, double position) {
   char text[64];
   if (scale.log) {
     const int exponent = static_cast<int>(std::lround(position));
-    if (exponent >= 0 && exponent <= 5)
-      std::snprintf(text, sizeof text, "%.0f", std::pow(10.0, exponent));
-    else if (exponent < 0 && exponent >= -4)
-      std::snprintf(text, sizeof text, "%.*f", -exponent,
-                    std::pow(10.0, exponent));
-    else
+    if (scale.powers_of_ten)
       std::snprintf(text, sizeof text, "10#u%d#d", exponent);
+    else
+      std::snprintf(text, sizeof text, "%.*f", std::max(0, -exponent),
+                    std::pow(10.0, exponent));
     return text;
   }
   const int decimals =
@@ -116,11 +133,9 @@ std::string tick_label(const AxisScale& scale, double position) {
 
 int widest_tick_label(const AxisScale& scale) {
   int widest = 0;
-  const double first =
-      std::ceil(scale.lo / scale.major_step - kRoundSlack) * scale.major_step;
-  for (double p = first; p <= scale.hi + scale.major_step * kRoundSlack;
-       p += scale.major_step)
-    widest = std::max(widest, shown_length(tick_label(scale, p)));
+  for_each_tick(scale, [&](double position) {
+    widest = std::max(widest, shown_length(tick_label(scale, position)));
+  });
   return widest;
 }
 

@@ -14,6 +14,9 @@ struct AxisScale {
   double lo = 0.0;
   double hi = 1.0;
   double major_step = 1.0;  // between labelled ticks, drawing coordinates
+  // Logarithmic only: every label as 10 to a power, because some label
+  // would be too long as a plain number; else every label is plain.
+  bool powers_of_ten = false;
 };
 
 // Linear: the data range widened to whole steps of the finest 1-2-5 value
@@ -24,9 +27,10 @@ struct AxisScale {
 AxisScale make_axis_scale(double data_min, double data_max, bool log);
 
 // Label for the tick at drawing coordinate position: plain decimals with as
-// many places as the step needs; powers of ten on a logarithmic axis, as
-// plain numbers from 0.0001 to 100000 and as 10 to the power beyond.
-// Superscripts use PLplot's text escapes (#u ... #d).
+// many places as the step needs; powers of ten on a logarithmic axis, all as
+// plain numbers when every label lies from 0.0001 to 100000, else all as 10
+// to the power, so that an axis never mixes the two. Superscripts use
+// PLplot's text escapes (#u ... #d).
 std::string tick_label(const AxisScale& scale, double position);
 
 // Characters in the widest tick label, for leaving room beside the axis.

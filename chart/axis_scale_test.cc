@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace looprange {
 namespace {
@@ -59,21 +61,52 @@ TEST(AxisScale, TickLabels) {
   linear.major_step = 0.5;
   EXPECT_EQ(tick_label(linear, 4.5), "4.5");
 
-  AxisScale log;
-  log.log = true;
-  EXPECT_EQ(tick_label(log, 0.0), "1");
-  EXPECT_EQ(tick_label(log, -2.0), "0.01");
-  EXPECT_EQ(tick_label(log, 5.0), "100000");
-  EXPECT_EQ(tick_label(log, -4.0), "0.0001");
-  EXPECT_EQ(tick_label(log, 6.0), "10#u6#d");
-  EXPECT_EQ(tick_label(log, -5.0), "10#u-5#d");
+  const AxisScale plain = make_axis_scale(1e-4, 1e5, true);
+  EXPECT_EQ(tick_label(plain, 0.0), "1");
+  EXPECT_EQ(tick_label(plain, -2.0), "0.01");
+  EXPECT_EQ(tick_label(plain, 5.0), "100000");
+  EXPECT_EQ(tick_label(plain, -4.0), "0.0001");
+  const AxisScale powers = make_axis_scale(1e-5, 1e6, true);
+  EXPECT_EQ(tick_label(powers, 6.0), "10#u6#d");
+  EXPECT_EQ(tick_label(powers, -5.0), "10#u-5#d");
+  EXPECT_EQ(tick_label(powers, 0.0), "10#u0#d");
+}
+
+// Each labelled tick of a logarithmic axis from data_min to data_max.
+std::vector<std::string> log_labels(double data_min, double data_max) {
+  const AxisScale s = make_axis_scale(data_min, data_max, true);
+  std::vector<std::string> labels;
+  for (double p = std::ceil(s.lo / s.major_step - 1e-9) * s.major_step;
+       p <= s.hi + 1e-9; p += s.major_step)
+    labels.push_back(tick_label(s, p));
+  return labels;
+}
+
+TEST(AxisScale, LogAxisLabelsAreAllPlainOrAllPowers) {
+  struct Case {
+    double data_min, data_max;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      // 0.0001 to 100000 read well as they are.
+      {2e-4, 0.5, {"0.001", "0.01", "0.1"}},
+      {1e-4, 1e5, {"0.0001", "0.01", "1", "100", "10000"}},
+      {3.0, 2e5, {"10", "100", "1000", "10000", "100000"}},
+      // One label beyond either end turns them all into powers.
+      {1e-5, 2e-3, {"10#u-5#d", "10#u-4#d", "10#u-3#d"}},
+      {20.0, 3e6, {"10#u2#d", "10#u3#d", "10#u4#d", "10#u5#d", "10#u6#d"}},
+      {1e-3, 1e6, {"10#u-2#d", "10#u0#d", "10#u2#d", "10#u4#d", "10#u6#d"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(log_labels(c.data_min, c.data_max), c.expected)
+        << c.data_min << " to " << c.data_max;
 }
 
 TEST(AxisScale, WidestTickLabelCountsShownCharacters) {
   EXPECT_EQ(widest_tick_label(make_axis_scale(-20.3, 31.0, false)), 3);
   EXPECT_EQ(widest_tick_label(make_axis_scale(0.001, 0.3, true)), 5);
-  // 10#u6#d shows as "106": three characters, fewer than "10000".
-  EXPECT_EQ(widest_tick_label(make_axis_scale(1e-3, 1e6, true)), 5);
+  // All powers of ten: 10#u-2#d shows as "10-2", four characters.
+  EXPECT_EQ(widest_tick_label(make_axis_scale(1e-3, 1e6, true)), 4);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "chart/chart_drawing.h"
 #include "chart/chart_output.h"
 #include "chart/chart_style.h"
 #include "chart/chart_validation.h"
+#include "chart/svg_pixel_size.h"
 
 namespace looprange {
 namespace {
@@ -45,16 +47,11 @@ void require_size(int width_px, int height_px) {
 }
 
 void set_colours(plstream& pls) {
-  const auto set = [&pls](int index, Rgb c) {
+  pls.scmap0n(kColourCount);
+  for (int index = 0; index < kColourCount; ++index) {
+    const Rgb c = cmap0_rgb(index);
     pls.scol0(index, c.r, c.g, c.b);
-  };
-  pls.scmap0n(kFirstPaletteColour + static_cast<int>(kPalette.size()));
-  set(kBackgroundColour, kBackgroundRgb);
-  set(kInkColour, kInkRgb);
-  set(kGridColour, kGridRgb);
-  set(kMinorGridColour, kMinorGridRgb);
-  for (std::size_t i = 0; i < kPalette.size(); ++i)
-    set(palette_colour(i), kPalette[i]);
+  }
 }
 
 }  // namespace
@@ -85,6 +82,14 @@ void render_chart(const Chart& chart, const std::string& path, int width_px,
     std::remove(path.c_str());
     throw ChartError("PLplot could not draw " + path + ": " +
                      plplot_complaints);
+  }
+  if (std::string_view(device) == "svg") {
+    try {
+      state_svg_size_in_pixels(path);
+    } catch (const ChartError&) {
+      std::remove(path.c_str());
+      throw;
+    }
   }
 }
 

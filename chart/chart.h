@@ -31,9 +31,19 @@ struct ChartSeries {
   // two parts (say, solid where measured and dashed where extrapolated).
   std::optional<std::size_t> colour;
   // Empty, or one index into Chart::category_names per point. Each point is
-  // then marked with its category's marker, and each category gets a
-  // legend entry.
+  // then marked with its category's marker, and each category that marks a
+  // point gets a legend entry.
   std::vector<std::size_t> categories;
+  // The curve's value of Chart::curve_quantity, in the unit of its label;
+  // unused without one.
+  double quantity_value = 0.0;
+};
+
+// The quantity whose values the curves stand for (say, the second input of
+// a sweep), for telling many curves apart by a colour map.
+struct CurveQuantity {
+  std::string label;  // name and unit, e.g. "field-limit (dBµA/m)"
+  bool log = false;   // values spaced by ratio: a logarithmic colour bar
 };
 
 struct Chart {
@@ -44,18 +54,31 @@ struct Chart {
   bool log_x = false;  // logarithmic axes need all values > 0
   bool log_y = false;
   std::vector<ChartSeries> series;
-  // Names of the point categories (e.g. propagation regimes). Their markers
-  // take palette slots after the highest slot used by a line, so lines and
-  // markers differ in colour while the 12-colour palette lasts.
+  // Names of the point categories (e.g. propagation regimes). Category k
+  // has the same colour and marker on every chart (chart_style.h), and no
+  // line takes that colour.
   std::vector<std::string> category_names;
+  // With more than kMostLegendCurves series, each is coloured along a
+  // continuous colour map by its quantity_value, and one colour bar labelled
+  // with the quantity stands in for their legend entries.
+  std::optional<CurveQuantity> curve_quantity;
 };
+
+// Up to this many curves get a colour and a legend entry each: distinct
+// colours from a palette, and a legend that fits beside the plot on a chart
+// of any size, with an entry for each point category as well.
+constexpr std::size_t kMostLegendCurves = 8;
+
+// The most curves a chart draws: past a few hundred the curves merge into
+// one colour band anyway, and the work and the file grow with each.
+constexpr std::size_t kMostChartCurves = 1000;
 
 // The sizes render_chart accepts, for each side.
 constexpr int kMinChartSide_px = 200;
 constexpr int kMaxChartSide_px = 20000;
 
 // Writes the chart to path; the extension picks the format (.svg or .png,
-// either case). Sizes are in pixels (points for SVG), each side within the
+// either case). Sizes are in pixels, for SVG too, each side within the
 // bounds above; text scales with the height. All values must be finite. Throws
 // ChartError with a message fit to show a user, and then leaves no chart file
 // at path. Not thread-safe: PLplot keeps global state.

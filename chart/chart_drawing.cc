@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chart/axis_scale.h"
 #include "chart/chart_legend.h"
 #include "chart/chart_style.h"
+#include "chart/colour_bar.h"
 #include "chart/marker_thinning.h"
 #include "chart/plplot_text.h"
 
@@ -20,6 +22,20 @@ namespace {
 struct Scales {
   AxisScale x, y;
 };
+
+// What stands right of the plot: the legend, and below it the colour bar
+// when the chart has one.
+struct Side {
+  std::vector<LegendEntry> legend;
+  std::optional<AxisScale> bar;
+};
+
+Side side_of(const Chart& chart) {
+  Side side;
+  if (has_colour_bar(chart)) side.bar = colour_bar_scale(chart);
+  side.legend = legend_entries(chart, !side.bar);
+  return side;
+}
 
 // Proportions of the subpage (normalised coordinates, 0..1 each way).
 struct Layout {
@@ -75,26 +91,39 @@ double title_offset(const Chart& chart) {  // in base character heights
   return chart.subtitle.empty() ? 1.7 : kSubtitleOffset + 0.5 + 1.0;
 }
 
-Layout make_layout(const Chart& chart, const Scales& scales,
-                   const std::vector<LegendEntry>& legend, double width_mm,
-                   double height_mm, double char_mm) {
+// The legend box may reach down to this far above the bottom of the page,
+// in character heights.
+constexpr double kLegendBottomMargin = 0.5;
+
+Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
+                   double width_mm, double height_mm, double char_mm) {
   Layout l;
   l.char_x = char_mm / width_mm;
   l.char_y = char_mm / height_mm;
   l.left = (y_label_offset(scales) + 0.7 + 0.5) * l.char_x;
   l.bottom = (kXLabelOffset + 0.5 + 0.6) * l.char_y;
   l.top = 1.0 - (title_offset(chart) + kTitleScale / 2.0 + 0.5) * l.char_y;
-  const double legend_chars = legend_width_chars(legend);
-  l.right = 1.0 - (legend_chars > 0.0 ? kLegendGap + legend_chars + 0.6 : 1.5) *
-                      l.char_x;
+  const double side_chars =
+      std::max(legend_width_chars(side.legend),
+               side.bar ? colour_bar_width_chars(chart, *side.bar) : 0.0);
+  l.right =
+      1.0 - (side_chars > 0.0 ? kLegendGap + side_chars + 0.6 : 1.5) * l.char_x;
   if (l.right - l.left < kLeastPlotShare)
     throw ChartError(
         "the legend is too wide for the chart: shorten the "
         "series labels or make the chart wider");
-  if (legend_height_chars(legend) * l.char_y > l.top)
+  // Text scales with the page's height, or with its width when that is
+  // narrower (draw_chart): either way as many legend entries fit on a page
+  // of any size.
+  const double legend_room = side.bar ? (l.top - l.bottom) / l.char_y -
+                                            kLegendGap - kColourBarLeastHeight
+                                      : l.top / l.char_y - kLegendBottomMargin;
+  const std::size_t fit = legend_entries_within(legend_room);
+  if (side.legend.size() > fit)
     throw ChartError("the legend has too many entries (" +
-                     std::to_string(legend.size()) +
-                     ") for the chart: make it taller");
+                     std::to_string(side.legend.size()) +
+                     ") for the chart: at most " + std::to_string(fit) +
+                     " fit beside it");
   return l;
 }
 
@@ -113,13 +142,20 @@ void draw_grid_and_axes(plstream& pls, const Chart& chart, const Scales& s) {
           ("bcnstvo" + log_y).c_str(), s.y.major_step, 0);
 }
 
-void draw_curves(plstream& pls, const Chart& chart, double line_width) {
+// Lines take palette colours, or with a colour bar the colour of their
+// quantity's value along the colour map.
+void draw_curves(plstream& pls, const Chart& chart, const Side& side,
+                 double line_width) {
   pls.width(line_width);
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const ChartSeries& s = chart.series[i];
     const std::vector<double> x = to_drawing(s.x, chart.log_x);
     const std::vector<double> y = to_drawing(s.y, chart.log_y);
-    pls.col0(series_colour(chart, i));
+    if (side.bar) {
+      select_colour(pls, colour_bar_colour(*side.bar, s.quantity_value));
+    } else {
+      pls.col0(series_colour(chart, i));
+    }
     pls.lsty(plplot_line_style(s.line));
     pls.line(static_cast<PLINT>(x.size()), x.data(), y.data());
   }
@@ -150,17 +186,20 @@ void draw_markers(plstream& pls, const Chart& chart, const Layout& l,
   pls.wind(s.x.lo - pad_x * units_x, s.x.hi + pad_x * units_x,
            s.y.lo - pad_y * units_y, s.y.hi + pad_y * units_y);
   pls.schr(0.0, kMarkerScale);  // 0: keep the default height
+  DrawnMarkers others(kMarkerCrowding);
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const ChartSeries& series = chart.series[i];
     if (series.categories.empty()) continue;
     const std::vector<double> x = to_drawing(series.x, chart.log_x);
     const std::vector<double> y = to_drawing(series.y, chart.log_y);
-    const std::vector<bool> drawn = markers_to_draw(
-        page_points(x, y, l, s), series.categories, kMarkerSpacing);
+    const std::vector<PagePoint> page = page_points(x, y, l, s);
+    const std::vector<bool> drawn =
+        markers_to_draw(page, series.categories, kMarkerSpacing);
     for (std::size_t p = 0; p < x.size(); ++p) {
-      if (!drawn[p]) continue;
       const std::size_t k = series.categories[p];
-      pls.col0(category_colour(chart, k));
+      if (!drawn[p] || others.crowd(page[p], k, i)) continue;
+      others.add(page[p], k, i);
+      pls.col0(category_colour(k));
       pls.string(1, &x[p], &y[p], category_marker(k));
     }
   }
@@ -213,22 +252,31 @@ void draw_chart(plstream& pls, const Chart& chart, double line_width) {
   pls.schr(char_mm, 1.0);
 
   Scales scales{scale_for(chart, true), scale_for(chart, false)};
-  const std::vector<LegendEntry> legend = legend_entries(chart);
+  const Side side = side_of(chart);
   const Layout layout =
-      make_layout(chart, scales, legend, width_mm, height_mm, char_mm);
+      make_layout(chart, scales, side, width_mm, height_mm, char_mm);
 
   pls.vpor(layout.left, layout.right, layout.bottom, layout.top);
   pls.wind(scales.x.lo, scales.x.hi, scales.y.lo, scales.y.hi);
   pls.slabelfunc(label_tick, &scales);
   pls.width(std::max(1.0, line_width / 2.0));
   draw_grid_and_axes(pls, chart, scales);
-  draw_curves(pls, chart, line_width);
+  draw_curves(pls, chart, side, line_width);
   draw_markers(pls, chart, layout, scales);
   pls.width(std::max(1.0, line_width / 2.0));
   draw_labels(pls, chart, scales, layout, char_mm);
-  draw_legend(pls, legend, layout.right + kLegendGap * layout.char_x,
-              1.0 - layout.top, layout.char_x, layout.char_y, line_width);
+  const double side_left = layout.right + kLegendGap * layout.char_x;
+  draw_legend(pls, side.legend, side_left, 1.0 - layout.top, layout.char_x,
+              layout.char_y, line_width);
   pls.slabelfunc(nullptr, nullptr);
+  if (side.bar) {
+    const double legend_chars = legend_height_chars(side.legend);
+    const double bar_top =
+        layout.top -
+        (legend_chars > 0.0 ? legend_chars + kLegendGap : 0.0) * layout.char_y;
+    draw_colour_bar(pls, chart, *side.bar, side_left, bar_top, layout.bottom,
+                    layout.char_x, layout.char_y);
+  }
 }
 
 }  // namespace looprange

@@ -129,7 +129,29 @@ INSTANTIATE_TEST_SUITE_P(
                         c.series[0].categories[2] = 1;
                       },
                       "series 'first', point 3: category 1 has no name (1 "
-                      "category names given)"}),
+                      "category names given)"},
+        DataErrorCase{"TooManyCurves",
+                      [](Chart& c) {
+                        c.curve_quantity = CurveQuantity{"n", false};
+                        c.series.resize(kMostChartCurves + 1, c.series[0]);
+                      },
+                      "the chart has 1001 curves; at most 1000 can be drawn"},
+        DataErrorCase{"CurveQuantityNotFinite",
+                      [](Chart& c) {
+                        c.curve_quantity = CurveQuantity{"distance (m)", false};
+                        c.series[1].quantity_value = kNaN;
+                      },
+                      "series 'second': distance (m) = nan is not a "
+                      "finite number"},
+        DataErrorCase{
+            "CurveQuantityZeroOnLogBar",
+            [](Chart& c) {
+              c.curve_quantity = CurveQuantity{"bandwidth (Hz)", true};
+              c.series[0].quantity_value = 1e3;
+              c.series[1].quantity_value = 0.0;
+            },
+            "series 'second': bandwidth (Hz) = 0 cannot go on "
+            "a logarithmic colour bar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartFileTest, LegendThatLeavesNoRoomIsAnErrorAndLeavesNoFile) {
@@ -143,8 +165,8 @@ TEST_F(ChartFileTest, LegendThatLeavesNoRoomIsAnErrorAndLeavesNoFile) {
        "the legend is too wide for the chart: shorten the series "
        "labels or make the chart wider"},
       {&tall,
-       "the legend has too many entries (33) for the chart: make it "
-       "taller"}};
+       "the legend has too many entries (33) for the chart: at most 17 fit "
+       "beside it"}};
   for (const auto& [chart, message] : cases) {
     try {
       render_chart(*chart, path("c.png"), 900, 600);

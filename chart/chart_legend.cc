@@ -10,8 +10,10 @@
 namespace looprange {
 namespace {
 
-constexpr double kTextSpacing = 2.0;  // rows, in character heights
-constexpr double kTextOffset = 0.6;   // sample to text, in character widths
+// Rows, in character heights: PLplot spaces them by the full character
+// height, not the legend's smaller text.
+constexpr double kTextSpacing = 2.0;
+constexpr double kTextOffset = 0.6;  // sample to text, in character widths
 
 // PLplot sizes its own legend box by its measure of the text, which for
 // the svg device (no font metrics) comes out up to a quarter wider than the
@@ -31,17 +33,21 @@ void draw_box(plstream& pls, double left, double top, double width,
 
 }  // namespace
 
-std::vector<LegendEntry> legend_entries(const Chart& chart) {
+std::vector<LegendEntry> legend_entries(const Chart& chart, bool with_series) {
   std::vector<LegendEntry> entries;
-  for (std::size_t i = 0; i < chart.series.size(); ++i) {
+  for (std::size_t i = 0; with_series && i < chart.series.size(); ++i) {
     const ChartSeries& series = chart.series[i];
     if (series.label.empty()) continue;
     entries.push_back({series.label, series_colour(chart, i),
                        plplot_line_style(series.line), nullptr});
   }
+  std::vector<bool> used(chart.category_names.size(), false);
+  for (const ChartSeries& series : chart.series)
+    for (std::size_t k : series.categories) used[k] = true;
   for (std::size_t k = 0; k < chart.category_names.size(); ++k)
-    entries.push_back({chart.category_names[k], category_colour(chart, k), 0,
-                       category_marker(k)});
+    if (used[k])
+      entries.push_back(
+          {chart.category_names[k], category_colour(k), 0, category_marker(k)});
   return entries;
 }
 
@@ -56,8 +62,13 @@ double legend_width_chars(const std::vector<LegendEntry>& entries) {
 }
 
 double legend_height_chars(const std::vector<LegendEntry>& entries) {
-  return (static_cast<double>(entries.size()) * kTextSpacing + 1.0) *
-         kLegendTextScale;
+  return static_cast<double>(entries.size()) * kTextSpacing;
+}
+
+std::size_t legend_entries_within(double height_chars) {
+  return height_chars > 0.0
+             ? static_cast<std::size_t>(height_chars / kTextSpacing)
+             : 0;
 }
 
 void draw_legend(plstream& pls, const std::vector<LegendEntry>& entries,
@@ -66,7 +77,7 @@ void draw_legend(plstream& pls, const std::vector<LegendEntry>& entries,
   if (entries.empty()) return;
   const std::size_t n = entries.size();
   draw_box(pls, left, 1.0 - down, legend_width_chars(entries) * char_x,
-           static_cast<double>(n) * kTextSpacing * char_y);
+           legend_height_chars(entries) * char_y);
   std::vector<std::string> texts;
   std::vector<const char*> text_ptrs, markers;
   std::vector<PLINT> options, text_colours, colours, styles, counts;

@@ -1,5 +1,6 @@
-// The legend: one line entry per labelled series, then one marker entry per
-// point category, placed to the right of the plot where it hides no data.
+// The legend: one line entry per labelled series (unless a colour bar
+// stands in for them), then one marker entry per point category that marks
+// a point, placed to the right of the plot where it hides no data.
 #pragma once
 
 #include <string>
@@ -18,14 +19,18 @@ struct LegendEntry {
   const char* marker;  // nullptr for a line entry
 };
 
-std::vector<LegendEntry> legend_entries(const Chart& chart);
+// The entries, series first; `with_series` false leaves them out.
+std::vector<LegendEntry> legend_entries(const Chart& chart, bool with_series);
 
 // Legend proportions in character heights of the chart text, so the layout
 // can leave room before anything is drawn.
 constexpr double kLegendTextScale = 0.9;
 constexpr double kLegendSampleChars = 2.5;  // length of a line sample
+// Width and height of the legend box; 0 for no entries.
 double legend_width_chars(const std::vector<LegendEntry>& entries);
 double legend_height_chars(const std::vector<LegendEntry>& entries);
+// Entries that fit in a box `height_chars` tall.
+std::size_t legend_entries_within(double height_chars);
 
 // Gap between the plot frame and the legend box, in character heights.
 constexpr double kLegendGap = 1.0;

@@ -1,33 +1,59 @@
 #include "chart/chart_style.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace looprange {
 namespace {
 
-std::size_t series_slot(const Chart& chart, std::size_t index) {
-  return chart.series[index].colour.value_or(index);
+bool same(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Palette slots whose colour no category of the chart has, in order.
+std::vector<std::size_t> line_slots(const Chart& chart) {
+  std::vector<std::size_t> slots;
+  for (std::size_t slot = 0; slot < kPalette.size(); ++slot) {
+    bool taken = false;
+    for (std::size_t k = 0; k < chart.category_names.size(); ++k)
+      taken = taken || same(kPalette[slot],
+                            kCategoryStyles[k % kCategoryStyles.size()].colour);
+    if (!taken) slots.push_back(slot);
+  }
+  return slots;
 }
 
 }  // namespace
 
-int palette_colour(std::size_t slot) {
-  return kFirstPaletteColour + static_cast<int>(slot % kPalette.size());
+Rgb cmap0_rgb(int index) {
+  switch (index) {
+    case kBackgroundColour:
+    case kColourMapColour:
+      return kBackgroundRgb;
+    case kInkColour:
+      return kInkRgb;
+    case kGridColour:
+      return kGridRgb;
+    case kMinorGridColour:
+      return kMinorGridRgb;
+  }
+  if (index >= kFirstCategoryColour)
+    return kCategoryStyles[static_cast<std::size_t>(index -
+                                                    kFirstCategoryColour)]
+        .colour;
+  return kPalette[static_cast<std::size_t>(index - kFirstPaletteColour)];
 }
 
 int series_colour(const Chart& chart, std::size_t index) {
-  return palette_colour(series_slot(chart, index));
+  const std::size_t slot = chart.series[index].colour.value_or(index);
+  const std::vector<std::size_t> slots = line_slots(chart);
+  return kFirstPaletteColour + static_cast<int>(slots[slot % slots.size()]);
 }
 
-int category_colour(const Chart& chart, std::size_t category) {
-  std::size_t first_free = 0;
-  for (std::size_t i = 0; i < chart.series.size(); ++i)
-    first_free = std::max(first_free, series_slot(chart, i) + 1);
-  return palette_colour(first_free + category);
+int category_colour(std::size_t category) {
+  return kFirstCategoryColour +
+         static_cast<int>(category % kCategoryStyles.size());
 }
 
 const char* category_marker(std::size_t category) {
-  return kMarkers[category % kMarkers.size()];
+  return kCategoryStyles[category % kCategoryStyles.size()].marker;
 }
 
 int plplot_line_style(LineStyle line) {

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_style.h"
 #include "chart/chart_test_support.h"
+#include "chart/colour_map.h"
 #include "chart/svg_probe.h"
 
 namespace looprange {
@@ -21,17 +23,17 @@ using testing::svg_polylines;
 using testing::svg_texts;
 using testing::three_curves;
 
-std::string hex_colour(int cmap0_index) {
-  const Rgb c =
-      kPalette[static_cast<std::size_t>(cmap0_index - kFirstPaletteColour)];
+std::string hex(Rgb c) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
   return text;
 }
 
+std::string hex_colour(int cmap0_index) { return hex(cmap0_rgb(cmap0_index)); }
+
 bool is_palette_colour(const std::string& stroke) {
-  for (std::size_t slot = 0; slot < kPalette.size(); ++slot)
-    if (stroke == hex_colour(palette_colour(slot))) return true;
+  for (Rgb c : kPalette)
+    if (stroke == hex(c)) return true;
   return false;
 }
 
@@ -96,12 +98,11 @@ TEST_F(ChartFileTest, LogAxisIsLabelledWithPlainPowersOfTen) {
   chart.x_label = "Frequency (MHz)";
   chart.y_label = "Range (m)";
   chart.log_x = chart.log_y = true;
-  chart.series = {{"range",
-                   {0.01, 0.1, 1.0, 30.0},
-                   {20.0, 150.0, 900.0, 5e3},
-                   LineStyle::solid,
-                   std::nullopt,
-                   {}}};
+  ChartSeries range;
+  range.label = "range";
+  range.x = {0.01, 0.1, 1.0, 30.0};
+  range.y = {20.0, 150.0, 900.0, 5e3};
+  chart.series = {range};
   render_chart(chart, path("log.svg"), 900, 600);
   const auto texts = svg_texts(read_file(path("log.svg")));
   for (const char* tick : {"0.01", "0.1", "1", "10", "100", "1000"})
@@ -125,7 +126,6 @@ TEST_F(ChartFileTest, CategoriesGetAMarkerPerPointAndALegendEntryEach) {
   EXPECT_EQ(count(category_marker(1)), 12 + 1);
   EXPECT_TRUE(has_text(texts, "near field"));
   EXPECT_TRUE(has_text(texts, "ground wave"));
-  EXPECT_NE(category_colour(chart, 0), series_colour(chart, 0));
 }
 
 TEST_F(ChartFileTest, DenseCategoriesAreThinnedSoTheLineShowsBetween) {
@@ -144,6 +144,120 @@ TEST_F(ChartFileTest, DenseCategoriesAreThinnedSoTheLineShowsBetween) {
   EXPECT_GT(count(0), 10);
   EXPECT_LT(count(0) + count(1), 80);
   EXPECT_GE(count(1), 3);
+}
+
+// `count` curves of 12 points for distances 1 m, 2 m ... as a sweep gives
+// them, the regimes marking their points.
+Chart curves_by_distance(std::size_t count) {
+  Chart chart = three_curves();
+  chart.series.clear();
+  chart.curve_quantity = CurveQuantity{"distance (m)", false};
+  chart.category_names = {"near", "transition", "far", "ground"};
+  for (std::size_t i = 0; i < count; ++i) {
+    ChartSeries s =
+        testing::ramp("distance " + std::to_string(i + 1) + " m", 12, 3.0 * i);
+    s.quantity_value = 1.0 + i;
+    for (std::size_t p = 0; p < 12; ++p) s.categories.push_back(p / 3);
+    chart.series.push_back(std::move(s));
+  }
+  return chart;
+}
+
+// The strokes of the curves (polylines of 12 points), in drawing order.
+std::vector<std::string> curve_strokes(const std::string& svg) {
+  std::vector<std::string> strokes;
+  for (const auto& line : svg_polylines(svg))
+    if (line.point_count == 12 && !line.filled) strokes.push_back(line.stroke);
+  return strokes;
+}
+
+TEST_F(ChartFileTest, ManyCurvesAreColouredAlongTheMapWithOneColourBar) {
+  const Chart chart = curves_by_distance(30);
+  render_chart(chart, path("many.svg"), 1200, 800);
+  bool xmllint_found = false;
+  EXPECT_EQ(testing::xml_problems(path("many.svg"), &xmllint_found), "");
+  const std::string svg = read_file(path("many.svg"));
+
+  // Distances 1 to 30 m on a bar from 0 to 30 m.
+  const std::vector<std::string> strokes = curve_strokes(svg);
+  ASSERT_EQ(strokes.size(), 30u);
+  EXPECT_EQ(strokes.front(), hex(colour_map(1.0 / 30.0)));
+  EXPECT_EQ(strokes.back(), hex(colour_map(1.0)));
+  EXPECT_EQ(std::set<std::string>(strokes.begin(), strokes.end()).size(), 30u);
+
+  const auto texts = svg_texts(svg);
+  for (const char* expected : {"distance (m)", "0", "30", "near", "ground"})
+    EXPECT_TRUE(has_text(texts, expected)) << expected;
+  EXPECT_FALSE(has_text(texts, "distance 1 m"));  // no legend entry per curve
+  if (!xmllint_found) GTEST_SKIP() << "xmllint not installed: XML unchecked";
+}
+
+TEST_F(ChartFileTest, FewCurvesKeepALegendThatFitsAtAnySize) {
+  const Chart chart = curves_by_distance(kMostLegendCurves);
+  struct Size {
+    int width, height;
+  };
+  // Text scales with the narrower of the two sides: the page is never
+  // fewer than 40 characters tall, and then as wide as asked.
+  for (const Size size :
+       {Size{200, 200}, Size{20000, 200}, Size{200, 20000}, Size{1200, 800}}) {
+    render_chart(chart, path("few.svg"), size.width, size.height);
+    const std::string svg = read_file(path("few.svg"));
+    const std::vector<std::string> strokes = curve_strokes(svg);
+    // A palette colour each, none shared with a category's markers.
+    EXPECT_EQ(std::set<std::string>(strokes.begin(), strokes.end()).size(),
+              kMostLegendCurves)
+        << size.width << "x" << size.height;
+    for (const std::string& stroke : strokes) {
+      EXPECT_TRUE(is_palette_colour(stroke));
+      for (const CategoryStyle& style : kCategoryStyles)
+        EXPECT_NE(stroke, hex(style.colour));
+    }
+    const auto texts = svg_texts(svg);
+    EXPECT_TRUE(has_text(texts, "distance 8 m"));
+    EXPECT_FALSE(has_text(texts, "distance (m)"));
+  }
+}
+
+TEST_F(ChartFileTest, ACategoryLooksTheSameWhateverElseIsOnTheChart) {
+  // Category 2 alone on one curve; beside the others on three curves; on
+  // thirty curves that share a colour bar.
+  Chart alone = three_curves();
+  alone.series.resize(1);
+  alone.category_names = {"a", "b", "c", "d"};
+  alone.series[0].categories.assign(17, 2);
+  const Chart three = curves_by_distance(3);
+  const Chart many = curves_by_distance(30);
+  for (const Chart* chart : {&std::as_const(alone), &three, &many}) {
+    render_chart(*chart, path("c.svg"), 900, 600);
+    int markers = 0;
+    for (const auto& text :
+         testing::svg_text_elements(read_file(path("c.svg"))))
+      if (text.text == "■") {
+        ++markers;
+        EXPECT_EQ(text.fill, hex(kCategoryStyles[2].colour));
+      }
+    EXPECT_GT(markers, 1) << chart->series.size() << " curves";
+  }
+  EXPECT_EQ(category_marker(2), std::string("■"));
+}
+
+TEST_F(ChartFileTest, SvgSizeIsInThePixelsAskedFor) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1200, 800}, Size{201, 777}, Size{20000, 200}}) {
+    render_chart(three_curves(), path("c.svg"), size.width, size.height);
+    const std::string svg = read_file(path("c.svg"));
+    const std::string w = std::to_string(size.width);
+    const std::string h = std::to_string(size.height);
+    EXPECT_EQ(testing::svg_root_attribute(svg, "width"), w + "px");
+    EXPECT_EQ(testing::svg_root_attribute(svg, "height"), h + "px");
+    EXPECT_EQ(testing::svg_root_attribute(svg, "viewBox"),
+              "0 0 " + w + " " + h);
+    bool xmllint_found = false;
+    EXPECT_EQ(testing::xml_problems(path("c.svg"), &xmllint_found), "");
+  }
 }
 
 TEST_F(ChartFileTest, LegendBoxStaysOnThePage) {

@@ -46,6 +46,18 @@ void check_categories(const ChartSeries& series, std::size_t name_count,
                        " category names given)");
 }
 
+void check_quantity_value(const Chart& chart, const ChartSeries& series,
+                          const std::string& name) {
+  if (!chart.curve_quantity) return;
+  const double value = series.quantity_value;
+  const std::string where =
+      name + ": " + chart.curve_quantity->label + " = " + format_value(value);
+  if (!std::isfinite(value))
+    throw ChartError(where + " is not a finite number");
+  if (chart.curve_quantity->log && value <= 0.0)
+    throw ChartError(where + " cannot go on a logarithmic colour bar");
+}
+
 // Axis arithmetic works on max - min, which must not overflow.
 void check_span(const Chart& chart, bool x_axis) {
   double lo = HUGE_VAL, hi = -HUGE_VAL;
@@ -64,6 +76,10 @@ void check_span(const Chart& chart, bool x_axis) {
 
 void validate_chart(const Chart& chart) {
   if (chart.series.empty()) throw ChartError("the chart has no data to draw");
+  if (chart.series.size() > kMostChartCurves)
+    throw ChartError("the chart has " + std::to_string(chart.series.size()) +
+                     " curves; at most " + std::to_string(kMostChartCurves) +
+                     " can be drawn");
   for (std::size_t s = 0; s < chart.series.size(); ++s) {
     const ChartSeries& series = chart.series[s];
     const std::string name = series_name(series, s);
@@ -75,9 +91,21 @@ void validate_chart(const Chart& chart) {
     check_values(series.x, 'x', chart.log_x, name);
     check_values(series.y, 'y', chart.log_y, name);
     check_categories(series, chart.category_names.size(), name);
+    check_quantity_value(chart, series, name);
   }
   check_span(chart, true);
   check_span(chart, false);
+  if (chart.curve_quantity) {
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (const ChartSeries& s : chart.series) {
+      lo = std::min(lo, s.quantity_value);
+      hi = std::max(hi, s.quantity_value);
+    }
+    if (!std::isfinite(hi - lo))
+      throw ChartError("the values of " + chart.curve_quantity->label +
+                       " span too wide a range to draw (" + format_value(lo) +
+                       " to " + format_value(hi) + ")");
+  }
 }
 
 }  // namespace looprange

@@ -28,4 +28,30 @@ std::vector<bool> markers_to_draw(const std::vector<PagePoint>& points,
   return draw;
 }
 
+DrawnMarkers::Cell DrawnMarkers::cell_of(PagePoint point,
+                                         std::size_t category) const {
+  return {category, std::lround(std::floor(point.x / spacing_)),
+          std::lround(std::floor(point.y / spacing_))};
+}
+
+bool DrawnMarkers::crowd(PagePoint point, std::size_t category,
+                         std::size_t series) const {
+  const auto [k, column, row] = cell_of(point, category);
+  for (long c = column - 1; c <= column + 1; ++c)
+    for (long r = row - 1; r <= row + 1; ++r) {
+      const auto found = cells_.find({k, c, r});
+      if (found == cells_.end()) continue;
+      for (const Marker& m : found->second)
+        if (m.series != series &&
+            std::hypot(point.x - m.point.x, point.y - m.point.y) < spacing_)
+          return true;
+    }
+  return false;
+}
+
+void DrawnMarkers::add(PagePoint point, std::size_t category,
+                       std::size_t series) {
+  cells_[cell_of(point, category)].push_back({point, series});
+}
+
 }  // namespace looprange

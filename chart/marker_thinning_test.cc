@@ -51,5 +51,25 @@ TEST(MarkersToDraw, KeepsSpacingAndTheEndsOfEachCategoryRun) {
         << c.what;
 }
 
+TEST(DrawnMarkers, CrowdOnlyMarkersOfTheCategoryFromOtherSeries) {
+  DrawnMarkers drawn(1.0);
+  drawn.add({10.0, 10.0}, 0, 0);  // category 0, series 0
+  struct Case {
+    const char* what;
+    PagePoint point;
+    std::size_t category, series;
+    bool crowded;
+  };
+  const Case cases[] = {
+      {"close, another series", {10.6, 10.7}, 0, 1, true},
+      {"close across a cell border", {9.5, 9.5}, 0, 1, true},
+      {"just beyond the spacing", {10.6, 10.81}, 0, 1, false},
+      {"close, same series", {10.1, 10.0}, 0, 0, false},
+      {"close, another category", {10.1, 10.0}, 1, 1, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(drawn.crowd(c.point, c.category, c.series), c.crowded) << c.what;
+}
+
 }  // namespace
 }  // namespace looprange

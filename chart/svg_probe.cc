@@ -95,7 +95,8 @@ std::string read_file(const std::string& path) {
 std::vector<SvgPolyline> svg_polylines(const std::string& svg) {
   std::vector<SvgPolyline> found;
   for (const std::string& element : elements(svg, "polyline", "/>")) {
-    SvgPolyline line{attribute(element, "stroke"), 0, 0.0};
+    SvgPolyline line{attribute(element, "stroke"), 0, 0.0,
+                     attribute(element, "fill") != "none"};
     std::istringstream pairs(attribute(element, "points"));
     std::string pair;
     while (pairs >> pair) {
@@ -107,11 +108,23 @@ std::vector<SvgPolyline> svg_polylines(const std::string& svg) {
   return found;
 }
 
+std::vector<SvgText> svg_text_elements(const std::string& svg) {
+  std::vector<SvgText> found;
+  for (const std::string& element : elements(svg, "text", "</text>"))
+    found.push_back({shown_text(element), attribute(element, "fill")});
+  return found;
+}
+
 std::vector<std::string> svg_texts(const std::string& svg) {
   std::vector<std::string> found;
-  for (const std::string& element : elements(svg, "text", "</text>"))
-    found.push_back(shown_text(element));
+  for (const SvgText& text : svg_text_elements(svg)) found.push_back(text.text);
   return found;
+}
+
+std::string svg_root_attribute(const std::string& svg,
+                               const std::string& name) {
+  const std::vector<std::string> roots = elements(svg, "svg", ">");
+  return roots.empty() ? "" : attribute(roots.front(), name);
 }
 
 std::string xml_problems(const std::string& path, bool* available) {

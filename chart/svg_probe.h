@@ -12,14 +12,27 @@ struct SvgPolyline {
   std::string stroke;  // "#RRGGBB"
   int point_count;
   double right;  // the largest x of its points
+  bool filled;   // a filled shape (the driver draws fills as polylines too)
 };
 
 std::string read_file(const std::string& path);
 
 std::vector<SvgPolyline> svg_polylines(const std::string& svg);
 
+struct SvgText {
+  std::string text;  // as shown, in UTF-8
+  std::string fill;  // "#RRGGBB"
+};
+
+// Each <text> element.
+std::vector<SvgText> svg_text_elements(const std::string& svg);
+
 // The shown text of each <text> element, as UTF-8.
 std::vector<std::string> svg_texts(const std::string& svg);
+
+// An attribute of the root <svg> element ("width", "viewBox"), as written;
+// "" when absent.
+std::string svg_root_attribute(const std::string& svg, const std::string& name);
 
 // Runs xmllint on the file; empty when well formed, else its complaint.
 // Sets *available to false (and returns "") when xmllint is missing.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,15 @@ const ChartCase kCases[] = {
      {30, 30, 30},
      {"Frequency (MHz)", "Tolerated interference field (dBµV/m)",
       "bandwidth 1 kHz", "bandwidth 10 kHz", "bandwidth 100 kHz"}},
+    {"ThirtyCurvesShareAColourBar",
+     "sweep --sweep frequency:9k:30M:20:log --sweep distance:1:30:30"
+     " --field-limit 42 --ground medium-dry-ground --noise-environment rural"
+     " --bandwidth 9k",
+     std::vector<int>(30, 20),
+     {"Frequency (MHz)", "Interference range (m)",
+      "Interference range against frequency, by measuring distance",
+      "distance (m)", "0", "30", "near field, 1/d³",
+      "ground wave, 40 dB/decade"}},
 };
 
 class ChartCommand : public ::testing::TestWithParam<ChartCase> {
@@ -85,10 +96,11 @@ TEST_P(ChartCommand, SvgParsesWithItsCurvesAndLabels) {
 
   const std::string svg = testing::read_file(path("c.svg"));
   // Frame, ticks, grid and legend samples take 5 points at most; dashes
-  // (the extrapolated noise) are 2-point pieces.
+  // (the extrapolated noise) are 2-point pieces; the colour bar is filled.
   std::vector<int> curves;
   for (const testing::SvgPolyline& line : testing::svg_polylines(svg))
-    if (line.point_count > 5) curves.push_back(line.point_count);
+    if (line.point_count > 5 && !line.filled)
+      curves.push_back(line.point_count);
   EXPECT_EQ(curves, c.curve_points);
 
   const std::vector<std::string> texts = testing::svg_texts(svg);
@@ -99,6 +111,40 @@ TEST_P(ChartCommand, SvgParsesWithItsCurvesAndLabels) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChartCommand, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+using ChartCommandRun = ChartCommand;
+
+TEST_F(ChartCommandRun, EachRegimeHasOneColourAndMarkerOnEveryChart) {
+  // All four regimes; ground wave alone; thirty curves with a colour bar.
+  const std::string charts[] = {
+      "sweep --sweep frequency:9k:30M:200:log --distance 10" + kRoad,
+      "sweep --sweep frequency:10M:30M:20 --distance 10" + kRoad,
+      kCases[4].args,
+  };
+  // Marker glyph -> its colour, over every chart.
+  std::map<std::string, std::set<std::string>> colours;
+  for (const std::string& args : charts) {
+    ASSERT_EQ(run_chart(args, "c.svg"), 0) << args;
+    for (const testing::SvgText& text :
+         testing::svg_text_elements(testing::read_file(path("c.svg"))))
+      if (text.text == "●" || text.text == "▲" || text.text == "■" ||
+          text.text == "◆")
+        colours[text.text].insert(text.fill);
+  }
+  ASSERT_EQ(colours.size(), 4u);
+  for (const auto& [marker, fills] : colours)
+    EXPECT_EQ(fills.size(), 1u) << marker;
+  EXPECT_EQ(colours["●"], std::set<std::string>{"#D55E00"});  // near field
+  EXPECT_EQ(colours["◆"], std::set<std::string>{"#E69F00"});  // ground wave
+}
+
+TEST_F(ChartCommandRun, SvgIsSizedInThePixelsAskedFor) {
+  ASSERT_EQ(run_chart("noise --width 1000 --height 700", "c.svg"), 0);
+  const std::string svg = testing::read_file(path("c.svg"));
+  EXPECT_EQ(testing::svg_root_attribute(svg, "width"), "1000px");
+  EXPECT_EQ(testing::svg_root_attribute(svg, "height"), "700px");
+  EXPECT_EQ(testing::svg_root_attribute(svg, "viewBox"), "0 0 1000 700");
+}
 
 }  // namespace
 }  // namespace looprange::batch

@@ -13,8 +13,9 @@
 namespace looprange::batch {
 namespace {
 
-// Regimes as the legend lists them: outwards from the loop, so that along
-// a sweep that widens the range the legend reads in the order they appear.
+// Regimes as the legend lists them, each a point category of the chart:
+// outwards from the loop, so that along a sweep that widens the range the
+// legend reads in the order they appear.
 constexpr std::array<Regime, 4> kRegimeOrder{
     Regime::regime_near_inside, Regime::regime_near_close, Regime::regime_20dB,
     Regime::regime_40dB};
@@ -33,7 +34,7 @@ std::string regime_legend(Regime regime) {
   return "ground wave, 40 dB/decade";
 }
 
-std::size_t legend_slot(Regime regime) {
+std::size_t category_of(Regime regime) {
   return static_cast<std::size_t>(
       std::find(kRegimeOrder.begin(), kRegimeOrder.end(), regime) -
       kRegimeOrder.begin());
@@ -168,15 +169,12 @@ Chart SweepChart::finish() const {
   const SweepAxis* inner = plan_.inner();
 
   double y_lo = HUGE_VAL, y_hi = -HUGE_VAL, y_largest = 0;
-  std::array<bool, kRegimeOrder.size()> regime_seen{};
-  for (const Curve& curve : curves_) {
+  for (const Curve& curve : curves_)
     for (double y : curve.y) {
       y_lo = std::min(y_lo, y);
       y_hi = std::max(y_hi, y);
       y_largest = std::max(y_largest, std::fabs(y));
     }
-    for (Regime r : curve.regimes) regime_seen[legend_slot(r)] = true;
-  }
   const ChartUnit x_unit = chart_unit(unit_of(outer), largest_magnitude(outer));
   const ChartUnit y_unit = chart_unit(output_.unit, y_largest);
 
@@ -190,25 +188,29 @@ Chart SweepChart::finish() const {
   chart.log_x = outer.logarithmic;
   chart.log_y = y_lo > 0 && y_hi >= kLogAxisSpan * y_lo;
 
-  // Each regime seen becomes a category, in legend order.
-  std::array<std::size_t, kRegimeOrder.size()> category{};
-  for (std::size_t k = 0; k < kRegimeOrder.size(); ++k) {
-    if (!regime_seen[k]) continue;
-    category[k] = chart.category_names.size();
-    chart.category_names.push_back(regime_legend(kRegimeOrder[k]));
+  // Every regime is a category, always the same one, so that it has the
+  // same marker and colour on every chart; the legend names those seen.
+  for (Regime r : kRegimeOrder)
+    chart.category_names.push_back(regime_legend(r));
+  ChartUnit inner_unit;
+  if (inner) {
+    inner_unit = chart_unit(unit_of(*inner), largest_magnitude(*inner));
+    chart.curve_quantity = CurveQuantity{
+        axis_label(inner->field->name, inner_unit), inner->logarithmic};
   }
   for (std::size_t j = 0; j < curves_.size(); ++j) {
     const Curve& curve = curves_[j];
     if (curve.x.empty()) continue;
     ChartSeries series;
-    if (inner)
-      series.label =
-          std::string(inner->field->name) + " " +
-          value_with_unit(inner->at(static_cast<long>(j)), unit_of(*inner));
+    if (inner) {
+      const double value = inner->at(static_cast<long>(j));
+      series.label = std::string(inner->field->name) + " " +
+                     value_with_unit(value, unit_of(*inner));
+      series.quantity_value = value / inner_unit.scale;
+    }
     series.x = curve.x;
     for (double y : curve.y) series.y.push_back(y / y_unit.scale);
-    for (Regime r : curve.regimes)
-      series.categories.push_back(category[legend_slot(r)]);
+    for (Regime r : curve.regimes) series.categories.push_back(category_of(r));
     chart.series.push_back(std::move(series));
   }
   return chart;

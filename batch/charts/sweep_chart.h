@@ -1,5 +1,6 @@
 // The chart of a sweep: one number column of the results against the first
-// swept input, one curve per value of the second, each point marked with
+// swept input, one curve per value of the second (the chart's curve
+// quantity, so that many curves share a colour bar), each point marked with
 // the propagation regime that decided it. Points are added as they are
 // computed, so only what is drawn is kept.
 #ifndef LOOPRANGE_BATCH_CHARTS_SWEEP_CHART_H_

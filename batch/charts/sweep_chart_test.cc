@@ -78,6 +78,36 @@ TEST(SweepChart, SecondInputGivesALabelledCurvePerValue) {
     EXPECT_EQ(curve.x, chart.series[0].x);
   // The same limit at a greater distance: a stronger loop, a longer range.
   EXPECT_LT(chart.series[0].y[5], chart.series[2].y[5]);
+  // Many such curves share a colour bar of the second input.
+  ASSERT_TRUE(chart.curve_quantity);
+  EXPECT_EQ(chart.curve_quantity->label, "distance (m)");
+  EXPECT_FALSE(chart.curve_quantity->log);
+  EXPECT_EQ(chart.series[1].quantity_value, 16.5);
+}
+
+TEST(SweepChart, ColourBarValuesAreInTheUnitOfItsLabel) {
+  const Chart chart =
+      draw(road_sweep({"frequency:9k:30M:5:log", "bandwidth:1k:100k:11:log"}),
+           "d_interference")
+          .chart;
+  ASSERT_TRUE(chart.curve_quantity);
+  EXPECT_EQ(chart.curve_quantity->label, "bandwidth (kHz)");
+  EXPECT_TRUE(chart.curve_quantity->log);
+  ASSERT_EQ(chart.series.size(), 11u);
+  EXPECT_DOUBLE_EQ(chart.series.front().quantity_value, 1.0);
+  EXPECT_DOUBLE_EQ(chart.series.back().quantity_value, 100.0);
+  EXPECT_EQ(chart.series.back().label, "bandwidth 100 kHz");
+}
+
+TEST(SweepChart, EachRegimeIsTheSameCategoryWhicheverAreSeen) {
+  // Above 10 MHz this road case is all ground wave.
+  const Chart chart =
+      draw(road_sweep({"frequency:10M:30M:5"}), "d_interference").chart;
+  EXPECT_EQ(chart.category_names.size(), 4u);
+  EXPECT_EQ(chart.category_names[3], "ground wave, 40 dB/decade");
+  EXPECT_EQ(chart.series[0].categories,
+            (std::vector<std::size_t>{3, 3, 3, 3, 3}));
+  EXPECT_FALSE(chart.curve_quantity);  // one swept input, one curve
 }
 
 TEST(SweepChart, LeavesOutPointsThatFaulted) {

@@ -1,0 +1,16 @@
+// The size an SVG chart is shown at. PLplot's svg driver states it in
+// points (width="1200pt"), so a browser shows a chart asked for 1200 pixels
+// wide at 1600 pixels; the viewBox it writes is in the pixels asked for.
+#pragma once
+
+#include <string>
+
+namespace looprange {
+
+// Restates the width and height of the SVG file's root element in pixels
+// (1200pt becomes 1200px), in place: the file keeps its length. Throws
+// ChartError when the file cannot be read or written, or does not begin
+// the way the driver writes it.
+void state_svg_size_in_pixels(const std::string& path);
+
+}  // namespace looprange
