@@ -6,12 +6,14 @@
 namespace looprange {
 namespace {
 
+// The deciles of quiet rural noise are not measured; those of rural stand
+// in for them.
 constexpr std::array<NoiseEnvironment, 5> kEnvironments{{
-    {"city", 76.8, 27.7},
-    {"residential", 72.5, 27.7},
-    {"rural", 67.2, 27.7},
-    {"quiet-rural", 53.6, 28.6},
-    {"galactic", 52.0, 23.0},
+    {"city", 76.8, 27.7, 11.0, 6.7},
+    {"residential", 72.5, 27.7, 10.6, 5.3},
+    {"rural", 67.2, 27.7, 9.2, 4.6},
+    {"quiet-rural", 53.6, 28.6, 9.2, 4.6},
+    {"galactic", 52.0, 23.0, 2.0, 2.0},
 }};
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Median man-made and galactic radio noise from the ITU-R P.372 straight-line
 // fits, Fam = c - d log10(f / 1 MHz). The fits are drawn from measurements
 // from 0.3 MHz upwards; below noise_fit_lowest_Hz they are extrapolated.
-// Atmospheric noise is not included.
+// Atmospheric noise, which depends on place, season and hour, is in
+// atmospheric_noise.h; noise_combination.h adds the sources up.
 #pragma once
 
 #include <span>
@@ -13,6 +14,8 @@ struct NoiseEnvironment {
   std::string_view name;  // city | residential | rural | quiet-rural | galactic
   double c;               // Fam at 1 MHz, dB above kT0b
   double d;               // fall of Fam per decade of frequency, dB
+  double Du;              // upper decile minus median, dB
+  double Dl;              // median minus lower decile, dB
 };
 
 // Below this frequency the fits are extrapolated; callers should say so.
