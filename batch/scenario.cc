@@ -1,7 +1,7 @@
 #include "batch/scenario.h"
 
 #include "batch/output/value_text.h"
-#include "model/derived_inputs.h"
+#include "model/calculation_cycle.h"
 #include "textio/channels.h"
 
 namespace looprange::batch {
@@ -38,17 +38,12 @@ Real noise_level(const ScenarioInputs& in, std::string& source) {
 
 ScenarioResult run_scenario(const ScenarioInputs& in) {
   ScenarioResult result;
-  CalcRecord& rec = result.rec;
-  // The order of the interactive cycle: inputs and the quantities derived
-  // from them as they are entered, then the source model and the range.
+  Calculation& rec = result.rec;
   rec.freq = *in.frequency;
   rec.H_dBuA = *in.field_limit;
   rec.r = in.distance.value_or(kDefaultMeasuringDistance);
   rec.groundwave = !in.airborne;
-  if (rec.groundwave) {
-    rec.E_1kW = ground_field(in, result.E_1kW_source);
-    rec.d_transition = transition_distance(rec.E_1kW);
-  }
+  if (rec.groundwave) rec.E_1kW = ground_field(in, result.E_1kW_source);
   rec.NotNoise = in.service_level.has_value();
   if (rec.NotNoise) {
     rec.Max_E_int = *in.service_level;
@@ -56,15 +51,12 @@ ScenarioResult run_scenario(const ScenarioInputs& in) {
     rec.E_noise = noise_level(in, result.E_noise_source);
   }
   rec.BW = *in.bandwidth;
-  rec.BW_ratio = bandwidth_ratio(rec.freq, rec.BW);
   rec.broadband = in.broadband;
-  rec.MaxINR = rec.broadband ? rec.BW_ratio : Real(0);
 
   TextOutput none;  // closed: the model's report lines are not wanted here
-  const Channels out{none, none};
-  result.direction = source_model(rec, out);
-  interference_threshold(rec);
-  result.regime = interference_range(rec, out);
+  const CycleOutcome outcome = calculate(rec, {none, none});
+  result.direction = outcome.direction;
+  result.regime = outcome.regime;
   return result;
 }
 

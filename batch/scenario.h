@@ -1,19 +1,17 @@
 // One scenario of the interference model, as the batch front end takes it:
 // the inputs of one calculator cycle, with the ground-wave field and the
 // noise level either given or computed from a ground and a noise
-// environment. run_scenario() fills a calculation record the way the
-// interactive cycle does, so every formula stays in model/.
+// environment. run_scenario() sets the inputs of a calculation and runs the
+// model's calculation cycle on it, the one the calculator runs.
 #ifndef LOOPRANGE_BATCH_SCENARIO_H_
 #define LOOPRANGE_BATCH_SCENARIO_H_
 
 #include <optional>
 #include <string>
 
-#include "dialogue/calc_record.h"
+#include "model/calculation.h"
 #include "model/groundwave.h"
-#include "model/interference.h"
 #include "model/noise.h"
-#include "model/source_model.h"
 
 namespace looprange::batch {
 
@@ -40,7 +38,7 @@ struct ScenarioInputs {
 inline constexpr double kDefaultMeasuringDistance = 10.0;
 
 struct ScenarioResult {
-  CalcRecord rec;
+  Calculation rec;
   Direction direction = Direction::coaxial;
   Regime regime = Regime::regime_near_inside;
   // Where E_1kW and E_noise came from: "given", "ground wet-ground",

@@ -2,28 +2,23 @@
 #ifndef LOOPRANGE_DIALOGUE_INPUT_DIALOGUE_H_
 #define LOOPRANGE_DIALOGUE_INPUT_DIALOGUE_H_
 
-#include "dialogue/calc_record.h"
-#include "textio/channels.h"
+#include "dialogue/session.h"
+#include "model/calculation.h"
 #include "textio/console.h"
+#include "textio/text_output.h"
 
 namespace looprange {
 
-// The three reply buffers: numbers go to s1; the log, ground-level,
-// broadband and another-calculation answers to s2; the service-level answer
-// to s3.
-struct ReplyBuffers {
-  std::string s1, s2, s3;
-};
-
 // Asks every input of a cycle in order, each showing the previous value as
-// its default, derives and shows the transition distance and the bandwidth
-// ratio, sets MaxINR, and writes the input summary to the log when it is in
-// use. Throws EndOfInput when the replies run out.
-void input_dialogue(CalcRecord& rec, Console& console, ReplyBuffers& buffers,
-                    TextOutput& log);
+// its default, derives the transition distance, the bandwidth ratio and the
+// broadband correction as their inputs come in (showing the first and, for
+// broadband interference, the last), and writes the input summary to `log`
+// (nothing when it is closed). Throws EndOfInput when the replies run out,
+// ArithmeticFault when a derived value faults.
+void input_dialogue(Session& session, Console& console, TextOutput& log);
 
 // The input summary: labels padded so the colon stands in column 40.
-void log_input_data(const CalcRecord& rec, TextOutput& log);
+void log_input_data(const Calculation& calc, TextOutput& log);
 
 }  // namespace looprange
 

@@ -3,10 +3,9 @@
 #include <unistd.h>
 #include <cerrno>
 
-#include "dialogue/calc_record.h"
 #include "dialogue/input_dialogue.h"
-#include "model/interference.h"
-#include "model/source_model.h"
+#include "dialogue/session.h"
+#include "model/calculation_cycle.h"
 #include "textio/banner.h"
 #include "textio/console.h"
 #include "textio/error_output.h"
@@ -37,20 +36,20 @@ class Program {
   int end(int status);
 
   TextOutput screen_;
-  TextOutput log_;
+  TextOutput log_;  // closed unless the user asked for the log file
   Console console_;
-  CalcRecord rec_;
-  ReplyBuffers buffers_;
+  Session session_;
 };
 
 void Program::start_up() {
   screen_.write(banner());
   screen_.write("Do you want to save the result in a logfile, \n");
   screen_.write("which can be imported in a texteditor for printing,(y/n):\n");
-  console_.read_reply(buffers_.s2);
-  if (!buffers_.s2.empty()) rec_.answer1 = buffers_.s2;
-  rec_.printfile = is_yes(rec_.answer1);
-  if (!rec_.printfile) return;
+  std::string& reply = session_.buffers.choice;
+  console_.read_reply(reply);
+  if (!reply.empty()) session_.log_answer = reply;
+  session_.log_wanted = is_yes(session_.log_answer);
+  if (!session_.log_wanted) return;
 
   screen_.write("The logfile will be named LOGFILE. \n");
   const int fd = create_log_file();
@@ -60,24 +59,19 @@ void Program::start_up() {
 }
 
 void Program::cycle() {
-  input_dialogue(rec_, console_, buffers_, log_);
-  const Channels out{screen_, log_};
-  source_model(rec_, out);
-  interference_threshold(rec_);
-  interference_range(rec_, out);
+  input_dialogue(session_, console_, log_);
+  compute_range(session_.calc, {screen_, log_});
 
   screen_.write(
       "=================================================================\n");
-  if (rec_.printfile) {
-    log_.write(
-        "=======================================================================\n\n");
-    // Each finished cycle reaches the disk, so a full disk is noticed at
-    // once and a later stop cannot lose it.
-    log_.flush();
-  }
-  rec_.repeat = console_.ask_choice(
+  log_.write(
+      "=======================================================================\n\n");
+  // Each finished cycle reaches the disk, so a full disk is noticed at once
+  // and a later stop cannot lose it.
+  log_.flush();
+  session_.repeat = console_.ask_choice(
       "Do you want to do another calculation (Y), or to exit (N): %s\n",
-      rec_.answer2, buffers_.s2);
+      session_.another_answer, session_.buffers.choice);
 }
 
 int Program::run() {
@@ -85,7 +79,7 @@ int Program::run() {
     start_up();
     do {
       cycle();
-    } while (rec_.repeat);
+    } while (session_.repeat);
   } catch (const EndOfInput&) {
     // No more replies: end as if the user had declined another cycle.
   } catch (const ArithmeticFault& f) {

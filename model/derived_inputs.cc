@@ -13,4 +13,16 @@ Real bandwidth_ratio(Real freq, Real BW) {
   return 10 * log10(reference / BW);
 }
 
+void derive_transition_distance(Calculation& calc) {
+  calc.d_transition = transition_distance(calc.E_1kW);
+}
+
+void derive_bandwidth_ratio(Calculation& calc) {
+  calc.BW_ratio = bandwidth_ratio(calc.freq, calc.BW);
+}
+
+void derive_broadband_correction(Calculation& calc) {
+  calc.MaxINR = calc.broadband ? calc.BW_ratio : Real(0);
+}
+
 }  // namespace looprange

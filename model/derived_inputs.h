@@ -1,7 +1,10 @@
-// The two quantities the dialogue derives as soon as their inputs are known.
+// The quantities derived from the inputs as soon as these are known: the
+// ground-wave transition distance and the bandwidth ratio, and from the
+// ratio the broadband correction.
 #ifndef LOOPRANGE_MODEL_DERIVED_INPUTS_H_
 #define LOOPRANGE_MODEL_DERIVED_INPUTS_H_
 
+#include "model/calculation.h"
 #include "model/real.h"
 
 namespace looprange {
@@ -15,8 +18,19 @@ Real transition_distance(Real E_1kW);
 
 // The ratio in dB of the reference measuring bandwidth to the receiver's
 // bandwidth BW (Hz): 9 kHz above 150 kHz, 200 Hz up to and including it.
-// A BW of 0 stops the run with a division by zero.
+// A BW of 0 stops the calculation with a division by zero.
 Real bandwidth_ratio(Real freq, Real BW);
+
+// Sets d_transition from E_1kW. Only a ground-level receiver needs it.
+void derive_transition_distance(Calculation& calc);
+
+// Sets BW_ratio from freq and BW, whatever the broadband choice will be: a
+// BW of 0 stops the calculation here (ArithmeticFault).
+void derive_bandwidth_ratio(Calculation& calc);
+
+// The broadband rule: MaxINR, the correction added to the threshold, is
+// BW_ratio for broadband interference and 0 for a single frequency.
+void derive_broadband_correction(Calculation& calc);
 
 }  // namespace looprange
 

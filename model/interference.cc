@@ -1,24 +1,27 @@
 #include "model/interference.h"
 
 #include "model/math_functions.h"
+#include "model/noise.h"
+#include "model/source_model.h"
 #include "textio/print.h"
 
 namespace looprange {
 
-void interference_threshold(CalcRecord& rec) {
+void interference_threshold(Calculation& calc) {
   // The 1 kW curve value scaled by the loop's ERP: computed every cycle,
   // used only on the ground.
-  rec.E_int_1km = rec.E_1kW + rec.P_erp_dB;
-  if (rec.NotNoise) {
-    rec.E_int = rec.Max_E_int;
+  calc.E_int_1km = calc.E_1kW + calc.P_erp_dB;
+  if (calc.NotNoise) {
+    calc.E_int = calc.Max_E_int;
   } else {
     // The noise level is given for 2.7 kHz; scale it to the receiver.
-    rec.E_noise_BW = rec.E_noise + 10 * log10(rec.BW / 2700);
-    rec.E_int = rec.E_noise_BW;
+    calc.E_noise_BW =
+        calc.E_noise + 10 * log10(calc.BW / noise_reference_bandwidth_Hz);
+    calc.E_int = calc.E_noise_BW;
   }
-  rec.E_int = rec.E_int + rec.MaxINR;
+  calc.E_int = calc.E_int + calc.MaxINR;
   // dBuV/m to A/m: 20 log10(377 ohm) + 120 dB = 171.5 dB.
-  rec.H_int = pow(10, (rec.E_int - 171.5) / 20);
+  calc.H_int = pow(10, (calc.E_int - 171.5) / 20);
 }
 
 namespace {
@@ -82,42 +85,40 @@ RegimeText free_space_text(Regime regime) {
           "The free space interference range is   : %5.0f"};
 }
 
-void report_range(const CalcRecord& rec, Channels out, Regime regime) {
+void report_range(const Calculation& calc, Channels out, Regime regime) {
   const RegimeText text =
-      rec.groundwave ? ground_text(regime) : free_space_text(regime);
+      calc.groundwave ? ground_text(regime) : free_space_text(regime);
   out.screen.write(text.screen_message);
-  print(out.screen, text.screen_label, rec.d_interference.value());
+  print(out.screen, text.screen_label, calc.d_interference.value());
   out.screen.write(" m.\n");
-  if (rec.printfile) {
-    out.log.write(text.log_message);
-    print(out.log, text.log_label, rec.d_interference.value());
-    out.log.write(" m.\n\n");
-  }
+  out.log.write(text.log_message);
+  print(out.log, text.log_label, calc.d_interference.value());
+  out.log.write(" m.\n\n");
 }
 
 // The regime and its range, trying each regime's condition in turn.
-Regime find_range(CalcRecord& rec) {
-  Real& d = rec.d_interference;
-  if (rec.groundwave) {
-    d = 1000 * pow(10, (rec.E_int_1km - rec.E_int) / 40);
-    if (d > rec.d_transition && d > 2.354 * rec.lab_rad)
+Regime find_range(Calculation& calc) {
+  Real& d = calc.d_interference;
+  if (calc.groundwave) {
+    d = 1000 * pow(10, (calc.E_int_1km - calc.E_int) / 40);
+    if (d > calc.d_transition && d > kCrossover_kr * calc.lab_rad)
       return Regime::regime_40dB;
   }
   // 169.5 dBuV/m is the field at 1 m of 0 dBkW.
-  d = pow(10, (rec.P_erp_dB + 169.5 - rec.E_int) / 20);
-  if (d > 2.354 * rec.lab_rad) return Regime::regime_20dB;
+  d = pow(10, (calc.P_erp_dB + 169.5 - calc.E_int) / 20);
+  if (d > kCrossover_kr * calc.lab_rad) return Regime::regime_20dB;
   // 3.1415926 stands for pi, as the model has always had it.
-  d = sqrt(rec.m / (rec.H_int * rec.lab_rad * 2 * 3.1415926));
-  if (d > rec.lab_rad) return Regime::regime_near_close;
-  d = pow(rec.m / (rec.H_int * 6.2831852), 1.0 / 3.0);
+  d = sqrt(calc.m / (calc.H_int * calc.lab_rad * 2 * 3.1415926));
+  if (d > calc.lab_rad) return Regime::regime_near_close;
+  d = pow(calc.m / (calc.H_int * 6.2831852), 1.0 / 3.0);
   return Regime::regime_near_inside;
 }
 
 }  // namespace
 
-Regime interference_range(CalcRecord& rec, Channels out) {
-  const Regime regime = find_range(rec);
-  report_range(rec, out, regime);
+Regime interference_range(Calculation& calc, Channels out) {
+  const Regime regime = find_range(calc);
+  report_range(calc, out, regime);
   return regime;
 }
 

@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "dialogue/calc_record.h"
+#include "model/calculation.h"
+#include "model/calculation_cycle.h"
 #include "model/derived_inputs.h"
 #include "model/interference.h"
 #include "model/source_model.h"
@@ -97,6 +98,22 @@ TEST_F(ModelTest, BandwidthRatioFaults) {
   EXPECT_EQ(take_errors(), "log10: DOMAIN error\n");
 }
 
+// The crossover is the positive root of (kr)^4 - 5 (kr)^2 - 3 = 0, to four
+// figures: nearer the loop the coaxial field of a dipole, proportional to
+// 2 sqrt(1 + (kr)^2), is the larger, farther out the coplanar one,
+// proportional to sqrt(1 - (kr)^2 + (kr)^4).
+TEST(FieldDirection, CrossoverIsWhereTheTwoFieldsAreEqual) {
+  EXPECT_NEAR(kCrossover_kr, std::sqrt((5 + std::sqrt(37.0)) / 2), 5e-5);
+  const auto coaxial = [](double kr) { return 2 * std::sqrt(1 + kr * kr); };
+  const auto coplanar = [](double kr) {
+    return std::sqrt(1 - kr * kr + kr * kr * kr * kr);
+  };
+  for (double kr : {0.0, 1.0, 2.0, 2.35})
+    EXPECT_GT(coaxial(kr), coplanar(kr)) << kr;
+  for (double kr : {2.36, 3.0, 10.0})
+    EXPECT_LT(coaxial(kr), coplanar(kr)) << kr;
+}
+
 // At kr = 2.354 exactly the direction is still coaxial.
 TEST(FieldDirection, CoaxialUpToAndIncludingTheBoundary) {
   const double lab_rads[] = {381.70761925018540, 4.7713452406273175, 1.0, 1e5,
@@ -131,49 +148,105 @@ TEST(RadiatedPower, FromFrequencyAndMoment) {
 }
 
 // The loop at 125 kHz limited to 42 dBuA/m at 10 m, a receiver on the
-// ground, noise-limited with E_noise 30 dBuV/m and a 9 kHz bandwidth.
-CalcRecord road_case() {
-  CalcRecord rec;
-  rec.freq = 125000;
-  rec.H_dBuA = 42;
-  rec.r = 10;
-  rec.groundwave = true;
-  rec.E_1kW = 80;
-  rec.NotNoise = false;
-  rec.E_noise = 30;
-  rec.BW = 9000;
-  rec.broadband = false;
-  rec.d_transition = transition_distance(rec.E_1kW);
-  rec.BW_ratio = bandwidth_ratio(rec.freq, rec.BW);
-  rec.MaxINR = 0;
-  return rec;
+// ground, noise-limited with E_noise 30 dBuV/m and a 9 kHz bandwidth: the
+// inputs only.
+Calculation road_inputs() {
+  Calculation calc;
+  calc.freq = 125000;
+  calc.H_dBuA = 42;
+  calc.r = 10;
+  calc.groundwave = true;
+  calc.E_1kW = 80;
+  calc.NotNoise = false;
+  calc.E_noise = 30;
+  calc.BW = 9000;
+  calc.broadband = false;
+  return calc;
+}
+
+// The same with its derived values.
+Calculation road_case() {
+  Calculation calc = road_inputs();
+  derive_input_quantities(calc);
+  return calc;
+}
+
+// The derived values and the range of the road case in one call, as the
+// studies tool runs it.
+TEST_F(ModelTest, CalculateRunsEveryStage) {
+  Calculation calc = road_inputs();
+  const CycleOutcome outcome = calculate(calc, out_);
+  EXPECT_EQ(outcome.direction, Direction::coaxial);
+  EXPECT_EQ(outcome.regime, Regime::regime_near_inside);
+  // 1000 x 10^(-29.5/20); 10 log10(200/9000)
+  expect_close(calc.d_transition.value(), 33.496543915782766, 1e-12,
+               "d_transition");
+  expect_close(calc.BW_ratio.value(), -16.532125137753437, 1e-14, "BW_ratio");
+  EXPECT_EQ(calc.MaxINR.value(), 0.0);
+  expect_close(calc.d_interference.value(), 93.570125935579968, 1e-12,
+               "d_interference");
+  EXPECT_EQ(take_errors(), "");
+}
+
+// The broadband correction is the bandwidth ratio for broadband
+// interference and 0 for a single frequency; an airborne receiver needs no
+// transition distance.
+TEST(DeriveInputQuantities, BroadbandRule) {
+  const struct {
+    bool broadband;
+    double freq;
+    double BW;
+    double MaxINR;
+  } cases[] = {
+      {true, 125000, 20, 10.0},                   // 10 log10(200/20)
+      {false, 125000, 20, 0.0},                   // BW_ratio 10 all the same
+      {true, 1e6, 2700, 5.2287874528033756},      // 10 log10(9000/2700)
+      {true, 150000, 9000, -16.532125137753437},  // 10 log10(200/9000)
+  };
+  for (const auto& c : cases) {
+    Calculation calc;
+    calc.groundwave = false;
+    calc.E_1kW = 109.5;
+    calc.d_transition = 7;
+    calc.broadband = c.broadband;
+    calc.freq = c.freq;
+    calc.BW = c.BW;
+    derive_input_quantities(calc);
+    const std::string label = "freq " + std::to_string(c.freq) + " BW " +
+                              std::to_string(c.BW) +
+                              (c.broadband ? " broadband" : "");
+    expect_close(calc.MaxINR.value(), c.MaxINR, 1e-14, label);
+    EXPECT_EQ(calc.d_transition.value(), 7.0) << label;
+  }
 }
 
 TEST_F(ModelTest, RoadCase) {
-  CalcRecord rec = road_case();
-  EXPECT_EQ(source_model(rec, out_), Direction::coaxial);
+  Calculation calc = road_case();
+  EXPECT_EQ(source_model(calc, out_), Direction::coaxial);
   // 10^(42/20) x 1e-6
-  expect_close(rec.H.value(), 1.2589254117941672e-4, 1e-12, "H");
+  expect_close(calc.H.value(), 1.2589254117941672e-4, 1e-12, "H");
   // 299792458 / (125000 x 6.2831852)
-  expect_close(rec.lab_rad.value(), 381.70761925018540, 1e-12, "lab_rad");
-  expect_close(rec.K_coaxial.value(), 6281.0301134181386, 1e-12, "K_coaxial");
-  expect_close(rec.K_coplanar.value(), 12570.682049996748, 1e-12, "K_coplanar");
-  EXPECT_EQ(rec.K.value(), rec.K_coaxial.value());
-  expect_close(rec.m.value(), 0.79073484220264950, 1e-12, "m");
-  expect_close(rec.P_erp.value(), 5.8740395530045463e-10, 1e-12, "P_erp");
-  expect_close(rec.P_erp_dB.value(), -122.31063133469707, 1e-12, "P_erp_dB");
-  expect_close(rec.P_erp_nW.value(), 0.58740395530045463, 1e-12, "P_erp_nW");
+  expect_close(calc.lab_rad.value(), 381.70761925018540, 1e-12, "lab_rad");
+  expect_close(calc.K_coaxial.value(), 6281.0301134181386, 1e-12, "K_coaxial");
+  expect_close(calc.K_coplanar.value(), 12570.682049996748, 1e-12,
+               "K_coplanar");
+  EXPECT_EQ(calc.K.value(), calc.K_coaxial.value());
+  expect_close(calc.m.value(), 0.79073484220264950, 1e-12, "m");
+  expect_close(calc.P_erp.value(), 5.8740395530045463e-10, 1e-12, "P_erp");
+  expect_close(calc.P_erp_dB.value(), -122.31063133469707, 1e-12, "P_erp_dB");
+  expect_close(calc.P_erp_nW.value(), 0.58740395530045463, 1e-12, "P_erp_nW");
 
-  interference_threshold(rec);
-  expect_close(rec.E_int_1km.value(), -42.310631334697075, 1e-12, "E_int_1km");
-  expect_close(rec.E_noise_BW.value(), 35.228787452803376, 1e-12, "E_noise_BW");
-  expect_close(rec.E_int.value(), 35.228787452803376, 1e-12, "E_int");
-  expect_close(rec.H_int.value(), 1.5361703295144259e-7, 1e-12, "H_int");
+  interference_threshold(calc);
+  expect_close(calc.E_int_1km.value(), -42.310631334697075, 1e-12, "E_int_1km");
+  expect_close(calc.E_noise_BW.value(), 35.228787452803376, 1e-12,
+               "E_noise_BW");
+  expect_close(calc.E_int.value(), 35.228787452803376, 1e-12, "E_int");
+  expect_close(calc.H_int.value(), 1.5361703295144259e-7, 1e-12, "H_int");
 
   // 40 dB/decade: 11.5 m, not beyond d_transition 33.5 m; 20 dB/decade:
   // 3.96 m, not beyond 898.5 m; 1/d^2: 46.3 m, not beyond lab_rad.
-  EXPECT_EQ(interference_range(rec, out_), Regime::regime_near_inside);
-  expect_close(rec.d_interference.value(), 93.570125935579968, 1e-12,
+  EXPECT_EQ(interference_range(calc, out_), Regime::regime_near_inside);
+  expect_close(calc.d_interference.value(), 93.570125935579968, 1e-12,
                "d_interference");
   EXPECT_EQ(take_errors(), "");
 }
@@ -181,81 +254,82 @@ TEST_F(ModelTest, RoadCase) {
 // Beyond kr = 2.354 the coplanar moment is used, even where it is the
 // smaller of the two.
 TEST_F(ModelTest, CoplanarSource) {
-  CalcRecord rec;
-  rec.freq = 1e7;
-  rec.H_dBuA = 20;
-  rec.r = 30;
-  EXPECT_EQ(source_model(rec, out_), Direction::coplanar);
-  expect_close(rec.lab_rad.value(), 4.7713452406273175, 1e-12, "lab_rad");
-  expect_close(rec.K_coaxial.value(), 26646.411918542374, 1e-12, "K_coaxial");
-  expect_close(rec.K_coplanar.value(), 8690.2797255675964, 1e-12, "K_coplanar");
-  EXPECT_EQ(rec.K.value(), rec.K_coplanar.value());
-  expect_close(rec.m.value(), 0.086902797255675964, 1e-12, "m");
-  expect_close(rec.P_erp.value(), 2.9060466065473597e-4, 1e-12, "P_erp");
-  expect_close(rec.P_erp_dB.value(), -65.366974248611122, 1e-12, "P_erp_dB");
+  Calculation calc;
+  calc.freq = 1e7;
+  calc.H_dBuA = 20;
+  calc.r = 30;
+  EXPECT_EQ(source_model(calc, out_), Direction::coplanar);
+  expect_close(calc.lab_rad.value(), 4.7713452406273175, 1e-12, "lab_rad");
+  expect_close(calc.K_coaxial.value(), 26646.411918542374, 1e-12, "K_coaxial");
+  expect_close(calc.K_coplanar.value(), 8690.2797255675964, 1e-12,
+               "K_coplanar");
+  EXPECT_EQ(calc.K.value(), calc.K_coplanar.value());
+  expect_close(calc.m.value(), 0.086902797255675964, 1e-12, "m");
+  expect_close(calc.P_erp.value(), 2.9060466065473597e-4, 1e-12, "P_erp");
+  expect_close(calc.P_erp_dB.value(), -65.366974248611122, 1e-12, "P_erp_dB");
 }
 
 TEST_F(ModelTest, ZeroFrequencyDividesByZero) {
-  CalcRecord rec = road_case();
-  rec.freq = 0;
-  EXPECT_EQ(fault_of([&] { source_model(rec, out_); }), Fault::divide_by_zero);
+  Calculation calc = road_case();
+  calc.freq = 0;
+  EXPECT_EQ(fault_of([&] { source_model(calc, out_); }), Fault::divide_by_zero);
   EXPECT_EQ(take_errors(), "");
 }
 
 // At r = 0 the moment and the power are 0: log10 reports a singularity and
 // its substitute -DBL_MAX overflows when multiplied by 10.
 TEST_F(ModelTest, ZeroDistanceOverflows) {
-  CalcRecord rec = road_case();
-  rec.r = 0;
-  EXPECT_EQ(fault_of([&] { source_model(rec, out_); }), Fault::overflow);
+  Calculation calc = road_case();
+  calc.r = 0;
+  EXPECT_EQ(fault_of([&] { source_model(calc, out_); }), Fault::overflow);
   EXPECT_EQ(take_errors(), "log10: SING error\n");
-  EXPECT_EQ(rec.m.value(), 0.0);
-  EXPECT_EQ(rec.P_erp.value(), 0.0);
+  EXPECT_EQ(calc.m.value(), 0.0);
+  EXPECT_EQ(calc.P_erp.value(), 0.0);
 }
 
 // A negative distance gives a negative moment: sqrt and pow report domain
 // errors, return 0, and the range is 0 inside the near field.
 TEST_F(ModelTest, NegativeDistanceInFreeSpace) {
-  CalcRecord rec = road_case();
-  rec.r = -10;
-  rec.groundwave = false;
-  EXPECT_EQ(source_model(rec, out_), Direction::coaxial);
-  expect_close(rec.m.value(), -0.79073484220264950, 1e-12, "m");
-  expect_close(rec.P_erp_dB.value(), -122.31063133469707, 1e-12, "P_erp_dB");
-  interference_threshold(rec);
-  EXPECT_EQ(interference_range(rec, out_), Regime::regime_near_inside);
-  EXPECT_EQ(rec.d_interference.value(), 0.0);
+  Calculation calc = road_case();
+  calc.r = -10;
+  calc.groundwave = false;
+  EXPECT_EQ(source_model(calc, out_), Direction::coaxial);
+  expect_close(calc.m.value(), -0.79073484220264950, 1e-12, "m");
+  expect_close(calc.P_erp_dB.value(), -122.31063133469707, 1e-12, "P_erp_dB");
+  interference_threshold(calc);
+  EXPECT_EQ(interference_range(calc, out_), Regime::regime_near_inside);
+  EXPECT_EQ(calc.d_interference.value(), 0.0);
   EXPECT_EQ(take_errors(), "sqrt: DOMAIN error\npow: DOMAIN error\n");
 }
 
 TEST(InterferenceThreshold, ServiceLimitedUsesMaxEintPlusMaxINR) {
-  CalcRecord rec;
-  rec.NotNoise = true;
-  rec.Max_E_int = 40;
-  rec.MaxINR = 16.5;
-  rec.E_1kW = 80;
-  rec.P_erp_dB = -122.5;
-  rec.E_noise = 30;
-  rec.BW = 9000;
-  rec.E_noise_BW = 7;  // not recomputed when the service level limits
-  interference_threshold(rec);
-  EXPECT_EQ(rec.E_int_1km.value(), -42.5);
-  EXPECT_EQ(rec.E_int.value(), 56.5);
-  EXPECT_EQ(rec.E_noise_BW.value(), 7.0);
-  expect_close(rec.H_int.value(), 1.7782794100389228e-6, 1e-12, "H_int");
+  Calculation calc;
+  calc.NotNoise = true;
+  calc.Max_E_int = 40;
+  calc.MaxINR = 16.5;
+  calc.E_1kW = 80;
+  calc.P_erp_dB = -122.5;
+  calc.E_noise = 30;
+  calc.BW = 9000;
+  calc.E_noise_BW = 7;  // not recomputed when the service level limits
+  interference_threshold(calc);
+  EXPECT_EQ(calc.E_int_1km.value(), -42.5);
+  EXPECT_EQ(calc.E_int.value(), 56.5);
+  EXPECT_EQ(calc.E_noise_BW.value(), 7.0);
+  expect_close(calc.H_int.value(), 1.7782794100389228e-6, 1e-12, "H_int");
 }
 
 TEST(InterferenceThreshold, NoiseLimitedBroadband) {
-  CalcRecord rec;
-  rec.NotNoise = false;
-  rec.Max_E_int = 99;
-  rec.E_noise = 30;
-  rec.BW = 2700;
-  rec.MaxINR = 5;
-  interference_threshold(rec);
-  EXPECT_EQ(rec.E_noise_BW.value(), 30.0);
-  EXPECT_EQ(rec.E_int.value(), 35.0);
-  expect_close(rec.H_int.value(), 1.4962356560944334e-7, 1e-12, "H_int");
+  Calculation calc;
+  calc.NotNoise = false;
+  calc.Max_E_int = 99;
+  calc.E_noise = 30;
+  calc.BW = 2700;
+  calc.MaxINR = 5;
+  interference_threshold(calc);
+  EXPECT_EQ(calc.E_noise_BW.value(), 30.0);
+  EXPECT_EQ(calc.E_int.value(), 35.0);
+  expect_close(calc.H_int.value(), 1.4962356560944334e-7, 1e-12, "H_int");
 }
 
 // Each regime in turn, from records whose thresholds are set directly.
@@ -294,17 +368,17 @@ TEST_F(ModelTest, RangeRegimes) {
        Regime::regime_near_inside, 215.44346900318837},
   };
   for (const auto& c : cases) {
-    CalcRecord rec;
-    rec.groundwave = c.groundwave;
-    rec.E_int_1km = c.E_int_1km;
-    rec.E_int = 0;
-    rec.d_transition = c.d_transition;
-    rec.lab_rad = c.lab_rad;
-    rec.P_erp_dB = -109.5;  // 10^((-109.5 + 169.5 - 0) / 20) = 1000 m
-    rec.m = c.m;
-    rec.H_int = 1e-6;
-    EXPECT_EQ(interference_range(rec, out_), c.regime) << c.text;
-    expect_close(rec.d_interference.value(), c.d, 1e-12, c.text);
+    Calculation calc;
+    calc.groundwave = c.groundwave;
+    calc.E_int_1km = c.E_int_1km;
+    calc.E_int = 0;
+    calc.d_transition = c.d_transition;
+    calc.lab_rad = c.lab_rad;
+    calc.P_erp_dB = -109.5;  // 10^((-109.5 + 169.5 - 0) / 20) = 1000 m
+    calc.m = c.m;
+    calc.H_int = 1e-6;
+    EXPECT_EQ(interference_range(calc, out_), c.regime) << c.text;
+    expect_close(calc.d_interference.value(), c.d, 1e-12, c.text);
   }
   EXPECT_EQ(take_errors(), "");
 }
@@ -312,21 +386,21 @@ TEST_F(ModelTest, RangeRegimes) {
 // A ground-wave range equal to d_transition is not beyond it.
 TEST_F(ModelTest, RangeBoundIsStrict) {
   for (double d_transition : {1000.0, std::nextafter(1000.0, 0.0)}) {
-    CalcRecord rec;
-    rec.groundwave = true;
-    rec.E_int_1km = 0;  // 1000 x 10^0 = 1000 m exactly
-    rec.E_int = 0;
-    rec.d_transition = d_transition;
-    rec.lab_rad = 100;
-    rec.P_erp_dB = -129.5;  // 10^(40/20) = 100 m
-    rec.m = 1;
-    rec.H_int = 1e-6;
-    const Regime regime = interference_range(rec, out_);
+    Calculation calc;
+    calc.groundwave = true;
+    calc.E_int_1km = 0;  // 1000 x 10^0 = 1000 m exactly
+    calc.E_int = 0;
+    calc.d_transition = d_transition;
+    calc.lab_rad = 100;
+    calc.P_erp_dB = -129.5;  // 10^(40/20) = 100 m
+    calc.m = 1;
+    calc.H_int = 1e-6;
+    const Regime regime = interference_range(calc, out_);
     if (d_transition == 1000.0) {
       EXPECT_NE(regime, Regime::regime_40dB) << "d_transition 1000";
     } else {
       EXPECT_EQ(regime, Regime::regime_40dB) << "d_transition below 1000";
-      EXPECT_EQ(rec.d_interference.value(), 1000.0);
+      EXPECT_EQ(calc.d_interference.value(), 1000.0);
     }
   }
 }

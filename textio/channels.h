@@ -6,8 +6,8 @@
 
 namespace looprange {
 
-// `log` is written only while the log file is in use (the record's
-// `printfile`); a front end without a screen or a log passes closed channels.
+// Every report line goes to both as its text says; a closed channel (no log
+// file, or a front end without a screen) takes the writes and keeps nothing.
 struct Channels {
   TextOutput& screen;
   TextOutput& log;

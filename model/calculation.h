@@ -1,16 +1,17 @@
-// The calculation record: every input, stored answer, flag and derived value
-// of the program, kept for the whole run. It starts all zero and empty and is
-// never reset, so each cycle's values are the next cycle's defaults.
-#ifndef LOOPRANGE_DIALOGUE_CALC_RECORD_H_
-#define LOOPRANGE_DIALOGUE_CALC_RECORD_H_
-
-#include <string>
+// The calculation: the inputs of one interference calculation, the choices
+// that select its formulas, and every value the stages of the calculation
+// cycle (calculation_cycle.h) derive from them. Every value starts at 0; the
+// stages write each value only when its inputs call for it, so a front end
+// that keeps one calculation across cycles (the calculator) sees the last
+// cycle's values where the current one does not set them.
+#ifndef LOOPRANGE_MODEL_CALCULATION_H_
+#define LOOPRANGE_MODEL_CALCULATION_H_
 
 #include "model/real.h"
 
 namespace looprange {
 
-struct CalcRecord {
+struct Calculation {
   // Inputs.
   Real freq;       // Hz, operating frequency (entered and shown in kHz)
   Real H_dBuA;     // dBuA/m, field strength limit at the measuring distance
@@ -20,19 +21,10 @@ struct CalcRecord {
   Real E_noise;    // dBuV/m, noise field in 2.7 kHz (ITU-R P.372)
   Real BW;         // Hz, bandwidth of the victim receiver
 
-  // Stored answers, as typed; shown as the defaults of their questions.
-  std::string answer1;  // log file wanted
-  std::string answer2;  // another calculation
-  std::string answer3;  // receiver at ground level (or airborne)
-  std::string answer4;  // broadband (or single-frequency) interference
-  std::string answer5;  // range limited by a service level (or by noise)
-
-  // Flags.
-  bool printfile = false;   // the log file is in use
+  // Choices.
   bool groundwave = false;  // receiver at ground level: ground-wave propagation
   bool NotNoise = false;    // limited by Max_E_int, not by noise
   bool broadband = false;   // the interference is broadband
-  bool repeat = false;      // another calculation was asked for
 
   // Derived values.
   Real d_transition;    // m, 20 to 40 dB/decade ground-wave transition
@@ -54,6 +46,19 @@ struct CalcRecord {
   Real d_interference;  // m, the interference range
 };
 
+// The direction, seen from the loop, in which the field at the measuring
+// point is the larger (source_model.h).
+enum class Direction { coaxial, coplanar };
+
+// The propagation regime that decides the range, from the far field inwards
+// (interference.h).
+enum class Regime {
+  regime_40dB,         // ground wave decaying 40 dB/decade from E_int_1km
+  regime_20dB,         // decaying 20 dB/decade from the ERP
+  regime_near_close,   // 1/d^2 from the moment: the dipole's transition zone
+  regime_near_inside,  // 1/d^3: the near field of the dipole on its axis
+};
+
 }  // namespace looprange
 
-#endif  // LOOPRANGE_DIALOGUE_CALC_RECORD_H_
+#endif  // LOOPRANGE_MODEL_CALCULATION_H_
