@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "batch/charts/chart_file_options.h"
+#include "batch/charts/reference_charts.h"
 #include "batch/command.h"
 #include "batch/text_helpers.h"
-#include "chart/reference_charts.h"
 #include "model/groundwave.h"
 #include "model/noise.h"
 

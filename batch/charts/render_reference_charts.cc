@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "batch/charts/reference_charts.h"
 #include "chart/chart.h"
-#include "chart/reference_charts.h"
 
 int main(int argc, char** argv) {
   using namespace looprange;
@@ -13,10 +13,10 @@ int main(int argc, char** argv) {
   constexpr int kWidth_px = 1500, kHeight_px = 800;
   try {
     for (const char* extension : {".png", ".svg"}) {
-      render_chart(groundwave_reference_chart(),
+      render_chart(batch::groundwave_reference_chart(),
                    folder + "/groundwave" + extension, kWidth_px, kHeight_px);
-      render_chart(noise_reference_chart(), folder + "/noise" + extension,
-                   kWidth_px, kHeight_px);
+      render_chart(batch::noise_reference_chart(),
+                   folder + "/noise" + extension, kWidth_px, kHeight_px);
     }
   } catch (const ChartError& e) {
     std::fprintf(stderr, "render_reference_charts: %s\n", e.what());

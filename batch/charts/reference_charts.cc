@@ -1,4 +1,4 @@
-#include "chart/reference_charts.h"
+#include "batch/charts/reference_charts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "model/groundwave.h"
 #include "model/noise.h"
 
-namespace looprange {
+namespace looprange::batch {
 namespace {
 
 constexpr int kPointsPerDecade = 50;
@@ -110,4 +110,4 @@ Chart noise_reference_chart() {
   return chart;
 }
 
-}  // namespace looprange
+}  // namespace looprange::batch

@@ -1,4 +1,4 @@
-#include "chart/reference_charts.h"
+#include "batch/charts/reference_charts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "model/groundwave.h"
 #include "model/noise.h"
 
-namespace looprange {
+namespace looprange::batch {
 namespace {
 
 TEST(GroundwaveReferenceChart, OneCurvePerGroundOverTheFrequencySpan) {
@@ -65,4 +65,4 @@ TEST(NoiseReferenceChart, ExtrapolatedPartIsDashedInTheSameColour) {
 }
 
 }  // namespace
-}  // namespace looprange
+}  // namespace looprange::batch

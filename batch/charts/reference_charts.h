@@ -1,11 +1,13 @@
-// The two reference charts of the documentation, built from the ground-wave
-// and noise models: field strength over each standard ground, and the
-// median noise field of each environment, both against frequency.
-#pragma once
+// The two reference charts of the documentation and of `looprange-batch
+// chart`, built from the ground-wave and noise models: field strength over
+// each standard ground, and the median noise field of each environment, both
+// against frequency. What they show is decided here; chart/ draws them.
+#ifndef LOOPRANGE_BATCH_CHARTS_REFERENCE_CHARTS_H_
+#define LOOPRANGE_BATCH_CHARTS_REFERENCE_CHARTS_H_
 
 #include "chart/chart.h"
 
-namespace looprange {
+namespace looprange::batch {
 
 // Frequencies the reference charts span.
 constexpr double kReferenceChartLowest_Hz = 10e3;
@@ -19,4 +21,6 @@ Chart groundwave_reference_chart();
 // legend entry of its own) where extrapolated below it.
 Chart noise_reference_chart();
 
-}  // namespace looprange
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_CHARTS_REFERENCE_CHARTS_H_
