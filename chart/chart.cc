@@ -2,7 +2,6 @@
 
 #include <plplot/plstream.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -72,8 +71,7 @@ void render_chart(const Chart& chart, const std::string& path, int width_px,
     pls.spage(0.0, 0.0, width_px, height_px, 0, 0);
     set_colours(pls);
     pls.init();
-    // Data lines about 2 px wide on an 800 px tall chart.
-    draw_chart(pls, chart, std::max(1.5, height_px / 400.0));
+    draw_chart(pls, chart, height_px);
   } catch (const ChartError&) {  // the layout found no room
     std::remove(path.c_str());
     throw;

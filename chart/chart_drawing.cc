@@ -78,6 +78,10 @@ constexpr double kXTickCentre = 1.5;
 constexpr double kTitleScale = 1.2;
 // Below this share of the page width the plot is not worth drawing.
 constexpr double kLeastPlotShare = 0.3;
+// Text in proportion to the page: the character height is a 40th of the
+// page's height, or a 58th of its width when that is less (a tall page).
+constexpr double kPageHeightChars = 40.0;
+constexpr double kPageWidthChars = 58.0;
 
 double y_label_offset(const Scales& scales) {
   // The label is about 1.4 characters thick, descenders included.
@@ -95,8 +99,23 @@ double title_offset(const Chart& chart) {  // in base character heights
 // in character heights.
 constexpr double kLegendBottomMargin = 0.5;
 
+// A legend too wide for the page leaves too little of it to the plot; a
+// wider page has room, since text scales with the height: the least width
+// that does is worked out from the height, in pixels.
+ChartError legend_too_wide(double margins_chars, int height_px) {
+  const double page_chars = margins_chars / (1.0 - kLeastPlotShare);
+  const double width_px = std::ceil(page_chars * height_px / kPageHeightChars);
+  if (width_px > kMaxChartSide_px)
+    return ChartError(
+        "the legend is too wide for the chart: shorten the series labels");
+  return ChartError("the legend is too wide for the chart: make it at least " +
+                    std::to_string(static_cast<int>(width_px)) +
+                    " pixels wide");
+}
+
 Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
-                   double width_mm, double height_mm, double char_mm) {
+                   double width_mm, double height_mm, double char_mm,
+                   int height_px) {
   Layout l;
   l.char_x = char_mm / width_mm;
   l.char_y = char_mm / height_mm;
@@ -106,12 +125,11 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
   const double side_chars =
       std::max(legend_width_chars(side.legend),
                side.bar ? colour_bar_width_chars(chart, *side.bar) : 0.0);
-  l.right =
-      1.0 - (side_chars > 0.0 ? kLegendGap + side_chars + 0.6 : 1.5) * l.char_x;
+  const double right_chars =
+      side_chars > 0.0 ? kLegendGap + side_chars + 0.6 : 1.5;
+  l.right = 1.0 - right_chars * l.char_x;
   if (l.right - l.left < kLeastPlotShare)
-    throw ChartError(
-        "the legend is too wide for the chart: shorten the "
-        "series labels or make the chart wider");
+    throw legend_too_wide(l.left / l.char_x + right_chars, height_px);
   // Text scales with the page's height, or with its width when that is
   // narrower (draw_chart): either way as many legend entries fit on a page
   // of any size.
@@ -242,19 +260,22 @@ void draw_labels(plstream& pls, const Chart& chart, const Scales& scales,
 
 }  // namespace
 
-void draw_chart(plstream& pls, const Chart& chart, double line_width) {
+void draw_chart(plstream& pls, const Chart& chart, int height_px) {
+  // Data lines about 2 px wide on an 800 px tall chart.
+  const double line_width = std::max(1.5, height_px / 400.0);
   pls.adv(0);
   PLFLT xmin_mm, xmax_mm, ymin_mm, ymax_mm;
   pls.gspa(xmin_mm, xmax_mm, ymin_mm, ymax_mm);
   const double width_mm = xmax_mm - xmin_mm, height_mm = ymax_mm - ymin_mm;
   // Text in proportion to the page, capped by its width for tall pages.
-  const double char_mm = std::min(height_mm / 40.0, width_mm / 58.0);
+  const double char_mm =
+      std::min(height_mm / kPageHeightChars, width_mm / kPageWidthChars);
   pls.schr(char_mm, 1.0);
 
   Scales scales{scale_for(chart, true), scale_for(chart, false)};
   const Side side = side_of(chart);
   const Layout layout =
-      make_layout(chart, scales, side, width_mm, height_mm, char_mm);
+      make_layout(chart, scales, side, width_mm, height_mm, char_mm, height_px);
 
   pls.vpor(layout.left, layout.right, layout.bottom, layout.top);
   pls.wind(scales.x.lo, scales.x.hi, scales.y.lo, scales.y.hi);

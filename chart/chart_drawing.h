@@ -8,8 +8,9 @@ class plstream;
 
 namespace looprange {
 
-// The stream must be initialised with the chart colour map (chart_style.h).
-// line_width is for the data lines, in the device's width units.
-void draw_chart(plstream& pls, const Chart& chart, double line_width);
+// The stream must be initialised with the chart colour map (chart_style.h)
+// on a page height_px pixels tall. Throws ChartError when the legend leaves
+// no room for the plot, saying how wide a page would have room.
+void draw_chart(plstream& pls, const Chart& chart, int height_px);
 
 }  // namespace looprange

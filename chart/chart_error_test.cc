@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <limits>
 #include <string>
-#include <utility>
 
 #include "chart/chart_test_support.h"
 
@@ -154,28 +153,45 @@ INSTANTIATE_TEST_SUITE_P(
             "a logarithmic colour bar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChartFileTest, LegendThatLeavesNoRoomIsAnErrorAndLeavesNoFile) {
+// The message of the ChartError that rendering `chart` throws; "" if none.
+std::string render_error(const Chart& chart, const std::string& path,
+                         int width_px, int height_px) {
+  try {
+    render_chart(chart, path, width_px, height_px);
+  } catch (const ChartError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST_F(ChartFileTest, LegendTooWideSaysTheWidthThatHasRoom) {
   Chart wide = three_curves();
-  wide.series[0].label.assign(120, 'w');
+  wide.series[0].label.assign(60, 'w');
+  const std::string message = render_error(wide, path("c.png"), 900, 600);
+  const std::string advice =
+      "the legend is too wide for the chart: make it at least ";
+  ASSERT_EQ(message.substr(0, advice.size()), advice) << message;
+  EXPECT_FALSE(fs::exists(path("c.png")));
+  const int least_px = std::stoi(message.substr(advice.size()));
+  EXPECT_EQ(message, advice + std::to_string(least_px) + " pixels wide");
+  EXPECT_EQ(render_error(wide, path("c.png"), least_px, 600), "");
+  EXPECT_NE(render_error(wide, path("c.png"), least_px - 1, 600), "");
+
+  // Wider than any chart: only shorter labels help.
+  wide.series[0].label.assign(2000, 'w');
+  EXPECT_EQ(render_error(wide, path("c.png"), 900, 600),
+            "the legend is too wide for the chart: shorten the series labels");
+}
+
+TEST_F(ChartFileTest, LegendWithTooManyEntriesIsAnErrorAndLeavesNoFile) {
+  // Curves of no common quantity, so no colour bar can stand in for them.
   Chart tall = three_curves();
   for (int i = 0; i < 30; ++i)
     tall.series.push_back(ramp("extra " + std::to_string(i), 5, i));
-  const std::pair<const Chart*, const char*> cases[] = {
-      {&wide,
-       "the legend is too wide for the chart: shorten the series "
-       "labels or make the chart wider"},
-      {&tall,
-       "the legend has too many entries (33) for the chart: at most 17 fit "
-       "beside it"}};
-  for (const auto& [chart, message] : cases) {
-    try {
-      render_chart(*chart, path("c.png"), 900, 600);
-      ADD_FAILURE() << message;
-    } catch (const ChartError& e) {
-      EXPECT_EQ(std::string(e.what()), message);
-    }
-    EXPECT_FALSE(fs::exists(path("c.png")));
-  }
+  EXPECT_EQ(render_error(tall, path("c.png"), 900, 600),
+            "the legend has too many entries (33) for the chart: at most 17 "
+            "fit beside it");
+  EXPECT_FALSE(fs::exists(path("c.png")));
 }
 
 TEST_F(ChartFileTest, RejectsSizesOutsideTheUsefulRange) {
