@@ -55,6 +55,8 @@ int run_command(const Command& command, TextOutput& out) {
 int run_cli(int argc, char** argv) {
   CLI::App program(description(), "looprange-batch");
   program.require_subcommand(1);
+  program.set_version_flag("--version", "looprange-batch " LOOPRANGE_VERSION,
+                           "Print the version and exit");
   // One line per command: a new subcommand is one more file and line here.
   const std::vector<Command> commands{
       add_range_command(program), add_batch_command(program),
