@@ -11,6 +11,10 @@ packages=(
   libcli11-dev              # looprange-batch options
   libplplot-dev plplot-driver-cairo  # charts (SVG and PNG)
   libxml2-utils             # xmllint: chart tests check the SVG
+  pkg-config                # finds PLplot
+  help2man                  # manual page of looprange-batch
+  man-db                    # tests find the installed manual pages
+  dpkg-dev file             # cpack -G DEB: dpkg-shlibdeps
   clang-format              # CI checks the format
 )
 missing=()

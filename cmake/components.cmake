@@ -1,0 +1,72 @@
+# The parts of the build and what each needs beyond g++ and CMake.
+#
+#   looprange          the calculator: the C++ standard library only; always
+#   LOOPRANGE_STUDIES  looprange-batch, its models and charts, its manual
+#                      page: CLI11, PLplot (through pkg-config), libcerf,
+#                      help2man
+#   LOOPRANGE_TESTS    the test suite: GoogleTest
+#
+# A part that is on but lacks a dependency stops the configuration with a
+# list of what is missing, what needs it and the option that builds without
+# it: a build never quietly leaves out a part someone asked for.
+
+set(looprange_missing "")
+
+# looprange_need(FOUND DEPENDENCY NEEDED_BY OPTION): notes DEPENDENCY as
+# missing when FOUND is false.
+function(looprange_need found dependency needed_by option)
+  if(NOT ${found})
+    set(looprange_missing
+        "${looprange_missing}\n  ${dependency}, for ${needed_by}; -D${option}=OFF builds without it"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(LOOPRANGE_STUDIES)
+  find_package(CLI11 CONFIG QUIET)
+  looprange_need(CLI11_FOUND "CLI11 (Debian libcli11-dev)"
+                 "the options of looprange-batch" LOOPRANGE_STUDIES)
+
+  find_package(PkgConfig QUIET)
+  looprange_need(PKG_CONFIG_FOUND "pkg-config (Debian pkg-config)"
+                 "finding PLplot for looprange-batch's charts" LOOPRANGE_STUDIES)
+  if(PKG_CONFIG_FOUND)
+    pkg_check_modules(looprange_plplot QUIET plplot-c++ plplot)
+    looprange_need(looprange_plplot_FOUND "PLplot (Debian libplplot-dev)"
+                   "looprange-batch's charts" LOOPRANGE_STUDIES)
+  endif()
+
+  find_library(LOOPRANGE_CERF_LIBRARY cerf)
+  find_path(LOOPRANGE_CERF_INCLUDE_DIR cerf.h)
+  if(LOOPRANGE_CERF_LIBRARY AND LOOPRANGE_CERF_INCLUDE_DIR)
+    set(looprange_cerf_found TRUE)
+  endif()
+  looprange_need(looprange_cerf_found "libcerf (Debian libcerf-dev)"
+                 "the ground-wave model of looprange-batch" LOOPRANGE_STUDIES)
+
+  find_program(LOOPRANGE_HELP2MAN help2man)
+  looprange_need(LOOPRANGE_HELP2MAN "help2man (Debian help2man)"
+                 "the manual page of looprange-batch" LOOPRANGE_STUDIES)
+endif()
+
+if(LOOPRANGE_TESTS)
+  find_package(GTest QUIET)
+  looprange_need(GTest_FOUND "GoogleTest (Debian libgtest-dev)"
+                 "the unit tests" LOOPRANGE_TESTS)
+endif()
+
+if(looprange_missing)
+  message(FATAL_ERROR
+    "Missing dependencies:${looprange_missing}\n"
+    "tools/install-deps.sh installs every dependency. The calculator alone "
+    "needs none: -DLOOPRANGE_STUDIES=OFF -DLOOPRANGE_TESTS=OFF.")
+endif()
+
+set(looprange_parts "the calculator looprange")
+if(LOOPRANGE_STUDIES)
+  string(APPEND looprange_parts ", the studies tool looprange-batch")
+endif()
+if(LOOPRANGE_TESTS)
+  string(APPEND looprange_parts ", the tests")
+endif()
+message(STATUS "Building ${looprange_parts}")
