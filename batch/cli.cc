@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "batch/command.h"
@@ -41,6 +42,9 @@ int run_command(const Command& command, TextOutput& out) {
     report_error(std::string("cannot write the output: ") +
                  std::strerror(e.error));
     return kExitOutputFailure;
+  } catch (const OutputFileError& e) {
+    report_error(e.message);
+    return kExitOutputFailure;
   }
   try {
     out.flush();
@@ -48,6 +52,23 @@ int run_command(const Command& command, TextOutput& out) {
     return kExitOutputFailure;
   }
   return kExitBadInput;
+}
+
+// Writes the --help text CLI11 made; a text that cannot be written is a
+// failed output like any other.
+int write_help(const CLI::App& program, const CLI::ParseError& request) {
+  std::ostringstream text;
+  program.exit(request, text);
+  TextOutput out(STDOUT_FILENO, TextOutput::OnError::raise);
+  try {
+    out.write(text.str());
+    out.flush();
+  } catch (const OutputError& e) {
+    report_error(std::string("cannot write the output: ") +
+                 std::strerror(e.error));
+    return kExitOutputFailure;
+  }
+  return kExitSuccess;
 }
 
 }  // namespace
@@ -67,7 +88,7 @@ int run_cli(int argc, char** argv) {
     program.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-      return program.exit(e);
+      return write_help(program, e);
     report_error(std::string(e.what()) +
                  "\nRun 'looprange-batch --help' or 'looprange-batch COMMAND "
                  "--help' for the options.");

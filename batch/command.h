@@ -19,12 +19,18 @@
 namespace looprange::batch {
 
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitOutputFailure = 1;  // standard output failed
+inline constexpr int kExitOutputFailure = 1;  // an output failed
 inline constexpr int kExitBadInput = 2;       // an input was refused
 
 // Stops a subcommand before it writes results; `message` names the option,
 // or the file and its row and column, and says what is wrong.
 struct InputError {
+  std::string message;
+};
+
+// Stops a subcommand whose output file (a chart) cannot be written;
+// `message` names the file and gives the system's reason.
+struct OutputFileError {
   std::string message;
 };
 

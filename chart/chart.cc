@@ -2,11 +2,11 @@
 
 #include <plplot/plstream.h>
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "chart/chart_drawing.h"
+#include "chart/chart_file.h"
 #include "chart/chart_output.h"
 #include "chart/chart_style.h"
 #include "chart/chart_validation.h"
@@ -61,34 +61,29 @@ void render_chart(const Chart& chart, const std::string& path, int width_px,
   require_size(width_px, height_px);
   validate_chart(chart);
   require_plplot_device(device);
-  require_writable(path);
 
+  ChartFile file(path);
   PlplotComplaintCatcher catcher;
-  try {
+  {
     plstream pls;
     pls.sdev(device);
-    pls.sfnam(path.c_str());
+    pls.sfile(file.stream());
     pls.spage(0.0, 0.0, width_px, height_px, 0, 0);
     set_colours(pls);
     pls.init();
+    // A layout that finds no room throws; the file then never replaces
+    // the target.
     draw_chart(pls, chart, height_px);
-  } catch (const ChartError&) {  // the layout found no room
-    std::remove(path.c_str());
-    throw;
-  }  // the stream has ended, and so the file is written
-  if (!plplot_complaints.empty()) {
-    std::remove(path.c_str());
+  }  // the stream has ended, and PLplot has closed the file
+  if (!plplot_complaints.empty())
     throw ChartError("PLplot could not draw " + path + ": " +
                      plplot_complaints);
-  }
-  if (std::string_view(device) == "svg") {
-    try {
-      state_svg_size_in_pixels(path);
-    } catch (const ChartError&) {
-      std::remove(path.c_str());
-      throw;
-    }
-  }
+  file.finish_writing();
+  // PLplot states an SVG's size in points. A device or a pipe cannot be
+  // read back: it gets the chart as PLplot wrote it.
+  if (std::string_view(device) == "svg" && !file.temporary_path().empty())
+    state_svg_size_in_pixels(file.temporary_path(), path);
+  file.commit();
 }
 
 }  // namespace looprange

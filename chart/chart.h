@@ -12,10 +12,17 @@
 namespace looprange {
 
 // Raised for anything that keeps a chart from being written: an unknown
-// file format, a path that cannot be written, or data that cannot be drawn.
+// file format, data that cannot be drawn, or a file that cannot be written.
 class ChartError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// The ChartError of a file that cannot be written (a missing or read-only
+// folder, a full disk): the chart itself was fine.
+class ChartWriteError : public ChartError {
+ public:
+  using ChartError::ChartError;
 };
 
 enum class LineStyle { solid, dashed };
@@ -80,8 +87,9 @@ constexpr int kMaxChartSide_px = 20000;
 // Writes the chart to path; the extension picks the format (.svg or .png,
 // either case). Sizes are in pixels, for SVG too, each side within the
 // bounds above; text scales with the height. All values must be finite. Throws
-// ChartError with a message fit to show a user, and then leaves no chart file
-// at path. Not thread-safe: PLplot keeps global state.
+// ChartError with a message fit to show a user (ChartWriteError when the file
+// could not be written), and then leaves whatever was at path as it was. Not
+// thread-safe: PLplot keeps global state.
 void render_chart(const Chart& chart, const std::string& path, int width_px,
                   int height_px);
 

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -40,13 +38,6 @@ void require_plplot_device(const char* device) {
   throw ChartError(std::string("PLplot has no '") + device +
                    "' output device here (is its driver package, e.g. "
                    "plplot-driver-cairo, installed?)");
-}
-
-void require_writable(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file)
-    throw ChartError("cannot write " + path + ": " + std::strerror(errno));
-  std::fclose(file);
 }
 
 }  // namespace looprange

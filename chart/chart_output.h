@@ -1,7 +1,6 @@
-// The file side of rendering: which PLplot device a file name asks for, and
-// checks that PLplot can reach its end. PLplot reports an unknown device or
-// an unopenable file by printing and ending the program, so both are caught
-// here first.
+// The format side of rendering: which PLplot device a file name asks for,
+// and whether this PLplot has it. PLplot reports an unknown device by
+// printing and ending the program, so it is caught here first.
 #pragma once
 
 #include <string>
@@ -14,9 +13,5 @@ const char* plplot_device_for(const std::string& path);
 // ChartError when this PLplot build lacks the device (a driver package is
 // missing).
 void require_plplot_device(const char* device);
-
-// Creates (or truncates) the file to prove it can be written; ChartError
-// with the system's reason otherwise.
-void require_writable(const std::string& path);
 
 }  // namespace looprange

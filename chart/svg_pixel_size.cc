@@ -33,7 +33,8 @@ std::size_t unit_offset(std::string_view head, std::size_t begin,
 
 }  // namespace
 
-void state_svg_size_in_pixels(const std::string& path) {
+void state_svg_size_in_pixels(const std::string& path,
+                              const std::string& name) {
   std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
   std::string head(kHeadBytes, '\0');
   file.read(head.data(), kHeadBytes);
@@ -48,14 +49,14 @@ void state_svg_size_in_pixels(const std::string& path) {
                                  ? std::string::npos
                                  : unit_offset(head, begin, end, "height");
   if (!file || width == std::string::npos || height == std::string::npos)
-    throw ChartError("PLplot wrote " + path +
+    throw ChartError("PLplot wrote " + name +
                      " without the SVG size it usually states");
   for (std::size_t at : {width, height}) {
     file.seekp(static_cast<std::streamoff>(at));
     file.write("px", 2);
   }
   file.flush();
-  if (!file) throw ChartError("cannot write " + path);
+  if (!file) throw ChartError("cannot write " + name);
 }
 
 }  // namespace looprange

@@ -9,8 +9,8 @@ namespace looprange {
 
 // Restates the width and height of the SVG file's root element in pixels
 // (1200pt becomes 1200px), in place: the file keeps its length. Throws
-// ChartError when the file cannot be read or written, or does not begin
-// the way the driver writes it.
-void state_svg_size_in_pixels(const std::string& path);
+// ChartError, calling the file `name`, when the file cannot be read or
+// written, or does not begin the way the driver writes it.
+void state_svg_size_in_pixels(const std::string& path, const std::string& name);
 
 }  // namespace looprange

@@ -1,7 +1,6 @@
 #include "dialogue/program.h"
 
 #include <unistd.h>
-#include <cerrno>
 
 #include "dialogue/input_dialogue.h"
 #include "dialogue/session.h"
@@ -13,11 +12,6 @@
 
 namespace looprange {
 namespace {
-
-// Thrown when LOGFILE cannot be created.
-struct LogCreateError {
-  int error;
-};
 
 class Program {
  public:
@@ -52,9 +46,7 @@ void Program::start_up() {
   if (!session_.log_wanted) return;
 
   screen_.write("The logfile will be named LOGFILE. \n");
-  const int fd = create_log_file();
-  if (fd < 0) throw LogCreateError{errno};
-  log_.open(fd, TextOutput::OnError::raise);
+  log_.open(create_log_file(), TextOutput::OnError::raise);
   log_.write(banner());
 }
 
@@ -86,7 +78,7 @@ int Program::run() {
     write_error(fault_report(f.fault));
     return end(fault_exit_status(f.fault));
   } catch (const LogCreateError& e) {
-    write_error(log_failure_line("Cannot create", e.error));
+    write_error(log_failure_line("Cannot create", e.reason));
     return end(kExitLogFailure);
   } catch (const OutputError& e) {
     log_.abandon();

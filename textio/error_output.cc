@@ -47,8 +47,12 @@ std::string math_error_line(std::string_view function, std::string_view error) {
 }
 
 std::string log_failure_line(std::string_view what, int error) {
+  return log_failure_line(what, std::strerror(error));
+}
+
+std::string log_failure_line(std::string_view what, std::string_view reason) {
   std::string line(what);
-  line.append(" LOGFILE: ").append(std::strerror(error)).append("\n");
+  line.append(" LOGFILE: ").append(reason).append("\n");
   return line;
 }
 

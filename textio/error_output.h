@@ -27,6 +27,8 @@ std::string math_error_line(std::string_view function, std::string_view error);
 
 // "Cannot create LOGFILE: Is a directory\n" and the like, for errno `error`.
 std::string log_failure_line(std::string_view what, int error);
+// The same with the reason given as text: "not a regular file".
+std::string log_failure_line(std::string_view what, std::string_view reason);
 
 // Runs before anything is written to the error output: the front end flushes
 // the screen there, so that a terminal showing both has them in order.

@@ -43,6 +43,8 @@ void ChartFileOptions::write(Chart chart, std::string_view what,
   if (!title_.empty()) chart.title = title_;
   try {
     render_chart(chart, path_, width_px_, height_px_);
+  } catch (const ChartWriteError& e) {
+    throw OutputFileError{e.what()};
   } catch (const ChartError& e) {
     throw InputError{e.what()};
   }

@@ -30,8 +30,9 @@ class ChartFileOptions {
   void check_format() const;
 
   // Writes the chart, with --title in place of its own when given, and
-  // reports "wrote FILE: <what>" on `out`. Throws InputError when it cannot
-  // be written; no file is left behind then.
+  // reports "wrote FILE: <what>" on `out`. Throws OutputFileError when the
+  // file cannot be written, InputError when the chart cannot be drawn; the
+  // file at --output is left as it was then.
   void write(Chart chart, std::string_view what, TextOutput& out) const;
 
  private:

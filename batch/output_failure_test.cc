@@ -1,0 +1,166 @@
+// looprange-batch when its output cannot go where it should: a chart file
+// on a full device or over the file size limit, a chart the layout refuses
+// over an existing file, a help text to a full device, closed standard
+// streams. Each run must say what failed, exit with the documented status,
+// and leave every file it did not finish as it was.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace looprange::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OutputCase {
+  const char* name;
+  std::string setup;  // shell commands run in the folder first
+  // The run, in sh: "$B" is looprange-batch; standard output goes to
+  // /dev/null and the error output is kept, unless the command redirects.
+  std::string command;
+  int status;
+  std::string errors;              // the whole error output
+  std::vector<std::string> files;  // the folder afterwards (see describe)
+};
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
+
+const OutputCase kCases[] = {
+    {"ChartToFullDevice",
+     "ln -s /dev/full x.svg",
+     "\"$B\" chart noise --output x.svg",
+     1,
+     "looprange-batch: cannot write x.svg: No space left on device\n",
+     {"x.svg -> /dev/full"}},
+    {"ChartOverFileSizeLimit",
+     "printf old >lim.svg",
+     "trap '' XFSZ; ulimit -f 20; \"$B\" chart noise --output lim.svg",
+     1,
+     "looprange-batch: cannot write lim.svg: File too large\n",
+     {"lim.svg: old"}},
+    {"ChartInMissingFolder",
+     "",
+     "\"$B\" chart noise --output missing/x.svg",
+     1,
+     "looprange-batch: cannot write missing/x.svg: No such file or "
+     "directory\n",
+     {}},
+    {"LayoutRefusalOverExistingChart",
+     "printf old >p.svg",
+     "\"$B\" chart groundwave --output p.svg --width 200",
+     2,
+     "looprange-batch: the legend is too wide for the chart: shorten the "
+     "series labels or make the chart wider\n",
+     {"p.svg: old"}},
+    {"ChartReplacesTheFileALinkLeadsTo",
+     "printf old >real.svg; chmod 640 real.svg; ln -s real.svg link.svg",
+     "\"$B\" chart noise --output link.svg",
+     0,
+     "",
+     {"link.svg -> real.svg", "real.svg: whole SVG, mode 640"}},
+    {"HelpToFullDevice",
+     "",
+     "\"$B\" --help >/dev/full",
+     1,
+     "looprange-batch: cannot write the output: No space left on device\n",
+     {}},
+    {"SubcommandHelpToFullDevice",
+     "",
+     "\"$B\" range --help >/dev/full",
+     1,
+     "looprange-batch: cannot write the output: No space left on device\n",
+     {}},
+    // With standard output closed, the chart must not take its descriptor
+    // and receive the "wrote" line.
+    {"ChartWithStandardOutputClosed",
+     "",
+     "\"$B\" chart noise --output c.svg >&-",
+     0,
+     "",
+     {"c.svg: whole SVG, mode 644"}},
+    // With the error output closed, the message must not land in the
+    // chart, nor a chart be left half-written.
+    {"ChartFailureWithErrorOutputClosed",
+     "printf old >p.svg",
+     "\"$B\" chart groundwave --output p.svg --width 200 2>&-",
+     2,
+     "",
+     {"p.svg: old"}},
+};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One line per entry of the folder: "NAME -> TARGET" for a link, "NAME:
+// old" for a file still holding "old", "NAME: whole SVG, mode NNN" for a
+// complete SVG, "NAME: N bytes" otherwise.
+std::vector<std::string> describe(const fs::path& folder) {
+  std::vector<std::string> lines;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_symlink()) {
+      lines.push_back(name + " -> " + fs::read_symlink(entry).string());
+      continue;
+    }
+    const std::string text = read_file(entry.path());
+    struct stat st;
+    ::stat(entry.path().c_str(), &st);
+    std::ostringstream mode;
+    mode << std::oct << (st.st_mode & 0777);
+    if (text == "old")
+      lines.push_back(name + ": old");
+    else if (text.starts_with("<?xml") && text.ends_with("</svg>\n"))
+      lines.push_back(name + ": whole SVG, mode " + mode.str());
+    else
+      lines.push_back(name + ": " + std::to_string(text.size()) + " bytes");
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+class OutputFailure : public ::testing::TestWithParam<OutputCase> {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("batch_output_test_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "run");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  fs::path root_;
+};
+
+TEST_P(OutputFailure, SaysWhatFailedAndKeepsOldFiles) {
+  const OutputCase& c = GetParam();
+  const fs::path errors = root_ / "errors";
+  const std::string script = "cd '" + (root_ / "run").string() + "' && " +
+                             (c.setup.empty() ? "" : c.setup + " && ") + "B='" +
+                             LOOPRANGE_BATCH + "' && umask 022 && (" +
+                             c.command + ") </dev/null >/dev/null 2>'" +
+                             errors.string() + "'";
+  const int status = std::system(script.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << script;
+  EXPECT_EQ(WEXITSTATUS(status), c.status);
+  EXPECT_EQ(read_file(errors), c.errors);
+  EXPECT_EQ(describe(root_ / "run"), c.files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputFailure, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace looprange::batch
