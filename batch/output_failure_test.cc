@@ -59,8 +59,8 @@ const OutputCase kCases[] = {
      "printf old >p.svg",
      "\"$B\" chart groundwave --output p.svg --width 200",
      2,
-     "looprange-batch: the legend is too wide for the chart: shorten the "
-     "series labels or make the chart wider\n",
+     "looprange-batch: the legend is too wide for the chart: make it at "
+     "least 1170 pixels wide\n",
      {"p.svg: old"}},
     {"ChartReplacesTheFileALinkLeadsTo",
      "printf old >real.svg; chmod 640 real.svg; ln -s real.svg link.svg",
