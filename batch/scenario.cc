@@ -15,12 +15,12 @@ Real ground_field(const ScenarioInputs& in, std::string& source) {
   if (in.ground) {
     source = "ground ";
     source += in.ground->name;
-    return groundwave_field(*in.frequency, in.ground->sigma,
-                            in.ground->epsilon_r, 1000.0);
+    return groundwave_E_1kW(
+        {*in.frequency, in.ground->sigma, in.ground->epsilon_r});
   }
   source = "sigma " + shortest_text(*in.sigma) + " S/m, epsilon " +
            shortest_text(*in.epsilon);
-  return groundwave_field(*in.frequency, *in.sigma, *in.epsilon, 1000.0);
+  return groundwave_E_1kW({*in.frequency, *in.sigma, *in.epsilon});
 }
 
 Real noise_level(const ScenarioInputs& in, std::string& source) {

@@ -38,7 +38,7 @@ TEST(RunScenario, ComputesTheGroundWaveAndNoiseItWasNotGiven) {
   in.noise_environment = find_noise_environment("rural");
   in.broadband = true;
   const ScenarioResult r = run_scenario(in);
-  EXPECT_EQ(r.rec.E_1kW.value(), groundwave_field(125e3, 0.01, 30, 1000));
+  EXPECT_EQ(r.rec.E_1kW.value(), groundwave_E_1kW({125e3, 0.01, 30}));
   EXPECT_EQ(r.rec.E_noise.value(),
             noise_field(*in.noise_environment, 125e3, 2700));
   EXPECT_EQ(r.rec.MaxINR.value(), r.rec.BW_ratio.value());

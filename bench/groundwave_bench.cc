@@ -1,21 +1,52 @@
-#include "model/groundwave.h"
-
+// Micro-benchmarks of the ground-wave model: one evaluation at 1, 100, 1000
+// and 10 000 km, with the roots of the residue series found anew (a single
+// evaluation) or kept (a curve), and a whole 200-point curve over distance.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "model/groundwave.h"
 
 namespace {
 
-// One ground-wave evaluation over medium dry ground at 1 MHz; the argument is
-// the distance in m (1 km sits near the knee of F, 10 km in its 1/w tail).
-void BM_GroundwaveField(benchmark::State& state) {
-  const looprange::Ground* g = looprange::find_ground("medium-dry-ground");
-  double distance_m = static_cast<double>(state.range(0));
+// Land (3 mS/m) at 1 MHz: 1 km takes the flat formula, 100 km (x = 0.52,
+// just past the switch at 80 km) the residue series where it needs the
+// most terms, 1000 and 10 000 km the residue series with a few.
+const looprange::GroundwaveInputs kLand1MHz{1e6, 3e-3, 22};
+
+// The argument is the distance in km.
+void BM_SingleEvaluation(benchmark::State& state) {
+  double distance_m = state.range(0) * 1e3;
   for (auto _ : state) {
     benchmark::DoNotOptimize(distance_m);
     benchmark::DoNotOptimize(
-        looprange::groundwave_field(1e6, g->sigma, g->epsilon_r, distance_m));
+        looprange::groundwave_field(kLand1MHz, distance_m));
   }
 }
-BENCHMARK(BM_GroundwaveField)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_SingleEvaluation)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000);
+
+void BM_CurveEvaluation(benchmark::State& state) {
+  const looprange::GroundwaveCurve curve(kLand1MHz);
+  double distance_m = state.range(0) * 1e3;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(distance_m);
+    benchmark::DoNotOptimize(curve.field(distance_m));
+  }
+}
+BENCHMARK(BM_CurveEvaluation)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000);
+
+// A curve of 200 distances from 1 km to 10 000 km, evenly spaced on a log
+// scale, roots included.
+void BM_Curve200Points(benchmark::State& state) {
+  for (auto _ : state) {
+    const looprange::GroundwaveCurve curve(kLand1MHz);
+    for (int i = 0; i < 200; ++i) {
+      const double distance_m = 1e3 * std::pow(10.0, 4.0 * i / 199.0);
+      benchmark::DoNotOptimize(curve.field(distance_m));
+    }
+  }
+}
+BENCHMARK(BM_Curve200Points)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

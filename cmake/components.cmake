@@ -4,7 +4,9 @@
 #   LOOPRANGE_STUDIES  looprange-batch, its models and charts, its manual
 #                      page: CLI11, PLplot (through pkg-config), libcerf,
 #                      help2man
-#   LOOPRANGE_TESTS    the test suite: GoogleTest
+#   LOOPRANGE_TESTS    the test suite: GoogleTest; with the studies tool,
+#                      Arb (the reference of the ground-wave model's Airy
+#                      functions)
 #
 # A part that is on but lacks a dependency stops the configuration with a
 # list of what is missing, what needs it and the option that builds without
@@ -53,6 +55,17 @@ if(LOOPRANGE_TESTS)
   find_package(GTest QUIET)
   looprange_need(GTest_FOUND "GoogleTest (Debian libgtest-dev)"
                  "the unit tests" LOOPRANGE_TESTS)
+  if(LOOPRANGE_STUDIES)
+    find_path(LOOPRANGE_ARB_INCLUDE_DIR acb_hypgeom.h)
+    find_library(LOOPRANGE_ARB_LIBRARY flint-arb)
+    find_library(LOOPRANGE_FLINT_LIBRARY flint)
+    if(LOOPRANGE_ARB_INCLUDE_DIR AND LOOPRANGE_ARB_LIBRARY AND
+       LOOPRANGE_FLINT_LIBRARY)
+      set(looprange_arb_found TRUE)
+    endif()
+    looprange_need(looprange_arb_found "Arb (Debian libflint-arb-dev)"
+                   "the tests of the ground-wave model" LOOPRANGE_TESTS)
+  endif()
 endif()
 
 if(looprange_missing)

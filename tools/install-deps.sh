@@ -8,6 +8,8 @@ packages=(
   libbenchmark-dev          # micro-benchmarks
   clang libclang-rt-14-dev  # libFuzzer target
   libcerf-dev               # Faddeeva function: ground-wave model
+  libflint-arb-dev          # Arb: reference Airy functions of the unit tests
+  python3-mpmath            # writes model/testdata (residue series roots)
   libcli11-dev              # looprange-batch options
   libplplot-dev plplot-driver-cairo  # charts (SVG and PNG)
   libxml2-utils             # xmllint: chart tests check the SVG

@@ -12,7 +12,6 @@ namespace looprange::batch {
 namespace {
 
 constexpr int kPointsPerDecade = 50;
-constexpr double kDistance_m = 1000.0;
 
 // Frequencies from lo to hi, both included, evenly spaced on a log scale.
 std::vector<double> log_spaced(double lo_Hz, double hi_Hz) {
@@ -68,7 +67,7 @@ Chart groundwave_reference_chart() {
   Chart chart;
   chart.title = "Ground-wave field strength at 1 km, 1 kW radiated";
   chart.subtitle =
-      "short vertical monopole, flat homogeneous ground, no sky wave";
+      "short vertical monopole, smooth homogeneous earth, no sky wave";
   chart.x_label = "Frequency (MHz)";
   chart.y_label = "Field strength E (dBµV/m)";
   chart.log_x = true;
@@ -78,7 +77,7 @@ Chart groundwave_reference_chart() {
     ChartSeries s;
     s.label = ground_label(g);
     for (double f_Hz : f)
-      s.y.push_back(groundwave_field(f_Hz, g.sigma, g.epsilon_r, kDistance_m));
+      s.y.push_back(groundwave_E_1kW({f_Hz, g.sigma, g.epsilon_r}));
     s.x = in_MHz(f);
     chart.series.push_back(std::move(s));
   }

@@ -24,9 +24,9 @@ TEST(GroundwaveReferenceChart, OneCurvePerGroundOverTheFrequencySpan) {
     EXPECT_DOUBLE_EQ(s.x.back(), 30.0);
     // x is in MHz, the model takes Hz; E is for 1 km.
     const std::size_t mid = s.x.size() / 2;
-    EXPECT_DOUBLE_EQ(s.y[mid],
-                     groundwave_field(s.x[mid] * 1e6, grounds[i].sigma,
-                                      grounds[i].epsilon_r, 1000.0));
+    const GroundwaveInputs in{s.x[mid] * 1e6, grounds[i].sigma,
+                              grounds[i].epsilon_r};
+    EXPECT_DOUBLE_EQ(s.y[mid], groundwave_field(in, 1000.0).E_dBuV_m.value());
   }
 }
 

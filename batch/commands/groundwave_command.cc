@@ -1,4 +1,5 @@
-// looprange-batch groundwave: the ground-wave field of 1 kW over flat ground.
+// looprange-batch groundwave: the ground-wave field of 1 kW over a smooth
+// earth.
 #include <memory>
 #include <vector>
 
@@ -61,8 +62,10 @@ struct GroundwaveCommand {
     const Ground* ground = read_ground(custom);
     const double d =
         read_number_option("distance", distance, kGroundwaveDistanceLimits);
+    // Within 10 km the flat formula always gives a value.
     const double field =
-        groundwave_field(freq, ground->sigma, ground->epsilon_r, d);
+        groundwave_field({freq, ground->sigma, ground->epsilon_r}, d)
+            .E_dBuV_m.value();
 
     const Value name = ground == &custom ? Value() : Value(ground->name);
     const std::vector<OutputItem> items{
@@ -72,9 +75,9 @@ struct GroundwaveCommand {
         {"epsilon", "Relative permittivity", "", ground->epsilon_r},
         {"distance", "Distance", "m", d},
         {"E", "Ground-wave field of 1 kW", "dBuV/m", field},
-        {"flat_earth_limit", "Flat-earth limit", "m", flat_earth_limit_m(freq)},
+        {"flat_earth_limit", "Flat-earth limit", "m", switch_distance_m(freq)},
     };
-    write_single_result(out, format, items, groundwave_notes(freq, d));
+    write_single_result(out, format, items, groundwave_notes(freq));
     return kExitSuccess;
   }
 };
@@ -84,7 +87,7 @@ struct GroundwaveCommand {
 Command add_groundwave_command(CLI::App& program) {
   auto command = std::make_shared<GroundwaveCommand>();
   CLI::App* app = program.add_subcommand(
-      "groundwave", "The ground-wave field of 1 kW over flat ground");
+      "groundwave", "The ground-wave field of 1 kW over a smooth earth");
   app->add_option("--frequency", command->frequency, "Frequency, 9k to 30M Hz")
       ->required()
       ->type_name("HZ");
@@ -105,9 +108,10 @@ Command add_groundwave_command(CLI::App& program) {
   add_format_option(*app, command->format);
   std::string footer = wrap(
       "Convention: 1 kW radiated by a short vertical monopole at ground "
-      "level (cymomotive force 300 V: 300 mV/m at 1 km over perfect ground), "
-      "received at ground level. Limits: flat earth, valid while the distance "
-      "is well below 80/f(MHz)^(1/3) km; no sky wave.");
+      "level (gain 4.77 dBi: 299.854 mV/m at 1 km over perfect ground), "
+      "received at ground level, over a smooth homogeneous earth. Method: "
+      "flat earth with a curvature correction below 80/f(MHz)^(1/3) km, the "
+      "residue series beyond; no sky wave.");
   footer += "Grounds:\n";
   for (const Ground& g : standard_grounds()) {
     std::string line = "  ";

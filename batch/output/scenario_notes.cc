@@ -19,21 +19,20 @@ std::vector<std::string> noise_notes(double freq_Hz) {
   return notes;
 }
 
-std::vector<std::string> groundwave_notes(double freq_Hz, double distance_m) {
-  const double limit_m = flat_earth_limit_m(freq_Hz);
+std::vector<std::string> groundwave_notes(double freq_Hz) {
   std::string limit;
-  append_readable(limit, limit_m / 1000);
-  std::string share;
-  append_readable(share, 100 * distance_m / limit_m);
+  append_readable(limit, switch_distance_m(freq_Hz) / 1000);
   return {
       "Convention: 1 kW radiated by a short vertical monopole at ground level",
-      "(cymomotive force 300 V: 300 mV/m, 109.5 dBuV/m, at 1 km over perfect "
+      "(gain 4.77 dBi: 299.854 mV/m, 109.538 dBuV/m, at 1 km over perfect "
       "ground),",
-      "received at ground level with vertical polarisation.",
-      "Limits: flat earth, valid while the distance is well below "
+      "received at ground level with vertical polarisation; smooth homogeneous "
+      "earth.",
+      "Method: flat earth with a curvature correction below "
       "80 / f(MHz)^(1/3) km",
-      "(here " + limit + " km; the distance is " + share +
-          " % of it). Sky wave is not included."};
+      "(here " + limit +
+          " km), the residue series from there on. Sky wave is "
+          "not included."};
 }
 
 }  // namespace looprange::batch

@@ -12,9 +12,8 @@ namespace looprange::batch {
 // The notes for noise computed from an environment at freq_Hz.
 std::vector<std::string> noise_notes(double freq_Hz);
 
-// The convention and the limits of the ground-wave model at freq_Hz and
-// distance_m.
-std::vector<std::string> groundwave_notes(double freq_Hz, double distance_m);
+// The convention and the method of the ground-wave model at freq_Hz.
+std::vector<std::string> groundwave_notes(double freq_Hz);
 
 }  // namespace looprange::batch
 
