@@ -1,9 +1,9 @@
 // The Airy function Ai and its derivative for complex arguments, written for
-// the residue series of the ground-wave model, which needs thousands of
+// the residue series of the ground-wave model, which needs some 400
 // evaluations per ground and frequency: Arb's acb_hypgeom_airy takes 15 to
-// 30 us per call here, this about 0.2 us. Accuracy: a relative error of
-// about 1e-10 or better over the sector |arg(-z)| <= pi/2 the model uses,
-// checked against Arb in airy_test.cc.
+// 30 us a call here, this under 0.5 us. Accuracy (checked against Arb in
+// airy_test.cc): a relative error below 1e-10 over the left half plane,
+// where the roots of the model lie, below 5e-8 elsewhere.
 #ifndef LOOPRANGE_MODEL_AIRY_H_
 #define LOOPRANGE_MODEL_AIRY_H_
 

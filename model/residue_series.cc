@@ -18,13 +18,14 @@ const Complex kRootDirection = std::polar(1.0, -std::numbers::pi / 3.0);
 // w(t) = Ai(t e^(-2pi i/3)): the argument of Ai, and the factor of w'.
 const Complex kAiryRotation = std::polar(1.0, -2.0 * std::numbers::pi / 3.0);
 
-// A term smaller than this share of the sum ends it: the terms fall off
-// faster than geometrically, so what is left out stays below 1e-7 (1e-6 dB).
-constexpr double kTermTolerance = 1e-8;
+// A term smaller than this share of the sum ends it. Near the switch
+// distance the terms fall off by a factor of about 0.8 each, so what is left
+// out stays below 5e-7 of the sum (5e-6 dB).
+constexpr double kTermTolerance = 1e-7;
 // Roots are found until their term at x_min is this far below the first
 // one's; near the switch distance the first term is of the size of the sum.
-constexpr double kRootTolerance = 1e-10;
-// More roots than any ground and frequency of the model needs (about 110 at
+constexpr double kRootTolerance = 1e-9;
+// More roots than any ground and frequency of the model needs (72 to 104 at
 // x = 0.41): reaching it means the terms did not fall off.
 constexpr int kMaxRoots = 400;
 
@@ -87,7 +88,8 @@ ResidueSeries::ResidueSeries(std::complex<double> q, double x_min)
       return;
     }
     roots_.push_back(*t);
-    const double term = std::exp(x_min * t->imag()) / std::abs(*t - q_squared_);
+    weights_.push_back(1.0 / (*t - q_squared_));
+    const double term = std::exp(x_min * t->imag()) * std::abs(weights_.back());
     if (s == 1) first_term = term;
     if (term <= kRootTolerance * first_term) return;
   }
@@ -97,8 +99,13 @@ ResidueSeries::ResidueSeries(std::complex<double> q, double x_min)
 std::complex<double> ResidueSeries::attenuation(double x) const {
   if (!failure_.empty() || !(x >= x_min_)) return NAN;
   Complex sum = 0.0;
-  for (const Complex& t : roots_) {
-    const Complex term = std::exp(-1i * x * t) / (t - q_squared_);
+  for (std::size_t s = 0; s < roots_.size(); ++s) {
+    // exp(-i x t) written out: cos and sin of one argument make one call.
+    const Complex& t = roots_[s];
+    const double size = std::exp(x * t.imag());
+    const double phase = x * t.real();
+    const Complex term =
+        Complex(size * std::cos(phase), -size * std::sin(phase)) * weights_[s];
     sum += term;
     if (std::norm(term) <= kTermTolerance * kTermTolerance * std::norm(sum))
       break;

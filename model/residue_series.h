@@ -17,8 +17,8 @@ namespace looprange {
 
 class ResidueSeries {
  public:
-  // Finds, by Newton's method, as many roots as the sum needs for a relative
-  // precision of 1e-8 at every x >= x_min (> 0). The roots must come out in
+  // Finds, by Newton's method, as many roots as the sum needs at every
+  // x >= x_min (> 0). The roots must come out in
   // order and distinct; where they do not (a start that led Newton's method
   // to a neighbour, or no convergence), failure() says so and the series has
   // no value.
@@ -31,7 +31,7 @@ class ResidueSeries {
   // t_1, t_2, ... in order (fewer than needed after a failure).
   std::span<const std::complex<double>> roots() const { return roots_; }
 
-  // W(x) for x >= x_min, summed until a term falls below 1e-8 of the sum.
+  // W(x) for x >= x_min, summed until a term falls below 1e-7 of the sum.
   // After a failure, or for x < x_min, NaN.
   std::complex<double> attenuation(double x) const;
 
@@ -40,6 +40,7 @@ class ResidueSeries {
   std::complex<double> q_squared_;
   double x_min_;
   std::vector<std::complex<double>> roots_;
+  std::vector<std::complex<double>> weights_;  // 1 / (t_s - q^2)
   std::string_view failure_;
 };
 
