@@ -1,7 +1,5 @@
 #include "batch/output/csv_writer.h"
 
-#include <type_traits>
-
 #include "batch/output/value_text.h"
 
 namespace looprange::batch {
@@ -31,18 +29,11 @@ void append_csv_text(std::string& out, std::string_view text) {
 }
 
 void append_csv_value(std::string& out, const Value& value) {
-  std::visit(
-      [&out](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, double>) {
-          append_shortest(out, v);
-        } else if constexpr (std::is_same_v<T, bool>) {
-          out.append(v ? "true" : "false");
-        } else if constexpr (std::is_same_v<T, std::string_view>) {
-          append_csv_text(out, v);
-        }
-      },
-      value);
+  std::visit(Overloaded{[&out](double v) { append_shortest(out, v); },
+                        [&out](bool v) { out += v ? "true" : "false"; },
+                        [&out](std::string_view v) { append_csv_text(out, v); },
+                        [](std::monostate) {}},
+             value);
 }
 
 void append_csv_record(std::string& out, std::span<const Value> values) {

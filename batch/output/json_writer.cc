@@ -1,7 +1,6 @@
 #include "batch/output/json_writer.h"
 
 #include <cmath>
-#include <type_traits>
 
 #include "batch/output/value_text.h"
 
@@ -96,25 +95,19 @@ void append_json_string(std::string& out, std::string_view text) {
 }
 
 void append_json_value(std::string& out, const Value& value) {
+  // JSON has no infinities and no NaN; a Real never holds them, so the
+  // check only guards against a caller's mistake.
   std::visit(
-      [&out](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, double>) {
-          // JSON has no infinities and no NaN; a Real never holds them, so
-          // this only guards against a caller's mistake.
-          if (std::isfinite(v)) {
-            append_shortest(out, v);
-          } else {
-            out += "null";
-          }
-        } else if constexpr (std::is_same_v<T, bool>) {
-          out += v ? "true" : "false";
-        } else if constexpr (std::is_same_v<T, std::string_view>) {
-          append_json_string(out, v);
-        } else {
-          out += "null";
-        }
-      },
+      Overloaded{[&out](double v) {
+                   if (std::isfinite(v)) {
+                     append_shortest(out, v);
+                   } else {
+                     out += "null";
+                   }
+                 },
+                 [&out](bool v) { out += v ? "true" : "false"; },
+                 [&out](std::string_view v) { append_json_string(out, v); },
+                 [&out](std::monostate) { out += "null"; }},
       value);
 }
 

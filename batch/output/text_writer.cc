@@ -1,7 +1,5 @@
 #include "batch/output/text_writer.h"
 
-#include <type_traits>
-
 #include "batch/output/value_text.h"
 
 namespace looprange::batch {
@@ -28,20 +26,11 @@ void end_line(std::string& out) {
 }  // namespace
 
 void append_text_value(std::string& out, const Value& value) {
-  std::visit(
-      [&out](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, double>) {
-          append_readable(out, v);
-        } else if constexpr (std::is_same_v<T, bool>) {
-          out += v ? "yes" : "no";
-        } else if constexpr (std::is_same_v<T, std::string_view>) {
-          out += v;
-        } else {
-          out += '-';
-        }
-      },
-      value);
+  std::visit(Overloaded{[&out](double v) { append_readable(out, v); },
+                        [&out](bool v) { out += v ? "yes" : "no"; },
+                        [&out](std::string_view v) { out += v; },
+                        [&out](std::monostate) { out += '-'; }},
+             value);
 }
 
 void append_text_line(std::string& out, std::string_view label,

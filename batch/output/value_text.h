@@ -15,6 +15,13 @@ namespace looprange::batch {
 // to outlives the write.
 using Value = std::variant<std::monostate, double, bool, std::string_view>;
 
+// A visitor of a Value made of one lambda per kind: std::visit(Overloaded{
+// [](double) {...}, [](bool) {...}, ...}, value).
+template <typename... Kinds>
+struct Overloaded : Kinds... {
+  using Kinds::operator()...;
+};
+
 // The shortest text that reads back to the same double: "0.1", "125000",
 // "1e+20", "-3.5e-07".
 void append_shortest(std::string& out, double value);
