@@ -26,6 +26,10 @@
 
 namespace looprange {
 
+// The lowest frequency of the ITU-R P.368 curves, Hz; the model goes on
+// down to the 9 kHz of the studies.
+inline constexpr double kP368LowestFrequency_Hz = 10e3;
+
 // N_s of the standard atmosphere.
 inline constexpr double kDefaultRefractivity = 315.0;
 

@@ -107,14 +107,20 @@ Regime find_range(Calculation& calc) {
   // 169.5 dBuV/m is the field at 1 m of 0 dBkW.
   d = pow(10, (calc.P_erp_dB + 169.5 - calc.E_int) / 20);
   if (d > kCrossover_kr * calc.lab_rad) return Regime::regime_20dB;
-  // 3.1415926 stands for pi, as the model has always had it.
-  d = sqrt(calc.m / (calc.H_int * calc.lab_rad * 2 * 3.1415926));
-  if (d > calc.lab_rad) return Regime::regime_near_close;
-  d = pow(calc.m / (calc.H_int * 6.2831852), 1.0 / 3.0);
-  return Regime::regime_near_inside;
+  const NearFieldRange near = near_field_range(calc);
+  d = near.d;
+  return near.regime;
 }
 
 }  // namespace
+
+NearFieldRange near_field_range(const Calculation& calc) {
+  // 3.1415926 stands for pi, as the model has always had it.
+  Real d = sqrt(calc.m / (calc.H_int * calc.lab_rad * 2 * 3.1415926));
+  if (d > calc.lab_rad) return {d, Regime::regime_near_close};
+  d = pow(calc.m / (calc.H_int * 6.2831852), 1.0 / 3.0);
+  return {d, Regime::regime_near_inside};
+}
 
 Regime interference_range(Calculation& calc, Channels out) {
   const Regime regime = find_range(calc);

@@ -21,6 +21,16 @@ void interference_threshold(Calculation& calc);
 // far-field regimes hold beyond kCrossover_kr radian wavelengths.
 Regime interference_range(Calculation& calc, Channels out);
 
+struct NearFieldRange {
+  Real d;         // m
+  Regime regime;  // regime_near_close or regime_near_inside
+};
+
+// The range by the two near-field regimes alone, the last two steps of
+// interference_range(), on a calculation whose threshold is set; it does
+// not change the calculation. Faults stop the calculation (ArithmeticFault).
+NearFieldRange near_field_range(const Calculation& calc);
+
 }  // namespace looprange
 
 #endif  // LOOPRANGE_MODEL_INTERFERENCE_H_

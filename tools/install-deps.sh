@@ -8,6 +8,7 @@ packages=(
   libbenchmark-dev          # micro-benchmarks
   clang libclang-rt-14-dev  # libFuzzer target
   libcerf-dev               # Faddeeva function: ground-wave model
+  libboost-math-dev         # TOMS 748 root finder: range on the ground-wave curve
   libflint-arb-dev          # Arb: reference Airy functions of the unit tests
   python3-mpmath            # writes model/testdata (residue series roots)
   libcli11-dev              # looprange-batch options
