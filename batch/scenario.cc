@@ -1,11 +1,22 @@
 #include "batch/scenario.h"
 
+#include "batch/output/scenario_notes.h"
 #include "batch/output/value_text.h"
 #include "model/calculation_cycle.h"
 #include "textio/channels.h"
 
 namespace looprange::batch {
 namespace {
+
+// The ground under a receiver at ground level, when the scenario gives it
+// rather than E_1kW.
+std::optional<GroundwaveInputs> known_ground(const ScenarioInputs& in) {
+  if (in.airborne || in.E1kW) return std::nullopt;
+  if (in.ground)
+    return GroundwaveInputs{*in.frequency, in.ground->sigma,
+                            in.ground->epsilon_r};
+  return GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
+}
 
 Real ground_field(const ScenarioInputs& in, std::string& source) {
   if (in.E1kW) {
@@ -15,12 +26,11 @@ Real ground_field(const ScenarioInputs& in, std::string& source) {
   if (in.ground) {
     source = "ground ";
     source += in.ground->name;
-    return groundwave_E_1kW(
-        {*in.frequency, in.ground->sigma, in.ground->epsilon_r});
+  } else {
+    source = "sigma " + shortest_text(*in.sigma) + " S/m, epsilon " +
+             shortest_text(*in.epsilon);
   }
-  source = "sigma " + shortest_text(*in.sigma) + " S/m, epsilon " +
-           shortest_text(*in.epsilon);
-  return groundwave_E_1kW({*in.frequency, *in.sigma, *in.epsilon});
+  return groundwave_E_1kW(*known_ground(in));
 }
 
 Real noise_level(const ScenarioInputs& in, std::string& source) {
@@ -36,7 +46,7 @@ Real noise_level(const ScenarioInputs& in, std::string& source) {
 
 }  // namespace
 
-ScenarioResult run_scenario(const ScenarioInputs& in) {
+ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves) {
   ScenarioResult result;
   Calculation& rec = result.rec;
   rec.freq = *in.frequency;
@@ -57,7 +67,15 @@ ScenarioResult run_scenario(const ScenarioInputs& in) {
   const CycleOutcome outcome = calculate(rec, {none, none});
   result.direction = outcome.direction;
   result.regime = outcome.regime;
+  if (const std::optional<GroundwaveInputs> ground = known_ground(in))
+    result.curve = curve_range(rec, curves.solver(*ground, curve_start_m(rec)));
+  result.notes = scenario_notes(in, result);
   return result;
+}
+
+ScenarioResult run_scenario(const ScenarioInputs& in) {
+  CurveCache curves;
+  return run_scenario(in, curves);
 }
 
 }  // namespace looprange::batch

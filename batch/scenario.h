@@ -2,14 +2,18 @@
 // the inputs of one calculator cycle, with the ground-wave field and the
 // noise level either given or computed from a ground and a noise
 // environment. run_scenario() sets the inputs of a calculation and runs the
-// model's calculation cycle on it, the one the calculator runs.
+// model's calculation cycle on it, the one the calculator runs; over a known
+// ground it finds the range on the ground-wave curve beside it.
 #ifndef LOOPRANGE_BATCH_SCENARIO_H_
 #define LOOPRANGE_BATCH_SCENARIO_H_
 
 #include <optional>
 #include <string>
 
+#include "batch/curve_cache.h"
+#include "batch/output/notes.h"
 #include "model/calculation.h"
+#include "model/curve_range.h"
 #include "model/groundwave.h"
 #include "model/noise.h"
 
@@ -45,10 +49,18 @@ struct ScenarioResult {
   // "sigma 0.01 S/m, epsilon 30", "environment rural"; empty when unused.
   std::string E_1kW_source;
   std::string E_noise_source;
+  // The range on the ground-wave curve, for a receiver at ground level
+  // over a known ground (not E_1kW given); none otherwise.
+  std::optional<CurveRange> curve;
+  NoteList notes;
 };
 
-// Runs the model on inputs that check_scenario() accepted. Throws
-// ArithmeticFault should a step of the model fault all the same.
+// Runs the model on inputs that check_scenario() accepted, the range on the
+// ground-wave curve with a solver from `curves`, and finds the notes.
+// Throws ArithmeticFault should a step of the model fault all the same.
+ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves);
+
+// The same for a single scenario.
 ScenarioResult run_scenario(const ScenarioInputs& in);
 
 }  // namespace looprange::batch

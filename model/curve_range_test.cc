@@ -171,10 +171,11 @@ CurveRange range_of(const Scenario& s, Calculation& calc) {
   const CurveRangeSolver solver({s.freq_Hz, s.sigma, s.epsilon_r},
                                 curve_start_m(calc));
   const CurveRange range = curve_range(calc, solver);
-  if (range.d_curve)
+  if (range.d_curve) {
     EXPECT_NEAR(field_at(solver, *range.d_curve) + calc.P_erp_dB.value(),
                 s.E_int, kCurveRangeTolerance_dB)
         << label(s);
+  }
   return range;
 }
 

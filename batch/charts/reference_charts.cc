@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/scenario.h"
 #include "model/groundwave.h"
 #include "model/noise.h"
 
@@ -105,6 +106,47 @@ Chart noise_reference_chart() {
     extrapolated.line = LineStyle::dashed;
     extrapolated.colour = i;
     chart.series.push_back(std::move(extrapolated));
+  }
+  return chart;
+}
+
+Chart curve_range_reference_chart() {
+  Chart chart;
+  chart.title = "Interference range: slope model and ground-wave curve";
+  chart.subtitle =
+      "42 dBµA/m at 10 m, noise 30 dBµV/m in 2.7 kHz, 9 kHz receiver";
+  chart.x_label = "Frequency (MHz)";
+  chart.y_label = "Interference range (km)";
+  chart.log_x = true;
+  chart.log_y = true;
+  ScenarioInputs road;
+  road.field_limit = 42;
+  road.distance = 10;
+  road.noise = 30;
+  road.bandwidth = 9e3;
+  const std::vector<double> f =
+      log_spaced(kReferenceChartLowest_Hz, kReferenceChartHighest_Hz);
+  const char* grounds[] = {"medium-dry-ground", "sea-average-salinity"};
+  CurveCache curves;
+  for (std::size_t i = 0; i < std::size(grounds); ++i) {
+    road.ground = find_ground(grounds[i]);
+    ChartSeries model, curve;
+    model.label = std::string(road.ground->description) + ": slope model";
+    curve.label = std::string(road.ground->description) + ": curve";
+    model.colour = curve.colour = i;
+    curve.line = LineStyle::dashed;
+    for (double f_Hz : f) {
+      road.frequency = f_Hz;
+      const ScenarioResult result = run_scenario(road, curves);
+      model.x.push_back(f_Hz / 1e6);
+      model.y.push_back(result.rec.d_interference.value() / 1e3);
+      if (result.curve && result.curve->d_curve) {
+        curve.x.push_back(f_Hz / 1e6);
+        curve.y.push_back(*result.curve->d_curve / 1e3);
+      }
+    }
+    chart.series.push_back(std::move(model));
+    chart.series.push_back(std::move(curve));
   }
   return chart;
 }

@@ -1,7 +1,9 @@
-// The two reference charts of the documentation and of `looprange-batch
-// chart`, built from the ground-wave and noise models: field strength over
-// each standard ground, and the median noise field of each environment, both
-// against frequency. What they show is decided here; chart/ draws them.
+// The reference charts of the documentation and of `looprange-batch chart`,
+// built from the ground-wave and noise models: field strength over each
+// standard ground, and the median noise field of each environment, both
+// against frequency; and the interference range of one loop by the slope
+// model and on the ground-wave curve. What they show is decided here;
+// chart/ draws them.
 #ifndef LOOPRANGE_BATCH_CHARTS_REFERENCE_CHARTS_H_
 #define LOOPRANGE_BATCH_CHARTS_REFERENCE_CHARTS_H_
 
@@ -20,6 +22,12 @@ Chart groundwave_reference_chart();
 // environment: solid from noise_fit_lowest_Hz up, dashed (same colour, no
 // legend entry of its own) where extrapolated below it.
 Chart noise_reference_chart();
+
+// The road scenario (42 dBuA/m at 10 m, noise 30 dBuV/m in 2.7 kHz, a 9 kHz
+// receiver) over medium dry ground and over sea: the interference range
+// against frequency by the slope model (d_interference, solid) and on the
+// ground-wave curve (d_curve, dashed), a colour per ground.
+Chart curve_range_reference_chart();
 
 }  // namespace looprange::batch
 

@@ -64,5 +64,31 @@ TEST(NoiseReferenceChart, ExtrapolatedPartIsDashedInTheSameColour) {
   }
 }
 
+// Per ground, the slope model solid and the curve dashed in one colour, in
+// km; the curve's range agrees with the model's in the near field at the
+// lowest frequencies and leaves it over the sea.
+TEST(CurveRangeReferenceChart, BothRangesForEachGround) {
+  const Chart chart = curve_range_reference_chart();
+  ASSERT_EQ(chart.series.size(), 4u);
+  EXPECT_TRUE(chart.log_x && chart.log_y);
+  EXPECT_EQ(chart.y_label, "Interference range (km)");
+  for (std::size_t i = 0; i < 4; i += 2) {
+    const ChartSeries& model = chart.series[i];
+    const ChartSeries& curve = chart.series[i + 1];
+    EXPECT_EQ(model.line, LineStyle::solid);
+    EXPECT_EQ(curve.line, LineStyle::dashed);
+    EXPECT_EQ(model.colour, curve.colour);
+    ASSERT_EQ(model.x.size(), curve.x.size());
+    EXPECT_DOUBLE_EQ(model.x.front(), 0.01);
+    EXPECT_DOUBLE_EQ(model.x.back(), 30.0);
+    EXPECT_EQ(model.y.front(), curve.y.front());  // 94 m, in the near field
+  }
+  EXPECT_EQ(chart.series[0].label, "Medium dry ground: slope model");
+  EXPECT_EQ(chart.series[3].label, "Sea water, average salinity: curve");
+  // Over the sea at 30 MHz the curve carries the field well beyond the
+  // slope model's 40 dB/decade.
+  EXPECT_GT(chart.series[3].y.back(), 2 * chart.series[2].y.back());
+}
+
 }  // namespace
 }  // namespace looprange::batch

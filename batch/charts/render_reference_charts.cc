@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
                    folder + "/groundwave" + extension, kWidth_px, kHeight_px);
       render_chart(batch::noise_reference_chart(),
                    folder + "/noise" + extension, kWidth_px, kHeight_px);
+      render_chart(batch::curve_range_reference_chart(),
+                   folder + "/curve_range" + extension, kWidth_px, kHeight_px);
     }
   } catch (const ChartError& e) {
     std::fprintf(stderr, "render_reference_charts: %s\n", e.what());

@@ -130,26 +130,51 @@ std::string fixed_inputs_summary(const SweepPlan& plan) {
 }
 
 SweepChart::SweepChart(const SweepPlan& plan, const ResultColumn& output)
+    : SweepChart(plan, std::vector<const ResultColumn*>{&output}) {}
+
+SweepChart::SweepChart(const SweepPlan& plan,
+                       std::vector<const ResultColumn*> outputs)
     : plan_(plan),
-      output_(output),
+      outputs_(std::move(outputs)),
       x_scale_(
           chart_unit(unit_of(plan.outer()), largest_magnitude(plan.outer()))
               .scale),
-      curves_(static_cast<std::size_t>(plan.inner_count())) {}
+      curves_(static_cast<std::size_t>(plan.inner_count()) * outputs_.size()),
+      drawn_(outputs_.size(), 0) {}
+
+SweepChart SweepChart::comparing_curve(const SweepPlan& plan) {
+  if (plan.fixed.airborne || plan.fixed.E1kW ||
+      is_swept(plan, &ScenarioInputs::E1kW))
+    throw InputError{
+        "--compare-curve: the ground-wave curve needs a receiver at ground "
+        "level over a known ground (--ground, or --sigma and --epsilon), not "
+        "--E1kW or --airborne"};
+  if (plan.inner_count() > kMostComparedValues)
+    throw InputError{"--compare-curve: the second --sweep may have at most " +
+                     std::to_string(kMostComparedValues) +
+                     " points (two curves each), not " +
+                     std::to_string(plan.inner_count())};
+  return SweepChart(plan, {find_number_column("d_interference"),
+                           find_number_column("d_curve")});
+}
 
 void SweepChart::add(const SweepPoint& point) {
   if (!point.result) {
     ++faulted_;
     return;
   }
-  const Value value = output_.value_of(*point.result);
-  const double* y = std::get_if<double>(&value);
-  if (!y) return;
-  Curve& curve = curves_[static_cast<std::size_t>(point.inner)];
-  curve.x.push_back(plan_.outer().at(point.outer) / x_scale_);
-  curve.y.push_back(*y);
-  curve.regimes.push_back(point.result->regime);
-  ++drawn_;
+  const double x = plan_.outer().at(point.outer) / x_scale_;
+  for (std::size_t k = 0; k < outputs_.size(); ++k) {
+    const Value value = outputs_[k]->value_of(*point.result);
+    const double* y = std::get_if<double>(&value);
+    if (!y) continue;
+    Curve& curve =
+        curves_[static_cast<std::size_t>(point.inner) * outputs_.size() + k];
+    curve.x.push_back(x);
+    curve.y.push_back(*y);
+    if (k == 0) curve.regimes.push_back(point.result->regime);
+    ++drawn_[k];
+  }
 }
 
 long SweepChart::curves_drawn() const {
@@ -157,14 +182,45 @@ long SweepChart::curves_drawn() const {
                        [](const Curve& c) { return !c.x.empty(); });
 }
 
+ChartSeries SweepChart::series_of(std::size_t j, std::size_t k, double y_scale,
+                                  double inner_scale) const {
+  const Curve& curve = curves_[j * outputs_.size() + k];
+  ChartSeries series;
+  if (const SweepAxis* inner = plan_.inner()) {
+    const double value = inner->at(static_cast<long>(j));
+    series.label = std::string(inner->field->name) + " " +
+                   value_with_unit(value, unit_of(*inner));
+    if (k > 0) series.label += ", curve";
+    series.quantity_value = value / inner_scale;
+  } else if (comparing()) {
+    series.label =
+        k == 0 ? "slope model (d_interference)" : "ground-wave curve (d_curve)";
+  }
+  if (comparing()) {
+    // One colour per value of the second input, the curve's range dashed;
+    // with one input, a colour for each range as well.
+    series.colour = plan_.inner() ? j : k;
+    if (k > 0) series.line = LineStyle::dashed;
+  }
+  series.x = curve.x;
+  for (double y : curve.y) series.y.push_back(y / y_scale);
+  for (Regime r : curve.regimes) series.categories.push_back(category_of(r));
+  return series;
+}
+
 Chart SweepChart::finish() const {
-  if (drawn_ == 0) {
+  const ResultColumn& output = *outputs_.front();
+  if (drawn_.front() == 0) {
     if (faulted_ > 0)
       throw InputError{"none of the " + std::to_string(faulted_) +
                        " sweep points could be computed: nothing to draw"};
-    throw InputError{"--output-value: " + std::string(output_.key) +
+    throw InputError{"--output-value: " + std::string(output.key) +
                      " does not apply to this scenario: nothing to draw"};
   }
+  if (comparing() && drawn_[1] == 0)
+    throw InputError{
+        "--compare-curve: no sweep point has a d_curve (see the notes of "
+        "sweep): nothing to compare"};
   const SweepAxis& outer = plan_.outer();
   const SweepAxis* inner = plan_.inner();
 
@@ -176,15 +232,15 @@ Chart SweepChart::finish() const {
       y_largest = std::max(y_largest, std::fabs(y));
     }
   const ChartUnit x_unit = chart_unit(unit_of(outer), largest_magnitude(outer));
-  const ChartUnit y_unit = chart_unit(output_.unit, y_largest);
+  const ChartUnit y_unit = chart_unit(output.unit, y_largest);
 
   Chart chart;
-  chart.title = std::string(output_.label) + " against " +
+  chart.title = std::string(output.label) + " against " +
                 in_sentence(outer.field->quantity);
   if (inner) chart.title += ", by " + in_sentence(inner->field->quantity);
   chart.subtitle = fixed_inputs_summary(plan_);
   chart.x_label = axis_label(outer.field->quantity, x_unit);
-  chart.y_label = axis_label(output_.label, y_unit);
+  chart.y_label = axis_label(output.label, y_unit);
   chart.log_x = outer.logarithmic;
   chart.log_y = y_lo > 0 && y_hi >= kLogAxisSpan * y_lo;
 
@@ -192,27 +248,19 @@ Chart SweepChart::finish() const {
   // same marker and colour on every chart; the legend names those seen.
   for (Regime r : kRegimeOrder)
     chart.category_names.push_back(regime_legend(r));
-  ChartUnit inner_unit;
+  double inner_scale = 1.0;
   if (inner) {
-    inner_unit = chart_unit(unit_of(*inner), largest_magnitude(*inner));
+    const ChartUnit inner_unit =
+        chart_unit(unit_of(*inner), largest_magnitude(*inner));
+    inner_scale = inner_unit.scale;
     chart.curve_quantity = CurveQuantity{
         axis_label(inner->field->name, inner_unit), inner->logarithmic};
   }
-  for (std::size_t j = 0; j < curves_.size(); ++j) {
-    const Curve& curve = curves_[j];
-    if (curve.x.empty()) continue;
-    ChartSeries series;
-    if (inner) {
-      const double value = inner->at(static_cast<long>(j));
-      series.label = std::string(inner->field->name) + " " +
-                     value_with_unit(value, unit_of(*inner));
-      series.quantity_value = value / inner_unit.scale;
-    }
-    series.x = curve.x;
-    for (double y : curve.y) series.y.push_back(y / y_unit.scale);
-    for (Regime r : curve.regimes) series.categories.push_back(category_of(r));
-    chart.series.push_back(std::move(series));
-  }
+  for (std::size_t j = 0; j < static_cast<std::size_t>(plan_.inner_count());
+       ++j)
+    for (std::size_t k = 0; k < outputs_.size(); ++k)
+      if (!curves_[j * outputs_.size() + k].x.empty())
+        chart.series.push_back(series_of(j, k, y_unit.scale, inner_scale));
   return chart;
 }
 

@@ -82,6 +82,7 @@ struct BatchCommand {
         header_fields(records.front(), path);
 
     RowOutput rows(out, format);
+    CurveCache curves;
     int status = kExitSuccess;
     for (std::size_t i = 1; i < records.size(); ++i) {
       const CsvRecord& record = records[i];
@@ -89,7 +90,7 @@ struct BatchCommand {
       std::string error = read_scenario(record, fields, inputs);
       if (error.empty()) {
         try {
-          rows.add_result(record.line, run_scenario(inputs));
+          rows.add_result(record.line, run_scenario(inputs, curves));
           continue;
         } catch (const ArithmeticFault& f) {
           error = fault_message(f.fault);

@@ -26,9 +26,7 @@ struct RangeCommand {
     std::vector<OutputItem> items;
     for (const ResultColumn& c : result_columns())
       items.push_back({c.key, c.label, c.unit, c.value_of(result)});
-    std::vector<std::string> notes;
-    if (inputs.noise_environment) notes = noise_notes(*inputs.frequency);
-    write_single_result(out, format, items, notes);
+    write_single_result(out, format, items, note_lines(result.notes));
     return kExitSuccess;
   }
 };

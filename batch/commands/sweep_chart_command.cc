@@ -15,17 +15,24 @@ namespace {
 struct SweepChartCommand {
   ChartFileOptions file;
   SweepOptions sweep;
+  CLI::Option* output_option = nullptr;
   std::string output_value = "d_interference";
+  bool compare_curve = false;
 
   int run(TextOutput& out) const {
     file.check_format();
+    if (compare_curve && output_option->count() > 0)
+      throw InputError{
+          "--compare-curve draws d_interference and d_curve: leave out "
+          "--output-value"};
     const ResultColumn* output = find_number_column(output_value);
     if (!output)
       throw InputError{"--output-value: '" + output_value +
                        "' is not a number column of the results; one of: " +
                        number_column_keys()};
     const SweepPlan plan = sweep.read();
-    SweepChart chart(plan, *output);
+    SweepChart chart = compare_curve ? SweepChart::comparing_curve(plan)
+                                     : SweepChart(plan, *output);
     run_sweep(plan, [&chart](const SweepPoint& point) { chart.add(point); });
     file.write(chart.finish(), description(plan, chart), out);
     if (chart.points_faulted() == 0) return kExitSuccess;
@@ -41,11 +48,15 @@ struct SweepChartCommand {
   std::string description(const SweepPlan& plan,
                           const SweepChart& chart) const {
     std::string what =
-        output_value + " against " + std::string(plan.outer().field->name);
+        (compare_curve ? "d_interference and d_curve" : output_value) +
+        " against " + std::string(plan.outer().field->name);
     if (const SweepAxis* inner = plan.inner())
       what += " by " + std::string(inner->field->name) + ", " +
               std::to_string(chart.curves_drawn()) + " curves";
-    return what + ", " + std::to_string(chart.points_drawn()) + " points";
+    what += ", " + std::to_string(chart.points_drawn());
+    if (compare_curve)
+      what += " and " + std::to_string(chart.curve_points_drawn());
+    return what + " points";
   }
 };
 
@@ -56,9 +67,13 @@ Command add_sweep_chart_command(CLI::App& chart) {
   CLI::App* app =
       chart.add_subcommand("sweep", "One result of a sweep against its input");
   command->file.add_to(*app);
-  app->add_option("--output-value", command->output_value,
-                  "The result to draw; default d_interference")
-      ->type_name("COLUMN");
+  command->output_option =
+      app->add_option("--output-value", command->output_value,
+                      "The result to draw; default d_interference")
+          ->type_name("COLUMN");
+  app->add_flag("--compare-curve", command->compare_curve,
+                "Draw d_interference and d_curve, the range on the "
+                "ground-wave curve");
   command->sweep.add_to(*app);
   app->footer(
       wrap("The value of --output-value against the first swept input, with "
@@ -68,6 +83,12 @@ Command add_sweep_chart_command(CLI::App& chart) {
            "the values are positive and span a decade or more.") +
       wrap("COLUMN is a number column of the results: " + number_column_keys() +
            ".") +
+      wrap("--compare-curve draws the slope model's range (d_interference, "
+           "solid, marked with the regimes) and the range on the ground-wave "
+           "curve (d_curve, dashed) on one chart; it needs a receiver at "
+           "ground level over --ground or --sigma and --epsilon, and at most " +
+           std::to_string(kMostComparedValues) +
+           " points on a second --sweep.") +
       sweep_help());
   return {app, [command](TextOutput& out) { return command->run(out); }};
 }

@@ -40,6 +40,10 @@ void append_csv_value(std::string& out, const Value& value) {
           out.append(v ? "true" : "false");
         } else if constexpr (std::is_same_v<T, std::string_view>) {
           append_csv_text(out, v);
+        } else if constexpr (std::is_same_v<T, TextList>) {
+          std::string joined;
+          append_joined(joined, v);
+          append_csv_text(out, joined);
         }
       },
       value);

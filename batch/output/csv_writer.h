@@ -1,7 +1,8 @@
 // CSV output (RFC 4180): fields separated by commas, records ended by a
 // newline, a field quoted when it holds a comma, a quote, a line break or
 // blanks at either end, with its quotes doubled. Numbers in full precision,
-// yes/no as true/false, nothing as an empty field.
+// yes/no as true/false, nothing and a quantity without a number as an empty
+// field, a list of texts as one field, the texts separated by blanks.
 #ifndef LOOPRANGE_BATCH_OUTPUT_CSV_WRITER_H_
 #define LOOPRANGE_BATCH_OUTPUT_CSV_WRITER_H_
 

@@ -35,6 +35,11 @@ TEST(CsvWriter, QuotesOnlyTheFieldsThatNeedIt) {
   }
 }
 
+constexpr std::string_view kOneCode[] = {"beyond_10000km"};
+constexpr std::string_view kTwoCodes[] = {"noise_extrapolated",
+                                          "beyond_flat_earth"};
+constexpr std::span<const std::string_view> kNoCodes;
+
 TEST(CsvWriter, WritesEachKindOfValue) {
   struct Case {
     Value value;
@@ -49,6 +54,10 @@ TEST(CsvWriter, WritesEachKindOfValue) {
       {Value(93.57012593557997), "93.57012593557997"},
       {Value(-1.536170329514425e-07), "-1.536170329514425e-07"},
       {Value(std::string_view("a,b")), "\"a,b\""},
+      {Value(NoNumber{"> 10000 km"}), ""},
+      {Value(TextList(kNoCodes)), ""},
+      {Value(TextList(kOneCode)), "beyond_10000km"},
+      {Value(TextList(kTwoCodes)), "noise_extrapolated beyond_flat_earth"},
   };
   for (const Case& c : cases) {
     std::string out;

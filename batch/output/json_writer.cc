@@ -111,6 +111,13 @@ void append_json_value(std::string& out, const Value& value) {
           out += v ? "true" : "false";
         } else if constexpr (std::is_same_v<T, std::string_view>) {
           append_json_string(out, v);
+        } else if constexpr (std::is_same_v<T, TextList>) {
+          out += '[';
+          for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i > 0) out += ',';
+            append_json_string(out, v[i]);
+          }
+          out += ']';
         } else {
           out += "null";
         }

@@ -1,5 +1,6 @@
 // JSON output (RFC 8259): strings escaped, numbers in full precision (the
-// shortest text that reads back to the same double), nothing as null.
+// shortest text that reads back to the same double), nothing and a quantity
+// without a number as null, a list of texts as an array of strings.
 // Bytes that are not valid UTF-8 (a scenario file in another encoding,
 // echoed in a message) are written as U+FFFD, so the output always parses.
 #ifndef LOOPRANGE_BATCH_OUTPUT_JSON_WRITER_H_

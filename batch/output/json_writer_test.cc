@@ -44,6 +44,9 @@ TEST(JsonWriter, EscapesStrings) {
   }
 }
 
+constexpr std::string_view kTwoCodes[] = {"beyond_flat_earth", "say \"x\""};
+constexpr std::span<const std::string_view> kNoCodes;
+
 TEST(JsonWriter, WritesEachKindOfValue) {
   struct Case {
     Value value;
@@ -60,6 +63,9 @@ TEST(JsonWriter, WritesEachKindOfValue) {
       {Value(std::numeric_limits<double>::infinity()), "null"},
       {Value(std::nan("")), "null"},
       {Value(std::string_view("coaxial")), R"("coaxial")"},
+      {Value(NoNumber{"> 10000 km"}), "null"},
+      {Value(TextList(kNoCodes)), "[]"},
+      {Value(TextList(kTwoCodes)), R"(["beyond_flat_earth","say \"x\""])"},
   };
   for (const Case& c : cases) {
     std::string out;

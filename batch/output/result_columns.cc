@@ -20,6 +20,20 @@ Value text_or_nothing(std::string_view text) {
   return text.empty() ? Value() : Value(text);
 }
 
+Value range_on_curve(const Result& r) {
+  if (!r.curve) return Value();
+  if (r.curve->d_curve) return Value(*r.curve->d_curve);
+  if (r.curve->where == CurveCrossing::Where::above_at_end)
+    return Value(NoNumber{"> 10000 km"});
+  return Value();
+}
+
+Value curve_vs_model(const Result& r) {
+  return r.curve && r.curve->curve_vs_model_dB
+             ? Value(*r.curve->curve_vs_model_dB)
+             : Value();
+}
+
 constexpr int kNumber = 12;
 constexpr int kFlag = 3;
 
@@ -84,6 +98,12 @@ constexpr std::array<ResultColumn, kResultColumnCount> kColumns{{
      [](const Result& r) { return Value(direction_name(r.direction)); }},
     {"regime", "Propagation regime", "", 18, true,
      [](const Result& r) { return Value(regime_name(r.regime)); }},
+    {"d_curve", "Range on the ground-wave curve", "m", kNumber, false,
+     range_on_curve},
+    {"curve_vs_model_dB", "Curve vs slope model", "dB", kNumber, false,
+     curve_vs_model},
+    {"notes", "Notes", "", 0, true,
+     [](const Result& r) { return Value(r.notes.codes()); }},
 }};
 
 }  // namespace

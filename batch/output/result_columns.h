@@ -1,6 +1,7 @@
 // The columns of a scenario's result, in output order: the inputs used
 // (with where E_1kW and E_noise came from), every derived value, the
-// direction and the regime. Keys are the calculation record's field names.
+// direction and the regime, then the range on the ground-wave curve and the
+// notes. Keys are the calculation record's field names.
 #ifndef LOOPRANGE_BATCH_OUTPUT_RESULT_COLUMNS_H_
 #define LOOPRANGE_BATCH_OUTPUT_RESULT_COLUMNS_H_
 
@@ -22,7 +23,7 @@ struct ResultColumn {
   Value (*value_of)(const ScenarioResult&);
 };
 
-inline constexpr std::size_t kResultColumnCount = 29;
+inline constexpr std::size_t kResultColumnCount = 32;
 
 std::span<const ResultColumn> result_columns();
 

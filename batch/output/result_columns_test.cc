@@ -9,26 +9,31 @@
 namespace looprange::batch {
 namespace {
 
-// Ground level and noise-limited, then airborne and service-limited:
-// between them every column applies somewhere.
-std::vector<ScenarioResult> both_kinds() {
+// Ground level and noise-limited, then airborne and service-limited, then
+// over a known ground: between them every column applies somewhere.
+std::vector<ScenarioResult> every_kind() {
   const ScenarioInputs ground = testing::reference_inputs();
   ScenarioInputs airborne = ground;
   airborne.airborne = true;
   airborne.E1kW.reset();
   airborne.noise.reset();
   airborne.service_level = 20;
-  return {run_scenario(ground), run_scenario(airborne)};
+  ScenarioInputs known_ground = ground;
+  known_ground.E1kW.reset();
+  known_ground.ground = find_ground("medium-dry-ground");
+  return {run_scenario(ground), run_scenario(airborne),
+          run_scenario(known_ground)};
 }
 
 TEST(NumberColumns, AreTheColumnsThatHoldNumbers) {
   for (const ResultColumn& column : result_columns()) {
     bool number_seen = false, other_seen = false;
-    for (const ScenarioResult& result : both_kinds()) {
+    for (const ScenarioResult& result : every_kind()) {
       const Value value = column.value_of(result);
       number_seen = number_seen || std::holds_alternative<double>(value);
       other_seen = other_seen || std::holds_alternative<bool>(value) ||
-                   std::holds_alternative<std::string_view>(value);
+                   std::holds_alternative<std::string_view>(value) ||
+                   std::holds_alternative<TextList>(value);
     }
     EXPECT_EQ(is_number_column(column), number_seen) << column.key;
     EXPECT_NE(number_seen, other_seen) << column.key;

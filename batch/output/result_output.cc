@@ -18,7 +18,11 @@ constexpr std::size_t kValueCount = kResultColumnCount + 2;
 void write_text(std::string& out, std::span<const OutputItem> items,
                 std::span<const std::string> notes) {
   for (const OutputItem& item : items) {
-    if (std::holds_alternative<std::monostate>(item.value)) continue;
+    // A list (the codes of the notes) is for scripts: people read the
+    // sentences below.
+    if (std::holds_alternative<std::monostate>(item.value) ||
+        std::holds_alternative<TextList>(item.value))
+      continue;
     std::string label(item.label);
     label.append(" (").append(item.key).append(")");
     append_text_line(out, label, item.value, item.unit);

@@ -30,9 +30,9 @@ struct OutputItem {
   Value value;
 };
 
-// One result. In text, items that are nothing are left out and the notes
-// follow the values, one a line; CSV and JSON carry every item and no
-// notes.
+// One result. In text, items that are nothing and lists are left out and
+// the notes follow the values, one a line; CSV and JSON carry every item
+// (a result's notes as the list of their codes) and not the note lines.
 void write_single_result(TextOutput& out, OutputFormat format,
                          std::span<const OutputItem> items,
                          std::span<const std::string> notes);

@@ -1,13 +1,23 @@
-// Remarks for the reader of a text result about the models behind it: the
-// ground-wave convention and limits, what the noise fits leave out and
-// where they are extrapolated.
+// The notes on a result and the remarks for the reader of a text result
+// (notes.h): where a scenario's result leans on something the model cannot
+// support, the ground-wave convention and method, what the noise fits leave
+// out and where they are extrapolated.
 #ifndef LOOPRANGE_BATCH_OUTPUT_SCENARIO_NOTES_H_
 #define LOOPRANGE_BATCH_OUTPUT_SCENARIO_NOTES_H_
 
 #include <string>
 #include <vector>
 
+#include "batch/output/notes.h"
+#include "batch/scenario.h"
+
 namespace looprange::batch {
+
+// The notes on the result of `in`, in the order of enum Note.
+NoteList scenario_notes(const ScenarioInputs& in, const ScenarioResult& result);
+
+// The sentences of the notes, for text output.
+std::vector<std::string> note_lines(const NoteList& notes);
 
 // The notes for noise computed from an environment at freq_Hz.
 std::vector<std::string> noise_notes(double freq_Hz);

@@ -37,6 +37,10 @@ void append_text_value(std::string& out, const Value& value) {
           out += v ? "yes" : "no";
         } else if constexpr (std::is_same_v<T, std::string_view>) {
           out += v;
+        } else if constexpr (std::is_same_v<T, NoNumber>) {
+          out += v.text;
+        } else if constexpr (std::is_same_v<T, TextList>) {
+          append_joined(out, v);
         } else {
           out += '-';
         }
@@ -51,7 +55,9 @@ void append_text_line(std::string& out, std::string_view label,
   append_aligned(out, label, kLabelWidth, true);
   out += ' ';
   append_aligned(out, text, kValueWidth, false);
-  if (!unit.empty()) out.append(" ").append(unit);
+  // A quantity without a number says its unit in its text.
+  if (!unit.empty() && !std::holds_alternative<NoNumber>(value))
+    out.append(" ").append(unit);
   end_line(out);
 }
 

@@ -1,6 +1,7 @@
 // Text output for people: aligned columns, every number rounded to six
 // significant digits and followed (or headed) by its unit, yes/no for
-// flags and "-" where a quantity does not apply.
+// flags, "-" where a quantity does not apply, a quantity without a number
+// as its text, a list of texts separated by blanks.
 #ifndef LOOPRANGE_BATCH_OUTPUT_TEXT_WRITER_H_
 #define LOOPRANGE_BATCH_OUTPUT_TEXT_WRITER_H_
 

@@ -10,6 +10,13 @@ constexpr int kReadableDigits = 6;
 
 }  // namespace
 
+void append_joined(std::string& out, TextList texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += ' ';
+    out.append(texts[i]);
+  }
+}
+
 void append_shortest(std::string& out, double value) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, value);

@@ -4,16 +4,32 @@
 #ifndef LOOPRANGE_BATCH_OUTPUT_VALUE_TEXT_H_
 #define LOOPRANGE_BATCH_OUTPUT_VALUE_TEXT_H_
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace looprange::batch {
 
-// A number, a yes/no, a text, or nothing where a quantity does not apply
-// (E_1kW of an airborne receiver). Texts are views: the result they belong
-// to outlives the write.
-using Value = std::variant<std::monostate, double, bool, std::string_view>;
+// A quantity without a number: nothing in CSV and JSON, its text in text
+// output, which carries the unit ("> 10000 km": a range beyond the end of
+// the ground-wave curve).
+struct NoNumber {
+  std::string_view text;
+};
+
+// Several texts (the codes of a result's notes): a JSON array of strings,
+// in CSV and text the texts separated by blanks.
+using TextList = std::span<const std::string_view>;
+
+// A number, a yes/no, a text, nothing where a quantity does not apply
+// (E_1kW of an airborne receiver), a quantity without a number, or a list
+// of texts. Texts are views: the result they belong to outlives the write.
+using Value = std::variant<std::monostate, double, bool, std::string_view,
+                           NoNumber, TextList>;
+
+// The texts of a list separated by blanks.
+void append_joined(std::string& out, TextList texts);
 
 // The shortest text that reads back to the same double: "0.1", "125000",
 // "1e+20", "-3.5e-07".

@@ -73,6 +73,7 @@ std::string sweep_help(std::string_view more) {
 long run_sweep(const SweepPlan& plan,
                const std::function<void(const SweepPoint&)>& visit) {
   ScenarioInputs inputs = plan.fixed;
+  CurveCache curves;
   long faults = 0;
   SweepPoint point;
   for (long i = 0; i < plan.outer().count; ++i) {
@@ -83,7 +84,7 @@ long run_sweep(const SweepPlan& plan,
       point.inner = j;
       std::optional<ScenarioResult> result;
       try {
-        result = run_scenario(inputs);
+        result = run_scenario(inputs, curves);
       } catch (const ArithmeticFault& f) {
         point.error = fault_message(f.fault);
         ++faults;
