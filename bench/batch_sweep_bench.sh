@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
 # Throughput of looprange-batch sweeps written as CSV, in result rows per
-# second: a 2-D sweep of N x N points (default 1000 x 1000 = 1e6 rows) to
-# /dev/null, timed with hyperfine when installed, else with date.
+# second: 2-D sweeps of N x N points (default 1000 x 1000 = 1e6 rows) to
+# /dev/null, and the time of an N-point frequency sweep. Timed with
+# hyperfine when installed, else with bash's time; each figure is the mean
+# of the runs, by the clock (wall) and by the processor time the program
+# used (cpu: user + system), which a machine busy with other work slows
+# far less.
 #
 #   bench/batch_sweep_bench.sh [path/to/looprange-batch] [N]
 #
-# Two workloads: the ground-wave field and the noise given (the model
-# alone), and both computed per point (ground wave over wet ground, noise
-# of a rural environment).
+# The workloads: the ground-wave field and the noise given (the model
+# alone); both computed per point, the range on the ground-wave curve
+# included (wet ground, rural noise, frequency by distance: a curve per
+# frequency); field limit by measuring distance over one ground at 1 MHz
+# (one curve serves every row; most ranges lie on the curve, many beyond the
+# flat earth); and N frequencies over one ground (a curve per row).
 set -eu
 exe=${1:-build/looprange-batch}
 n=${2:-1000}
-rows=$((n * n))
 runs=5
 
 common=(sweep --sweep "frequency:9k:30M:$n:log" --sweep "distance:1:30:$n"
         --field-limit 42 --bandwidth 9k --format csv)
 given=("${common[@]}" --E1kW 80 --noise 30)
 computed=("${common[@]}" --ground wet-ground --noise-environment rural)
+fixed_ground=(sweep --sweep "field-limit:40:140:$n" --sweep "distance:1:30:$n"
+              --frequency 1M --ground medium-dry-ground --noise 30
+              --bandwidth 9k --format csv)
+frequencies=(sweep --sweep "frequency:9k:30M:$n:log" --field-limit 42
+             --ground medium-dry-ground --noise 30 --bandwidth 9k --format csv)
 
-# Seconds per run, the mean of $runs runs.
+# "wall cpu": seconds per run, the means of $runs runs.
 time_runs() {
   if command -v hyperfine >/dev/null; then
     local report
@@ -27,21 +38,23 @@ time_runs() {
     hyperfine --shell=none --output=null --warmup 1 --runs "$runs" \
       --export-csv "$report" "$(printf '%q ' "$exe" "$@")" >/dev/null
     # command,mean,stddev,median,user,system,min,max
-    tail -n 1 "$report" | awk -F, '{ print $(NF-6) }'
+    tail -n 1 "$report" | awk -F, '{ print $(NF-6), $(NF-3) + $(NF-2) }'
     rm -f "$report"
   else
-    local start end
+    local TIMEFORMAT='%R %U %S' times
     "$exe" "$@" >/dev/null  # warm-up
-    start=$(date +%s.%N)
-    for _ in $(seq "$runs"); do "$exe" "$@" >/dev/null; done
-    end=$(date +%s.%N)
-    awk -v s="$start" -v e="$end" -v r="$runs" 'BEGIN { print (e - s) / r }'
+    times=$( { for _ in $(seq "$runs"); do
+                 time "$exe" "$@" >/dev/null
+               done; } 2>&1 )
+    awk -v r="$runs" '{ wall += $1; cpu += $2 + $3 }
+                      END { print wall / r, cpu / r }' <<<"$times"
   fi
 }
 
-report() {  # label, arguments...
-  local label=$1
-  shift
+# label, expected rows, arguments...
+report() {
+  local label=$1 rows=$2
+  shift 2
   local lines
   lines=$("$exe" "$@" | wc -l)
   if [ "$lines" -ne $((rows + 1)) ]; then
@@ -50,11 +63,15 @@ report() {  # label, arguments...
   fi
   local seconds
   seconds=$(time_runs "$@")
-  awk -v l="$label" -v r="$rows" -v s="$seconds" \
-    'BEGIN { printf "%-34s %9d rows in %7.3f s: %9.0f rows/s\n", l, r, s, r / s }'
+  awk -v l="$label" -v r="$rows" -v s="$seconds" 'BEGIN {
+    split(s, t, " ")
+    printf "%-36s %8d rows: wall %7.3f s, %8.0f rows/s; cpu %7.3f s, %8.0f rows/s\n",
+           l, r, t[1], r / t[1], t[2], r / t[2] }'
 }
 
 echo "looprange-batch sweep, CSV to /dev/null, mean of $runs runs" \
-     "($(command -v hyperfine >/dev/null && echo hyperfine || echo date))"
-report "E1kW and noise given" "${given[@]}"
-report "ground wave and noise computed" "${computed[@]}"
+     "($(command -v hyperfine >/dev/null && echo hyperfine || echo bash time))"
+report "E1kW and noise given" $((n * n)) "${given[@]}"
+report "ground wave and noise computed" $((n * n)) "${computed[@]}"
+report "field limit x distance, one ground" $((n * n)) "${fixed_ground[@]}"
+report "frequencies over one ground" "$n" "${frequencies[@]}"
