@@ -13,6 +13,7 @@ failed=0
 expected=(
   bin/looprange
   share/doc/looprange/README.md
+  share/doc/looprange/docs/curve_range.png
   share/doc/looprange/docs/groundwave.png
   share/doc/looprange/docs/noise.png
   share/doc/looprange/docs/sweep.png
