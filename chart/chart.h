@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace looprange {
@@ -60,6 +61,9 @@ struct Chart {
   std::string y_label;
   bool log_x = false;  // logarithmic axes need all values > 0
   bool log_y = false;
+  // Values the x axis spans whatever the data, {lo, hi} with lo <= hi (a
+  // fixed range that curves need not all reach); unset: the data's range.
+  std::optional<std::pair<double, double>> x_span;
   std::vector<ChartSeries> series;
   // Names of the point categories (e.g. propagation regimes). Category k
   // has the same colour and marker on every chart (chart_style.h), and no

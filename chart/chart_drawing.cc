@@ -51,6 +51,10 @@ AxisScale scale_for(const Chart& chart, bool x_axis) {
     lo = std::min(lo, *min);
     hi = std::max(hi, *max);
   }
+  if (x_axis && chart.x_span) {
+    lo = std::min(lo, chart.x_span->first);
+    hi = std::max(hi, chart.x_span->second);
+  }
   return make_axis_scale(lo, hi, x_axis ? chart.log_x : chart.log_y);
 }
 

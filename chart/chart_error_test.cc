@@ -115,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "the y values span too wide a range to draw (-1e+308 "
                       "to 1e+308)"},
+        DataErrorCase{"XSpanReversed",
+                      [](Chart& c) {
+                        c.x_span = {{5.0, 1.0}};
+                      },
+                      "the x span runs from 5 down to 1"},
+        DataErrorCase{"XSpanZeroOnLogAxis",
+                      [](Chart& c) {
+                        c.log_x = true;
+                        c.x_span = {{0.0, 10.0}};
+                      },
+                      "the x span, point 1: x = 0 cannot go on a logarithmic "
+                      "x axis"},
         DataErrorCase{"CategoryPerPointMissing",
                       [](Chart& c) {
                         c.category_names = {"a"};

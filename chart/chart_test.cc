@@ -109,6 +109,26 @@ TEST_F(ChartFileTest, LogAxisIsLabelledWithPlainPowersOfTen) {
     EXPECT_TRUE(has_text(texts, tick)) << tick;
 }
 
+// A fixed x span widens the axis beyond data that stop short of it.
+TEST_F(ChartFileTest, XSpanWidensTheAxisBeyondTheData) {
+  Chart chart;
+  chart.x_label = "Distance (km)";
+  chart.y_label = "E (dBµV/m)";
+  chart.log_x = true;
+  ChartSeries field;
+  field.label = "field";
+  field.x = {1.0, 10.0, 300.0};
+  field.y = {100.0, 60.0, -40.0};
+  chart.series = {field};
+  render_chart(chart, path("data.svg"), 900, 600);
+  EXPECT_FALSE(has_text(svg_texts(read_file(path("data.svg"))), "10000"));
+  chart.x_span = {{1.0, 1e4}};
+  render_chart(chart, path("span.svg"), 900, 600);
+  const auto texts = svg_texts(read_file(path("span.svg")));
+  for (const char* tick : {"1", "10", "100", "1000", "10000"})
+    EXPECT_TRUE(has_text(texts, tick)) << tick;
+}
+
 TEST_F(ChartFileTest, CategoriesGetAMarkerPerPointAndALegendEntryEach) {
   Chart chart = three_curves();
   chart.series.resize(1);  // 17 points

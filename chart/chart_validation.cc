@@ -66,6 +66,10 @@ void check_span(const Chart& chart, bool x_axis) {
       lo = std::min(lo, v);
       hi = std::max(hi, v);
     }
+  if (x_axis && chart.x_span) {
+    lo = std::min(lo, chart.x_span->first);
+    hi = std::max(hi, chart.x_span->second);
+  }
   if (!std::isfinite(hi - lo))
     throw ChartError(std::string("the ") + (x_axis ? "x" : "y") +
                      " values span too wide a range to draw (" +
@@ -92,6 +96,13 @@ void validate_chart(const Chart& chart) {
     check_values(series.y, 'y', chart.log_y, name);
     check_categories(series, chart.category_names.size(), name);
     check_quantity_value(chart, series, name);
+  }
+  if (chart.x_span) {
+    const auto [lo, hi] = *chart.x_span;
+    check_values({lo, hi}, 'x', chart.log_x, "the x span");
+    if (!(lo <= hi))
+      throw ChartError("the x span runs from " + format_value(lo) +
+                       " down to " + format_value(hi));
   }
   check_span(chart, true);
   check_span(chart, false);

@@ -14,16 +14,16 @@ namespace {
 
 constexpr int kPointsPerDecade = 50;
 
-// Frequencies from lo to hi, both included, evenly spaced on a log scale.
-std::vector<double> log_spaced(double lo_Hz, double hi_Hz) {
-  const double decades = std::log10(hi_Hz / lo_Hz);
+// Values from lo to hi, both included, evenly spaced on a log scale.
+std::vector<double> log_spaced(double lo, double hi) {
+  const double decades = std::log10(hi / lo);
   const int steps =
       std::max(1, static_cast<int>(std::ceil(decades * kPointsPerDecade)));
-  std::vector<double> f;
+  std::vector<double> values;
   for (int i = 0; i <= steps; ++i)
-    f.push_back(lo_Hz * std::pow(10.0, decades * i / steps));
-  f.back() = hi_Hz;  // exact, whatever the rounding of pow
-  return f;
+    values.push_back(lo * std::pow(10.0, decades * i / steps));
+  values.back() = hi;  // exact, whatever the rounding of pow
+  return values;
 }
 
 std::vector<double> in_MHz(std::vector<double> f_Hz) {
@@ -50,6 +50,47 @@ std::string ground_label(const Ground& g) {
   char permittivity[16];
   std::snprintf(permittivity, sizeof permittivity, "%g", g.epsilon_r);
   return name + ": σ " + conductivity_text(g.sigma) + ", εr " + permittivity;
+}
+
+// "1 MHz", "13.56 MHz", "100 kHz", "9 kHz".
+std::string frequency_text(double freq_Hz) {
+  char text[32];
+  if (freq_Hz >= 1e6)
+    std::snprintf(text, sizeof text, "%g MHz", freq_Hz / 1e6);
+  else
+    std::snprintf(text, sizeof text, "%g kHz", freq_Hz / 1e3);
+  return text;
+}
+
+// The field over one ground against distance in km, down to the floor: the
+// field falls steadily, so the curve ends at the one point where it crosses
+// the floor, placed by linear interpolation in (log d, E).
+ChartSeries distance_series(const GroundwaveCurve& curve,
+                            const std::vector<double>& distances_m) {
+  ChartSeries s;
+  for (double d : distances_m) {
+    const GroundwaveField field = curve.field(d);
+    if (!field.E_dBuV_m) {
+      char where[48];
+      std::snprintf(where, sizeof where,
+                    "no ground-wave field at %g km: ", d / 1e3);
+      throw ChartError(where + std::string(field.refusal));
+    }
+    const double E = *field.E_dBuV_m;
+    if (E < kDistanceChartFloor_dBuV) {
+      if (!s.x.empty()) {
+        const double x0 = std::log10(s.x.back()), x1 = std::log10(d / 1e3);
+        const double share =
+            (s.y.back() - kDistanceChartFloor_dBuV) / (s.y.back() - E);
+        s.x.push_back(std::pow(10.0, x0 + share * (x1 - x0)));
+        s.y.push_back(kDistanceChartFloor_dBuV);
+      }
+      break;
+    }
+    s.x.push_back(d / 1e3);
+    s.y.push_back(E);
+  }
+  return s;
 }
 
 ChartSeries noise_series(const NoiseEnvironment& env, double lo_Hz,
@@ -80,6 +121,31 @@ Chart groundwave_reference_chart() {
     for (double f_Hz : f)
       s.y.push_back(groundwave_E_1kW({f_Hz, g.sigma, g.epsilon_r}));
     s.x = in_MHz(f);
+    chart.series.push_back(std::move(s));
+  }
+  return chart;
+}
+
+Chart groundwave_distance_chart(double freq_Hz, double refractivity) {
+  Chart chart;
+  chart.title = "Ground-wave field strength at " + frequency_text(freq_Hz) +
+                ", 1 kW radiated";
+  char refractivity_text[16];
+  std::snprintf(refractivity_text, sizeof refractivity_text, "%g",
+                refractivity);
+  chart.subtitle = "short vertical monopole, smooth homogeneous earth, N_s " +
+                   std::string(refractivity_text) + ", no sky wave";
+  chart.x_label = "Distance (km)";
+  chart.y_label = "Field strength E (dBµV/m)";
+  chart.log_x = true;
+  chart.x_span = {kDistanceChartNearest_m / 1e3,
+                  kDistanceChartFarthest_m / 1e3};
+  const std::vector<double> distances =
+      log_spaced(kDistanceChartNearest_m, kDistanceChartFarthest_m);
+  for (const Ground& g : standard_grounds()) {
+    const GroundwaveCurve curve({freq_Hz, g.sigma, g.epsilon_r, refractivity});
+    ChartSeries s = distance_series(curve, distances);
+    s.label = ground_label(g);
     chart.series.push_back(std::move(s));
   }
   return chart;

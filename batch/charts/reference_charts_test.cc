@@ -37,6 +37,45 @@ TEST(GroundwaveReferenceChart, LabelsNameTheGroundAndItsConstants) {
   EXPECT_EQ(chart.series[9].label, "Fresh water ice, -1 °C: σ 0.03 mS/m, εr 3");
 }
 
+// One curve per ground from 1 km out, computed by the model, each either
+// reaching 10 000 km or ending exactly on the floor of -40 dBuV/m between
+// the two distances where the field crosses it.
+TEST(GroundwaveDistanceChart, CurvesEndOnTheFloorOfTheFigure) {
+  for (double f : {10e3, 1e6, 30e6}) {
+    const Chart chart = groundwave_distance_chart(f, 315);
+    const auto grounds = standard_grounds();
+    ASSERT_EQ(chart.series.size(), grounds.size());
+    EXPECT_TRUE(chart.log_x);
+    EXPECT_EQ(chart.x_label, "Distance (km)");
+    EXPECT_EQ(chart.x_span, std::make_pair(1.0, 1e4));
+    for (std::size_t i = 0; i < grounds.size(); ++i) {
+      const ChartSeries& s = chart.series[i];
+      const GroundwaveCurve curve({f, grounds[i].sigma, grounds[i].epsilon_r});
+      ASSERT_GE(s.x.size(), 2u);
+      EXPECT_EQ(s.x.front(), 1.0);
+      EXPECT_EQ(s.y.front(), curve.field(1e3).E_dBuV_m.value());
+      const std::size_t mid = s.x.size() / 2;
+      EXPECT_EQ(s.y[mid], curve.field(s.x[mid] * 1e3).E_dBuV_m.value());
+      for (double E : s.y) EXPECT_GE(E, -40.0) << grounds[i].name;
+      if (s.x.back() == 1e4) continue;
+      EXPECT_EQ(s.y.back(), -40.0) << grounds[i].name << ' ' << f;
+      const double before = s.x[s.x.size() - 2];
+      EXPECT_GT(curve.field(before * 1e3).E_dBuV_m.value(), -40.0);
+      EXPECT_LT(curve.field(s.x.back() * 1e3).E_dBuV_m.value(), -39.5);
+      EXPECT_GT(curve.field(s.x.back() * 1e3).E_dBuV_m.value(), -40.5);
+    }
+  }
+}
+
+TEST(GroundwaveDistanceChart, TitleNamesTheFrequencyAndRefractivity) {
+  const Chart chart = groundwave_distance_chart(13.56e6, 400);
+  EXPECT_EQ(chart.title,
+            "Ground-wave field strength at 13.56 MHz, 1 kW radiated");
+  EXPECT_NE(chart.subtitle.find("N_s 400"), std::string::npos);
+  EXPECT_EQ(groundwave_distance_chart(9e3, 315).title,
+            "Ground-wave field strength at 9 kHz, 1 kW radiated");
+}
+
 TEST(NoiseReferenceChart, ExtrapolatedPartIsDashedInTheSameColour) {
   const Chart chart = noise_reference_chart();
   const auto environments = noise_environments();

@@ -6,6 +6,7 @@
 
 #include "batch/charts/reference_charts.h"
 #include "chart/chart.h"
+#include "model/groundwave.h"
 
 int main(int argc, char** argv) {
   using namespace looprange;
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     for (const char* extension : {".png", ".svg"}) {
       render_chart(batch::groundwave_reference_chart(),
                    folder + "/groundwave" + extension, kWidth_px, kHeight_px);
+      render_chart(batch::groundwave_distance_chart(1e6, kDefaultRefractivity),
+                   folder + "/groundwave-distance" + extension, kWidth_px,
+                   kHeight_px);
       render_chart(batch::noise_reference_chart(),
                    folder + "/noise" + extension, kWidth_px, kHeight_px);
       render_chart(batch::curve_range_reference_chart(),
