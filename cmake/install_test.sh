@@ -14,6 +14,7 @@ expected=(
   bin/looprange
   share/doc/looprange/README.md
   share/doc/looprange/docs/curve_range.png
+  share/doc/looprange/docs/groundwave-distance.png
   share/doc/looprange/docs/groundwave.png
   share/doc/looprange/docs/noise.png
   share/doc/looprange/docs/sweep.png
