@@ -2,40 +2,34 @@
 
 #include <string>
 
+#include "batch/input/input_table.h"
+
 namespace looprange::batch {
 
 void add_format_option(CLI::App& command, OutputFormat& format) {
   const CLI::Validator known(
-      [](std::string& name) -> std::string {
-        if (name == "text" || name == "csv" || name == "json") return {};
-        return "'" + name + "' is not text, csv or json";
+      [](std::string& text) -> std::string {
+        return read_name(text, *kOutputFormat.names).reason();
       },
-      "", "format");
+      "", std::string(kOutputFormat.name));
   command
       .add_option_function<std::string>(
-          "--format",
-          [&format](const std::string& name) {
-            format = name == "csv"    ? OutputFormat::csv
-                     : name == "json" ? OutputFormat::json
-                                      : OutputFormat::text;
+          option_name(kOutputFormat),
+          [&format](const std::string& text) {
+            const std::string_view name =
+                *read_name(text, *kOutputFormat.names);
+            for (const auto& [listed, listed_format] : kOutputFormats)
+              if (listed == name) format = listed_format;
           },
-          "Output format; default text")
+          help_line(kOutputFormat, std::nullopt, false))
       ->check(known)
-      ->type_name("text|csv|json");
+      ->type_name(value_name(kOutputFormat));
 }
 
 void report_error(std::string_view message) {
   std::string line("looprange-batch: ");
   line.append(message).append("\n");
   write_error(line);
-}
-
-double read_number_option(std::string_view option, const std::string& text,
-                          const InputLimits& limits) {
-  CheckedNumber number = read_number(text, limits);
-  if (!number.value)
-    throw InputError{"--" + std::string(option) + ": " + number.error};
-  return *number.value;
 }
 
 std::string fault_message(Fault fault) {

@@ -1,17 +1,20 @@
 // What the subcommands of looprange-batch share: how one is registered and
-// run, the error that stops it, and the exit statuses.
+// run, its --format option and exit statuses, and how an error that stops
+// it (InputError, checked.h) is reported.
 //
-// A subcommand is one file: a function that adds its CLI11 subcommand and
-// options to the program and returns the Command that runs it. cli.cc
-// lists those functions.
+// A subcommand is one file: a Runner that adds its options and runs it, and
+// a function that adds it to the program with add_command() and returns
+// the Command. cli.cc lists those functions.
 #ifndef LOOPRANGE_BATCH_COMMAND_H_
 #define LOOPRANGE_BATCH_COMMAND_H_
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
-#include "batch/input/input_limits.h"
+#include "batch/input/checked.h"
 #include "batch/output/result_output.h"
 #include "textio/error_output.h"
 #include "textio/text_output.h"
@@ -21,12 +24,6 @@ namespace looprange::batch {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitOutputFailure = 1;  // an output failed
 inline constexpr int kExitBadInput = 2;       // an input was refused
-
-// Stops a subcommand before it writes results; `message` names the option,
-// or the file and its row and column, and says what is wrong.
-struct InputError {
-  std::string message;
-};
 
 // Stops a subcommand whose output file (a chart) cannot be written;
 // `message` names the file and gives the system's reason.
@@ -41,16 +38,28 @@ struct Command {
   std::function<int(TextOutput& out)> run;
 };
 
-// Adds --format text|csv|json (default text), which sets `format`.
+// Adds --format text|csv|json (default text), which sets `format`; the
+// parser refuses another name.
 void add_format_option(CLI::App& command, OutputFormat& format);
+
+// Adds the subcommand `name` to `parent`, run by a Runner made from
+// `args`: runner.add_options(app) adds its options, then --format when it
+// has an OutputFormat `format`; runner.footer() ends its help, and
+// runner.run(out) runs it.
+template <typename Runner, typename... Args>
+Command add_command(CLI::App& parent, const std::string& name,
+                    const std::string& summary, Args&&... args) {
+  auto runner = std::make_shared<Runner>(std::forward<Args>(args)...);
+  CLI::App* app = parent.add_subcommand(name, summary);
+  runner->add_options(*app);
+  if constexpr (requires { runner->format = OutputFormat::text; })
+    add_format_option(*app, runner->format);
+  app->footer(runner->footer());
+  return {app, [runner](TextOutput& out) { return runner->run(out); }};
+}
 
 // Reports a problem on the error output: "looprange-batch: <message>\n".
 void report_error(std::string_view message);
-
-// The value of a numeric option that is not a scenario field (groundwave,
-// noise); throws InputError naming --option when it is refused.
-double read_number_option(std::string_view option, const std::string& text,
-                          const InputLimits& limits);
 
 // The message for a scenario that faulted in the model all the same: the
 // input checks are meant to keep every calculation finite.

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/input/input_limits.h"
-#include "batch/input/scenario_check.h"
+#include "batch/input/input_table.h"
 #include "batch/input/scenario_fields.h"
 #include "batch/scenario_test_support.h"
 #include "tests/stderr_capture.h"
@@ -119,37 +118,35 @@ TEST(CheckScenario, NamesTheFirstProblem) {
   for (const Case& c : cases) {
     ScenarioInputs in = reference_inputs();
     c.change(in);
-    const auto error = check_scenario(in, FieldNaming::option);
+    const Checked<> checked = check_scenario(in, InputNaming::option);
     if (!c.field) {
-      EXPECT_FALSE(error.has_value()) << c.what << ": " << error->message;
+      EXPECT_TRUE(checked.ok()) << c.what << ": " << checked.reason();
       continue;
     }
-    ASSERT_TRUE(error.has_value()) << c.what;
-    EXPECT_EQ(error->field, c.field) << c.what;
-    EXPECT_EQ(error->message, c.message) << c.what;
+    EXPECT_EQ(checked.reason(), "--" + std::string(c.field) + ": " + c.message)
+        << c.what;
   }
 }
 
 TEST(CheckScenario, NamesColumnsWithoutDashes) {
   ScenarioInputs in = reference_inputs();
   in.airborne = true;
-  const auto error = check_scenario(in, FieldNaming::column);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->message, "applies at ground level only, not with airborne");
+  EXPECT_EQ(check_scenario(in, InputNaming::column).reason(),
+            "column E1kW: applies at ground level only, not with airborne");
 }
 
 // The input limits promise that no accepted scenario faults or writes a
 // math error: run every corner of them.
 TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
   using Change = std::function<void(ScenarioInputs&)>;
-  const auto ends = [](const InputLimits& limits) {
-    return std::vector<double>{limits.lowest, limits.highest};
+  const auto ends = [](const InputSpec& input) {
+    return std::vector<double>{input.limits.lowest, input.limits.highest};
   };
   std::vector<Change> grounds{[](ScenarioInputs& in) { in.airborne = true; }};
-  for (double e : ends(kLevelLimits))
+  for (double e : ends(kE1kW))
     grounds.push_back([e](ScenarioInputs& in) { in.E1kW = e; });
-  for (double s : ends(kConductivityLimits))
-    for (double eps : ends(kPermittivityLimits))
+  for (double s : ends(kSigma))
+    for (double eps : ends(kEpsilon))
       grounds.push_back([s, eps](ScenarioInputs& in) {
         in.sigma = s;
         in.epsilon = eps;
@@ -157,7 +154,7 @@ TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
   std::vector<Change> thresholds{[](ScenarioInputs& in) {
     in.noise_environment = find_noise_environment("city");
   }};
-  for (double level : ends(kLevelLimits)) {
+  for (double level : ends(kNoise)) {
     thresholds.push_back([level](ScenarioInputs& in) { in.noise = level; });
     thresholds.push_back(
         [level](ScenarioInputs& in) { in.service_level = level; });
@@ -166,9 +163,9 @@ TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
   StderrCapture capture;
   int runs = 0;
   for (double f : {9e3, 150e3, 150001.0, 30e6})
-    for (double h : ends(kFieldLimitLimits))
-      for (double r : {kMeasuringDistanceLimits.lowest, 10.0, 10e3})
-        for (double bw : ends(kBandwidthLimits))
+    for (double h : ends(kFieldLimit))
+      for (double r : {kMeasuringDistance.limits.lowest, 10.0, 10e3})
+        for (double bw : ends(kBandwidth))
           for (bool broadband : {false, true})
             for (const Change& ground : grounds)
               for (const Change& threshold : thresholds) {
@@ -180,8 +177,7 @@ TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
                 in.broadband = broadband;
                 ground(in);
                 threshold(in);
-                ASSERT_FALSE(
-                    check_scenario(in, FieldNaming::option).has_value());
+                ASSERT_TRUE(check_scenario(in, InputNaming::option).ok());
                 const std::string where = std::to_string(f) + " Hz, " +
                                           std::to_string(h) + " dBuA/m, " +
                                           std::to_string(r) + " m, BW " +

@@ -27,8 +27,7 @@ inline ScenarioInputs reference_inputs() {
 // nothing fixed yet.
 inline SweepPlan sweep_along(std::initializer_list<const char*> axes) {
   SweepPlan plan;
-  for (const char* text : axes)
-    plan.axes.push_back(*parse_sweep_axis(text).axis);
+  for (const char* text : axes) plan.axes.push_back(*parse_sweep_axis(text));
   return plan;
 }
 

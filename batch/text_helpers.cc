@@ -7,6 +7,13 @@ constexpr std::size_t kLineWidth = 78;
 
 }  // namespace
 
+std::string_view trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 // Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + string.
 std::string in_quotes(std::string_view text) {
   std::string out;

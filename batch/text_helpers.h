@@ -8,6 +8,23 @@
 
 namespace looprange::batch {
 
+// `text` without the blanks and tabs at either end.
+std::string_view trim(std::string_view text);
+
+// The parts with `separator` between them: join(names, ", ") is
+// "city, rural". Parts are anything that appends to a string.
+template <typename Parts>
+std::string join(const Parts& parts, std::string_view separator) {
+  std::string text;
+  bool first = true;
+  for (const auto& part : parts) {
+    if (!first) text.append(separator);
+    first = false;
+    text += part;
+  }
+  return text;
+}
+
 // A user's text as messages show it: in single quotes.
 std::string in_quotes(std::string_view text);
 

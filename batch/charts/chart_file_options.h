@@ -5,25 +5,22 @@
 #define LOOPRANGE_BATCH_CHARTS_CHART_FILE_OPTIONS_H_
 
 #include <CLI/CLI.hpp>
-#include <string>
+#include <optional>
 #include <string_view>
 
+#include "batch/input/input_options.h"
 #include "chart/chart.h"
 #include "textio/text_output.h"
 
 namespace looprange::batch {
 
-// Big enough for a legend beside the plot, small enough to fit a report
-// page at print resolution without scaling the text down to nothing.
-inline constexpr int kDefaultChartWidth_px = 1200;
-inline constexpr int kDefaultChartHeight_px = 800;
-
 class ChartFileOptions {
  public:
-  explicit ChartFileOptions(int default_width_px = kDefaultChartWidth_px)
-      : width_px_(default_width_px) {}
+  // A chart's own default width, where the usual one does not suit it.
+  explicit ChartFileOptions(
+      std::optional<double> default_width_px = std::nullopt);
 
-  void add_to(CLI::App& command);
+  void add_to(CLI::App& command) { options_.add_to(command); }
 
   // Throws InputError when --output names no chart format: checked before
   // any work, so that a long sweep is not computed for nothing.
@@ -36,10 +33,7 @@ class ChartFileOptions {
   void write(Chart chart, std::string_view what, TextOutput& out) const;
 
  private:
-  std::string path_;
-  std::string title_;
-  int width_px_;
-  int height_px_ = kDefaultChartHeight_px;
+  InputOptions options_;
 };
 
 }  // namespace looprange::batch

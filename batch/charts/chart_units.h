@@ -15,7 +15,7 @@ struct ChartUnit {
   double scale = 1.0;  // a value in the model's unit divided by this
 };
 
-// The unit for values of `unit` (as in input_limits.h and the result
+// The unit for values of `unit` (as in input_table.h and the result
 // columns) up to `largest` in magnitude: Hz become kHz from 1e3 and MHz
 // from 1e6; S/m below 1 become mS/m. Other units keep their scale.
 ChartUnit chart_unit(std::string_view unit, double largest);

@@ -8,36 +8,32 @@
 
 #include "batch/charts/chart_units.h"
 #include "batch/command.h"
-#include "batch/input/input_limits.h"
+#include "batch/input/input_table.h"
+#include "batch/text_helpers.h"
 
 namespace looprange::batch {
 namespace {
 
-// Regimes as the legend lists them, each a point category of the chart:
-// outwards from the loop, so that along a sweep that widens the range the
-// legend reads in the order they appear.
-constexpr std::array<Regime, 4> kRegimeOrder{
-    Regime::regime_near_inside, Regime::regime_near_close, Regime::regime_20dB,
-    Regime::regime_40dB};
-
-std::string regime_legend(Regime regime) {
-  switch (regime) {
-    case Regime::regime_near_inside:
-      return "near field, 1/d³";
-    case Regime::regime_near_close:
-      return "transition zone, 1/d²";
-    case Regime::regime_20dB:
-      return "far field, 20 dB/decade";
-    case Regime::regime_40dB:
-      break;
-  }
-  return "ground wave, 40 dB/decade";
-}
+// Regimes as the legend lists and names them, each a point category of
+// the chart: outwards from the loop, so that along a sweep that widens the
+// range the legend reads in the order they appear.
+struct RegimeLegend {
+  Regime regime;
+  std::string_view text;
+};
+constexpr std::array<RegimeLegend, 4> kRegimeLegends{{
+    {Regime::regime_near_inside, "near field, 1/d³"},
+    {Regime::regime_near_close, "transition zone, 1/d²"},
+    {Regime::regime_20dB, "far field, 20 dB/decade"},
+    {Regime::regime_40dB, "ground wave, 40 dB/decade"},
+}};
 
 std::size_t category_of(Regime regime) {
-  return static_cast<std::size_t>(
-      std::find(kRegimeOrder.begin(), kRegimeOrder.end(), regime) -
-      kRegimeOrder.begin());
+  std::size_t category = 0;
+  while (category + 1 < kRegimeLegends.size() &&
+         kRegimeLegends[category].regime != regime)
+    ++category;
+  return category;
 }
 
 // Data spanning a decade or more reads better on a logarithmic axis.
@@ -48,7 +44,7 @@ double largest_magnitude(const SweepAxis& axis) {
 }
 
 std::string unit_of(const SweepAxis& axis) {
-  return std::string(axis.field->limits->unit);
+  return std::string(axis.field->input->limits.unit);
 }
 
 // "Frequency" within a sentence: "frequency".
@@ -60,28 +56,26 @@ std::string in_sentence(std::string_view quantity) {
   return text;
 }
 
-bool is_swept(const SweepPlan& plan,
-              std::optional<double> ScenarioInputs::*input) {
+bool is_swept(const SweepPlan& plan, NumberMember input) {
   for (const SweepAxis& axis : plan.axes)
-    if (axis.field->number == input) return true;
+    if (axis.member == input) return true;
   return false;
 }
 
 std::string with_unit(const std::optional<double>& value,
-                      const InputLimits& limits) {
-  return value_with_unit(*value, limits.unit);
+                      const InputSpec& input) {
+  return value_with_unit(*value, input.limits.unit);
 }
 
 // "limit 42 dBµA/m at 10 m", or as much of it as is fixed.
 std::string limit_part(const SweepPlan& plan) {
   const ScenarioInputs& in = plan.fixed;
   std::string part = "limit";
-  if (in.field_limit)
-    part += " " + with_unit(in.field_limit, kFieldLimitLimits);
+  if (in.field_limit) part += " " + with_unit(in.field_limit, kFieldLimit);
   if (!is_swept(plan, &ScenarioInputs::distance)) {
     const std::optional<double> d =
         in.distance.value_or(kDefaultMeasuringDistance);
-    part += " at " + with_unit(d, kMeasuringDistanceLimits);
+    part += " at " + with_unit(d, kMeasuringDistance);
   }
   return part == "limit" ? "" : part;
 }
@@ -89,20 +83,18 @@ std::string limit_part(const SweepPlan& plan) {
 void add_ground_parts(const ScenarioInputs& in,
                       std::vector<std::string>& parts) {
   if (in.airborne) parts.push_back("airborne");
-  if (in.E1kW) parts.push_back("E1kW " + with_unit(in.E1kW, kLevelLimits));
+  if (in.E1kW) parts.push_back("E1kW " + with_unit(in.E1kW, kE1kW));
   if (in.ground) parts.push_back(std::string(in.ground->name));
-  if (in.sigma)
-    parts.push_back("σ " + with_unit(in.sigma, kConductivityLimits));
-  if (in.epsilon)
-    parts.push_back("εr " + with_unit(in.epsilon, kPermittivityLimits));
+  if (in.sigma) parts.push_back("σ " + with_unit(in.sigma, kSigma));
+  if (in.epsilon) parts.push_back("εr " + with_unit(in.epsilon, kEpsilon));
 }
 
 void add_threshold_parts(const ScenarioInputs& in,
                          std::vector<std::string>& parts) {
   if (in.service_level)
     parts.push_back("service level " +
-                    with_unit(in.service_level, kLevelLimits));
-  if (in.noise) parts.push_back("noise " + with_unit(in.noise, kLevelLimits));
+                    with_unit(in.service_level, kServiceLevel));
+  if (in.noise) parts.push_back("noise " + with_unit(in.noise, kNoise));
   if (in.noise_environment)
     parts.push_back(std::string(in.noise_environment->name) + " noise");
 }
@@ -112,21 +104,16 @@ void add_threshold_parts(const ScenarioInputs& in,
 std::string fixed_inputs_summary(const SweepPlan& plan) {
   const ScenarioInputs& in = plan.fixed;
   std::vector<std::string> parts;
-  if (in.frequency) parts.push_back(with_unit(in.frequency, kFrequencyLimits));
+  if (in.frequency) parts.push_back(with_unit(in.frequency, kFrequency));
   if (std::string limit = limit_part(plan); !limit.empty())
     parts.push_back(std::move(limit));
   add_ground_parts(in, parts);
   add_threshold_parts(in, parts);
   if (in.bandwidth)
-    parts.push_back("BW " + with_unit(in.bandwidth, kBandwidthLimits));
+    parts.push_back("BW " + with_unit(in.bandwidth, kBandwidth));
   if (in.broadband) parts.push_back("broadband");
 
-  std::string summary;
-  for (const std::string& part : parts) {
-    if (!summary.empty()) summary += ", ";
-    summary += part;
-  }
-  return summary;
+  return join(parts, ", ");
 }
 
 SweepChart::SweepChart(const SweepPlan& plan, const ResultColumn& output)
@@ -188,7 +175,7 @@ ChartSeries SweepChart::series_of(std::size_t j, std::size_t k, double y_scale,
   ChartSeries series;
   if (const SweepAxis* inner = plan_.inner()) {
     const double value = inner->at(static_cast<long>(j));
-    series.label = std::string(inner->field->name) + " " +
+    series.label = std::string(inner->field->input->name) + " " +
                    value_with_unit(value, unit_of(*inner));
     if (k > 0) series.label += ", curve";
     series.quantity_value = value / inner_scale;
@@ -214,8 +201,10 @@ Chart SweepChart::finish() const {
     if (faulted_ > 0)
       throw InputError{"none of the " + std::to_string(faulted_) +
                        " sweep points could be computed: nothing to draw"};
-    throw InputError{"--output-value: " + std::string(output.key) +
-                     " does not apply to this scenario: nothing to draw"};
+    throw InputError{refusal_message(kOutputValue, InputNaming::option,
+                                     std::string(output.key) +
+                                         " does not apply to this scenario: "
+                                         "nothing to draw")};
   }
   if (comparing() && drawn_[1] == 0)
     throw InputError{
@@ -236,25 +225,25 @@ Chart SweepChart::finish() const {
 
   Chart chart;
   chart.title = std::string(output.label) + " against " +
-                in_sentence(outer.field->quantity);
-  if (inner) chart.title += ", by " + in_sentence(inner->field->quantity);
+                in_sentence(outer.field->input->label);
+  if (inner) chart.title += ", by " + in_sentence(inner->field->input->label);
   chart.subtitle = fixed_inputs_summary(plan_);
-  chart.x_label = axis_label(outer.field->quantity, x_unit);
+  chart.x_label = axis_label(outer.field->input->label, x_unit);
   chart.y_label = axis_label(output.label, y_unit);
   chart.log_x = outer.logarithmic;
   chart.log_y = y_lo > 0 && y_hi >= kLogAxisSpan * y_lo;
 
   // Every regime is a category, always the same one, so that it has the
   // same marker and colour on every chart; the legend names those seen.
-  for (Regime r : kRegimeOrder)
-    chart.category_names.push_back(regime_legend(r));
+  for (const RegimeLegend& legend : kRegimeLegends)
+    chart.category_names.emplace_back(legend.text);
   double inner_scale = 1.0;
   if (inner) {
     const ChartUnit inner_unit =
         chart_unit(unit_of(*inner), largest_magnitude(*inner));
     inner_scale = inner_unit.scale;
     chart.curve_quantity = CurveQuantity{
-        axis_label(inner->field->name, inner_unit), inner->logarithmic};
+        axis_label(inner->field->input->name, inner_unit), inner->logarithmic};
   }
   for (std::size_t j = 0; j < static_cast<std::size_t>(plan_.inner_count());
        ++j)

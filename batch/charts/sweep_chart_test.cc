@@ -169,7 +169,7 @@ TEST(SweepChart, YAxisIsLogarithmicForPositiveValuesSpanningADecade) {
   };
   for (const Case& c : cases) {
     SweepPlan plan = road_sweep({c.axis});
-    if (!plan.outer().field->name.starts_with("freq"))
+    if (!plan.outer().field->input->name.starts_with("freq"))
       plan.fixed.frequency = 1e6;
     const Chart chart = draw(plan, c.output).chart;
     EXPECT_EQ(chart.log_y, c.log_y) << c.axis << " " << c.output;

@@ -2,13 +2,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <vector>
 
 #include "batch/command.h"
 #include "batch/input/csv_reader.h"
-#include "batch/input/scenario_check.h"
+#include "batch/input/input_options.h"
+#include "batch/input/input_table.h"
 #include "batch/input/scenario_fields.h"
 #include "batch/output/result_output.h"
 #include "batch/text_helpers.h"
@@ -62,20 +62,38 @@ std::string read_scenario(const CsvRecord& record,
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (record.fields[i].find_first_not_of(" \t") == std::string::npos)
       continue;  // empty: the field's default
-    const std::string error = set_field(inputs, *fields[i], record.fields[i]);
-    if (!error.empty())
-      return "column " + std::string(fields[i]->name) + ": " + error;
+    const Checked<> set = set_field(inputs, *fields[i], record.fields[i]);
+    if (!set)
+      return refusal_message(*fields[i]->input, InputNaming::column,
+                             set.reason());
   }
-  if (auto error = check_scenario(inputs, FieldNaming::column))
-    return "column " + error->field + ": " + error->message;
-  return {};
+  return check_scenario(inputs, InputNaming::column).reason();
+}
+
+// What an empty field takes: "distance 10 m, airborne and broadband no".
+std::string defaults_text() {
+  std::vector<std::string> defaults;
+  std::vector<std::string_view> flags;
+  for (const ScenarioField& field : scenario_fields()) {
+    const InputSpec& input = *field.input;
+    if (input.kind == InputKind::flag) flags.push_back(input.name);
+    if (!input.default_number) continue;
+    std::string text(input.name);
+    text.append(" ").append(
+        typed_number(*input.default_number, input.limits.prefixes));
+    if (!input.limits.unit.empty()) text.append(" ").append(input.limits.unit);
+    defaults.push_back(std::move(text));
+  }
+  if (!flags.empty()) defaults.push_back(join(flags, " and ") + " no");
+  return join(defaults, ", ");
 }
 
 struct BatchCommand {
-  std::string path;
+  InputOptions options{{{&kScenarioFile, Need::required}}};
   OutputFormat format = OutputFormat::text;
 
   int run(TextOutput& out) const {
+    const std::string path(options.text(kScenarioFile));
     const std::vector<CsvRecord> records = read_csv(read_file(path));
     if (records.empty()) throw InputError{path + ": no header line"};
     const std::vector<const ScenarioField*> fields =
@@ -103,31 +121,31 @@ struct BatchCommand {
     rows.finish();
     return status;
   }
+
+  void add_options(CLI::App& app) { options.add_to(app); }
+  std::string footer() const {
+    return wrap(
+               "The first line names the columns, in any order: the range "
+               "options without the leading dashes. Leave out the columns you do "
+               "not use:") +
+           "  " + wrap(field_names(), "  ") +
+           wrap(
+               "An empty field takes the default: " + defaults_text() +
+               "; the others are required as in range. Flags read yes/no, y/n, "
+               "true/false or 1/0.") +
+           wrap(
+               "Each result row starts with 'row', the line of FILE its scenario "
+               "is on. A refused scenario gets an error row (the message in "
+               "'error') and a line on the error output; the other rows still "
+               "run, and the exit status is then 2.");
+  }
 };
 
 }  // namespace
 
 Command add_batch_command(CLI::App& program) {
-  auto command = std::make_shared<BatchCommand>();
-  CLI::App* app =
-      program.add_subcommand("batch", "One scenario per row of a CSV file");
-  app->add_option("FILE", command->path,
-                  "CSV file of scenarios ('-' reads standard input)")
-      ->required();
-  add_format_option(*app, command->format);
-  app->footer(
-      wrap("The first line names the columns, in any order: the range "
-           "options without the leading dashes. Leave out the columns you do "
-           "not use:") +
-      "  " + wrap(field_names(), "  ") +
-      wrap("An empty field takes the default: distance 10 m, airborne and "
-           "broadband no; the others are required as in range. Flags read "
-           "yes/no, y/n, true/false or 1/0.") +
-      wrap("Each result row starts with 'row', the line of FILE its scenario "
-           "is on. A refused scenario gets an error row (the message in "
-           "'error') and a line on the error output; the other rows still "
-           "run, and the exit status is then 2."));
-  return {app, [command](TextOutput& out) { return command->run(out); }};
+  return add_command<BatchCommand>(program, "batch",
+                                   "One scenario per row of a CSV file");
 }
 
 }  // namespace looprange::batch

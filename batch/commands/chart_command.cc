@@ -1,7 +1,7 @@
 // looprange-batch chart: the reference charts of the ground-wave and noise
 // models, and (sweep_chart_command.cc) the chart of any sweep, written as
 // SVG or PNG.
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "batch/charts/chart_file_options.h"
@@ -20,34 +20,28 @@ struct ReferenceChart {
   Chart (*build)();
   std::string what;  // for the line saying what was written
   const char* footer;
-  int width_px = kDefaultChartWidth_px;
+  std::optional<double> width_px = std::nullopt;  // the usual one
 };
 
 struct ReferenceChartCommand {
-  explicit ReferenceChartCommand(const ReferenceChart& chart)
-      : file(chart.width_px), build(chart.build), what(chart.what) {}
+  explicit ReferenceChartCommand(const ReferenceChart& reference)
+      : file(reference.width_px), chart(reference) {}
 
   ChartFileOptions file;
-  Chart (*build)();
-  std::string what;
+  ReferenceChart chart;
+
+  void add_options(CLI::App& app) { file.add_to(app); }
+  std::string footer() const { return wrap(chart.footer); }
 
   int run(TextOutput& out) const {
     file.check_format();
-    file.write(build(), what, out);
+    file.write(chart.build(), chart.what, out);
     return kExitSuccess;
   }
 };
 
-Command add_reference_chart(CLI::App& parent, const ReferenceChart& chart) {
-  auto command = std::make_shared<ReferenceChartCommand>(chart);
-  CLI::App* app = parent.add_subcommand(chart.name, chart.summary);
-  command->file.add_to(*app);
-  app->footer(wrap(chart.footer));
-  return {app, [command](TextOutput& out) { return command->run(out); }};
-}
-
 // Wider than the others: the legend names each ground with its constants.
-constexpr int kGroundwaveChartWidth_px = 1600;
+constexpr double kGroundwaveChartWidth_px = 1600;
 
 std::vector<ReferenceChart> reference_charts() {
   return {
@@ -78,7 +72,8 @@ Command add_chart_command(CLI::App& program) {
            "picks the format. On success one line says what was written."));
   std::vector<Command> kinds;
   for (const ReferenceChart& chart : reference_charts())
-    kinds.push_back(add_reference_chart(*app, chart));
+    kinds.push_back(add_command<ReferenceChartCommand>(*app, chart.name,
+                                                       chart.summary, chart));
   kinds.push_back(add_sweep_chart_command(*app));
   return {app, [kinds](TextOutput& out) {
             for (const Command& kind : kinds)

@@ -1,10 +1,8 @@
 // looprange-batch range: one scenario, every input and derived value.
-#include <memory>
 #include <vector>
 
 #include "batch/command.h"
-#include "batch/input/scenario_check.h"
-#include "batch/input/scenario_options.h"
+#include "batch/input/scenario_fields.h"
 #include "batch/output/result_columns.h"
 #include "batch/output/result_output.h"
 #include "batch/output/scenario_notes.h"
@@ -18,9 +16,7 @@ struct RangeCommand {
 
   int run(TextOutput& out) const {
     const ScenarioInputs inputs = scenario.read();
-    if (auto error = check_scenario(inputs, FieldNaming::option))
-      throw InputError{display_name(error->field, FieldNaming::option) + ": " +
-                       error->message};
+    check_scenario(inputs, InputNaming::option).or_throw();
     const ScenarioResult result = run_scenario(inputs);
 
     std::vector<OutputItem> items;
@@ -29,18 +25,16 @@ struct RangeCommand {
     write_single_result(out, format, items, note_lines(result.notes));
     return kExitSuccess;
   }
+
+  void add_options(CLI::App& app) { scenario.add_to(app); }
+  std::string footer() const { return scenario_help(); }
 };
 
 }  // namespace
 
 Command add_range_command(CLI::App& program) {
-  auto command = std::make_shared<RangeCommand>();
-  CLI::App* app = program.add_subcommand(
-      "range", "One scenario: its range and every derived value");
-  command->scenario.add_to(*app);
-  add_format_option(*app, command->format);
-  app->footer(scenario_help());
-  return {app, [command](TextOutput& out) { return command->run(out); }};
+  return add_command<RangeCommand>(
+      program, "range", "One scenario: its range and every derived value");
 }
 
 }  // namespace looprange::batch

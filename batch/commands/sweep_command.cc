@@ -1,5 +1,4 @@
 // looprange-batch sweep: one or two inputs over a range, the others fixed.
-#include <memory>
 
 #include "batch/command.h"
 #include "batch/output/result_output.h"
@@ -26,18 +25,18 @@ struct SweepCommand {
     report_error("some sweep points could not be computed (see their rows)");
     return kExitBadInput;
   }
+
+  void add_options(CLI::App& app) { sweep.add_to(app); }
+  std::string footer() const {
+    return sweep_help("Rows are numbered from 1 in the 'row' column.");
+  }
 };
 
 }  // namespace
 
 Command add_sweep_command(CLI::App& program) {
-  auto command = std::make_shared<SweepCommand>();
-  CLI::App* app = program.add_subcommand(
-      "sweep", "One or two inputs over a range, the rest fixed");
-  command->sweep.add_to(*app);
-  add_format_option(*app, command->format);
-  app->footer(sweep_help("Rows are numbered from 1 in the 'row' column."));
-  return {app, [command](TextOutput& out) { return command->run(out); }};
+  return add_command<SweepCommand>(
+      program, "sweep", "One or two inputs over a range, the rest fixed");
 }
 
 }  // namespace looprange::batch

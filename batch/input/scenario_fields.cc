@@ -1,8 +1,9 @@
 #include "batch/input/scenario_fields.h"
 
 #include <array>
-#include <cctype>
+#include <type_traits>
 
+#include "batch/input/input_table.h"
 #include "batch/text_helpers.h"
 
 namespace looprange::batch {
@@ -10,137 +11,140 @@ namespace {
 
 using In = ScenarioInputs;
 
-const std::array<ScenarioField, 13> kFields{{
-    {"frequency", "Frequency", "HZ",
-     "Operating frequency, 9k to 30M Hz; required", FieldKind::number,
-     &kFrequencyLimits, &In::frequency},
-    {"field-limit", "Field strength limit", "DBUA/M",
-     "Field strength limit at the distance; required", FieldKind::number,
-     &kFieldLimitLimits, &In::field_limit},
-    {"distance", "Measuring distance", "M",
-     "Measuring distance, 0.01 to 10k m; default 10", FieldKind::number,
-     &kMeasuringDistanceLimits, &In::distance},
-    {"airborne", "Airborne", "",
-     "Receiver airborne (free space); default: at ground", FieldKind::flag,
-     nullptr, nullptr, &In::airborne},
-    {"E1kW", "Ground wave of 1 kW at 1 km", "DBUV/M",
-     "Ground-wave field of 1 kW at 1 km", FieldKind::number, &kLevelLimits,
-     &In::E1kW},
-    {"ground", "Ground", "NAME", "Or E1kW computed over a standard ground",
-     FieldKind::ground},
-    {"sigma", "Ground conductivity", "S/M",
-     "Or over ground of this conductivity (10m = 0.01)", FieldKind::number,
-     &kConductivityLimits, &In::sigma},
-    {"epsilon", "Relative permittivity", "NUMBER",
-     "And relative permittivity, 1 to 1000", FieldKind::number,
-     &kPermittivityLimits, &In::epsilon},
-    {"service-level", "Acceptable interference", "DBUV/M",
-     "Threshold: acceptable interference level", FieldKind::number,
-     &kLevelLimits, &In::service_level},
-    {"noise", "Noise field in 2.7 kHz", "DBUV/M",
-     "Or the noise field in 2.7 kHz", FieldKind::number, &kLevelLimits,
-     &In::noise},
-    {"noise-environment", "Noise environment", "NAME",
-     "Or the noise computed for an environment", FieldKind::environment},
-    {"bandwidth", "Receiver bandwidth", "HZ",
-     "Receiver bandwidth, 1 to 100M Hz; required", FieldKind::number,
-     &kBandwidthLimits, &In::bandwidth},
-    {"broadband", "Broadband", "",
-     "Broadband interference; default: single frequency", FieldKind::flag,
-     nullptr, nullptr, &In::broadband},
+constexpr std::array<ScenarioField, 13> kFields{{
+    {&kFrequency, Need::required_later, &In::frequency},
+    {&kFieldLimit, Need::required_later, &In::field_limit},
+    {&kMeasuringDistance, Need::optional, &In::distance},
+    {&kAirborne, Need::optional, &In::airborne},
+    {&kE1kW, Need::optional, &In::E1kW},
+    {&kGround, Need::optional, &In::ground},
+    {&kSigma, Need::optional, &In::sigma},
+    {&kEpsilon, Need::optional, &In::epsilon},
+    {&kServiceLevel, Need::optional, &In::service_level},
+    {&kNoise, Need::optional, &In::noise},
+    {&kNoiseEnvironment, Need::optional, &In::noise_environment},
+    {&kBandwidth, Need::required_later, &In::bandwidth},
+    {&kBroadband, Need::optional, &In::broadband},
 }};
 
-std::optional<bool> read_flag(std::string_view text) {
-  std::string word;
-  for (char c : text)
-    if (c != ' ' && c != '\t')
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (word == "yes" || word == "y" || word == "true" || word == "1")
-    return true;
-  if (word == "no" || word == "n" || word == "false" || word == "0")
-    return false;
-  return std::nullopt;
+constexpr InputChoice kScenarioChoices[]{kGroundWaveChoice, kThresholdChoice};
+
+const ScenarioField* field_of(const InputSpec& input) {
+  for (const ScenarioField& field : kFields)
+    if (field.input == &input) return &field;
+  return nullptr;
 }
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-    text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-    text.remove_suffix(1);
-  return text;
+// Whether the scenario has the field: a number or a name set, a flag on.
+bool has(const ScenarioInputs& in, const InputSpec& input) {
+  const ScenarioField* field = field_of(input);
+  return field &&
+         std::visit(
+             [&in](auto member) -> bool {
+               const auto& value = in.*member;
+               if constexpr (std::is_same_v<decltype(member), NumberMember>)
+                 return value.has_value();
+               else
+                 return static_cast<bool>(value);
+             },
+             field->member);
 }
 
-std::string unknown_name(std::string_view text, std::string_view what,
-                         const std::string& names) {
-  return in_quotes(text) + " is not a " + std::string(what) +
-         "; one of: " + names;
+// The value of a field's text, of the type of the member that keeps it.
+Checked<double> read_as(NumberMember, const InputSpec& input,
+                        std::string_view text) {
+  return read_number(text, input.limits);
+}
+
+Checked<bool> read_as(bool ScenarioInputs::*, const InputSpec&,
+                      std::string_view text) {
+  return read_flag(text);
+}
+
+// A ground or an environment, found by the name as listed.
+template <typename Named>
+Checked<const Named*> read_as(const Named* ScenarioInputs::*,
+                              const InputSpec& input, std::string_view text) {
+  const Checked<std::string_view> name = read_name(text, *input.names);
+  if (!name) return Refusal{name.reason()};
+  if constexpr (std::is_same_v<Named, Ground>)
+    return find_ground(*name);
+  else
+    return find_noise_environment(*name);
 }
 
 }  // namespace
 
 std::span<const ScenarioField> scenario_fields() { return kFields; }
 
+std::span<const InputUse> scenario_uses() {
+  static const std::vector<InputUse> uses = [] {
+    std::vector<InputUse> list;
+    for (const ScenarioField& field : kFields)
+      list.push_back({field.input, field.need});
+    return list;
+  }();
+  return uses;
+}
+
 const ScenarioField* find_scenario_field(std::string_view name) {
   for (const ScenarioField& field : kFields)
-    if (field.name == name) return &field;
+    if (field.input->name == name) return &field;
   return nullptr;
 }
 
-std::string set_field(ScenarioInputs& in, const ScenarioField& field,
-                      std::string_view text) {
-  switch (field.kind) {
-    case FieldKind::number: {
-      CheckedNumber number = read_number(text, *field.limits);
-      if (!number.value) return std::move(number.error);
-      in.*field.number = number.value;
-      return {};
-    }
-    case FieldKind::flag: {
-      const std::optional<bool> flag = read_flag(text);
-      if (!flag)
-        return in_quotes(text) + " is not yes or no (y/n, true/false, 1/0)";
-      in.*field.flag = *flag;
-      return {};
-    }
-    case FieldKind::ground:
-      in.ground = find_ground(trim(text));
-      return in.ground ? std::string()
-                       : unknown_name(text, "standard ground", ground_names());
-    case FieldKind::environment:
-      in.noise_environment = find_noise_environment(trim(text));
-      return in.noise_environment ? std::string()
-                                  : unknown_name(text, "noise environment",
-                                                 noise_environment_names());
-  }
-  return {};
+std::vector<std::string_view> numeric_field_names() {
+  std::vector<std::string_view> names;
+  for (const ScenarioField& field : kFields)
+    if (field.input->kind == InputKind::number)
+      names.push_back(field.input->name);
+  return names;
 }
 
-std::string field_names(std::optional<FieldKind> kind) {
-  std::string names;
+std::string field_names() {
+  std::vector<std::string_view> names;
+  for (const ScenarioField& field : kFields) names.push_back(field.input->name);
+  return join(names, ", ");
+}
+
+Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
+                    std::string_view text) {
+  return std::visit(
+      [&](auto member) -> Checked<> {
+        const auto value = read_as(member, *field.input, text);
+        if (!value) return Refusal{value.reason()};
+        in.*member = *value;
+        return {};
+      },
+      field.member);
+}
+
+Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming) {
+  return check_inputs(
+      scenario_uses(), kScenarioChoices,
+      [&in](const InputSpec& input) { return has(in, input); }, naming);
+}
+
+ScenarioOptions::ScenarioOptions()
+    : options_({scenario_uses().begin(), scenario_uses().end()}) {}
+
+ScenarioInputs ScenarioOptions::read() const {
+  ScenarioInputs inputs;
   for (const ScenarioField& field : kFields) {
-    if (kind && field.kind != *kind) continue;
-    if (!names.empty()) names += ", ";
-    names += field.name;
+    if (!options_.given(*field.input)) continue;
+    option_value(*field.input,
+                 set_field(inputs, field, options_.text(*field.input)));
   }
-  return names;
+  return inputs;
 }
 
-std::string noise_environment_names() {
-  std::string names;
-  for (const NoiseEnvironment& env : noise_environments()) {
-    if (!names.empty()) names += ", ";
-    names += env.name;
-  }
-  return names;
-}
-
-std::string ground_names() {
-  std::string names;
-  for (const Ground& ground : standard_grounds()) {
-    if (!names.empty()) names += ", ";
-    names += ground.name;
-  }
-  return names;
+std::string scenario_help() {
+  return wrap(choice_help(kGroundWaveChoice) + " " +
+              choice_help(kThresholdChoice)) +
+         wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
+         wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +
+                  ".",
+              "  ");
 }
 
 }  // namespace looprange::batch

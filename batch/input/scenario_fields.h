@@ -1,54 +1,83 @@
-// The named inputs of a scenario. A field's name is its option in `range`
-// and `sweep` (--frequency) and its column in a `batch` file (frequency),
-// so the command line, scenario files and sweeps read values the same way.
+// The inputs of a scenario, in the order of its options (range, sweep) and
+// of a scenario file's columns (batch), with where ScenarioInputs keeps
+// each; the rules that make them a scenario; and the scenario options of a
+// command. A field's entry in the input table says everything else about
+// it, so the command line, scenario files and sweeps read values alike.
 #ifndef LOOPRANGE_BATCH_INPUT_SCENARIO_FIELDS_H_
 #define LOOPRANGE_BATCH_INPUT_SCENARIO_FIELDS_H_
 
+#include <CLI/CLI.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
-#include "batch/input/input_limits.h"
+#include "batch/input/checked.h"
+#include "batch/input/input_options.h"
+#include "batch/input/input_rules.h"
+#include "batch/input/input_spec.h"
 #include "batch/scenario.h"
 
 namespace looprange::batch {
 
-enum class FieldKind {
-  number,       // a value within its limits
-  flag,         // yes or no
-  ground,       // a standard ground's name
-  environment,  // a noise environment's name
-};
+using NumberMember = std::optional<double> ScenarioInputs::*;
+using ScenarioMember = std::variant<NumberMember, bool ScenarioInputs::*,
+                                    const Ground * ScenarioInputs::*,
+                                    const NoiseEnvironment * ScenarioInputs::*>;
 
 struct ScenarioField {
-  std::string_view name;
-  std::string_view quantity;    // what it is, for chart axes: "Frequency"
-  std::string_view value_name;  // for --help: HZ, DBUV/M, NAME
-  std::string_view help;
-  FieldKind kind;
-  const InputLimits* limits = nullptr;                      // numbers only
-  std::optional<double> ScenarioInputs::*number = nullptr;  // numbers only
-  bool ScenarioInputs::*flag = nullptr;                     // flags only
+  const InputSpec* input;
+  Need need;  // optional, or required_later
+  ScenarioMember member;
 };
 
-// All fields, in the order of the scenario's description.
+// All fields, in order.
 std::span<const ScenarioField> scenario_fields();
+
+// The fields as a command takes them, in the same order.
+std::span<const InputUse> scenario_uses();
 
 // nullptr when no field has this name; names are matched exactly.
 const ScenarioField* find_scenario_field(std::string_view name);
 
-// Sets the field from its text; returns why the text is refused, or an
-// empty string. A flag reads yes/no, y/n, true/false or 1/0 in any case.
-std::string set_field(ScenarioInputs& in, const ScenarioField& field,
-                      std::string_view text);
+// The numeric fields, which a sweep may vary: "frequency, ...".
+std::vector<std::string_view> numeric_field_names();
+inline constexpr NameList kNumericFields{"numeric input", numeric_field_names};
 
-// The names of all fields, or of those of one kind: "frequency, ...".
-std::string field_names(std::optional<FieldKind> kind = std::nullopt);
+// "frequency, field-limit, ...": every field, for a scenario file's help.
+std::string field_names();
 
-// "city, residential, ..." and "sea-low-salinity, ...", for help texts.
-std::string noise_environment_names();
-std::string ground_names();
+// Sets the field from its text, or says why the text is refused.
+Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
+                    std::string_view text);
+
+// The first problem that keeps the inputs from being a scenario: a
+// required one missing, or a choice not made exactly once (the ground-wave
+// field, the threshold); the message names the option or column.
+Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
+
+// The fields as options of a command (range, sweep).
+class ScenarioOptions {
+ public:
+  ScenarioOptions();
+
+  void add_to(CLI::App& command) { options_.add_to(command); }
+
+  bool given(const InputSpec& input) const { return options_.given(input); }
+
+  // The inputs given; throws InputError naming the option of a refused
+  // value. Whether they make a scenario is check_scenario()'s to say.
+  ScenarioInputs read() const;
+
+ private:
+  InputOptions options_;
+};
+
+// The choices that join the options, and the ground and environment names,
+// for a command's help.
+std::string scenario_help();
 
 }  // namespace looprange::batch
 

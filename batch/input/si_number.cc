@@ -15,31 +15,17 @@ constexpr int kPrefixExponents[] = {-12, -9, -6, -3, 3, 6, 9};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string list_prefixes(std::string_view prefixes) {
-  std::string list;
-  for (char c : prefixes) {
-    if (!list.empty()) list += ", ";
-    list += c;
-  }
-  return list;
-}
-
-SiNumber failure(std::string message) {
-  return {std::nullopt, std::move(message)};
-}
-
 }  // namespace
 
-SiNumber parse_si_number(std::string_view text, std::string_view prefixes) {
+int si_prefix_exponent(char letter) {
+  const std::size_t known = kAllPrefixes.find(letter);
+  return known == std::string_view::npos ? 0 : kPrefixExponents[known];
+}
+
+Checked<double> parse_si_number(std::string_view text,
+                                std::string_view prefixes) {
   const std::string_view number = trim(text);
-  if (number.empty()) return failure("no value given");
+  if (number.empty()) return Refusal{"no value given"};
   const std::string not_a_number = in_quotes(number) + " is not a number";
 
   std::size_t i = 0;
@@ -52,7 +38,7 @@ SiNumber parse_si_number(std::string_view text, std::string_view prefixes) {
     ++i;
     while (i < number.size() && is_digit(number[i])) ++i, ++digit_count;
   }
-  if (digit_count == 0) return failure(not_a_number);
+  if (digit_count == 0) return Refusal{not_a_number};
   const std::string_view mantissa =
       number.substr(digits_start, i - digits_start);
 
@@ -64,7 +50,7 @@ SiNumber parse_si_number(std::string_view text, std::string_view prefixes) {
     const bool exponent_negative = i < number.size() && number[i] == '-';
     if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
     if (i >= number.size() || !is_digit(number[i]))
-      return failure(not_a_number);
+      return Refusal{not_a_number};
     for (; i < number.size() && is_digit(number[i]); ++i)
       if (exponent < 100000) exponent = exponent * 10 + (number[i] - '0');
     if (exponent_negative) exponent = -exponent;
@@ -74,15 +60,15 @@ SiNumber parse_si_number(std::string_view text, std::string_view prefixes) {
     const char letter = number[i];
     const std::size_t known = kAllPrefixes.find(letter);
     if (known == std::string_view::npos || i + 1 != number.size())
-      return failure(not_a_number);
+      return Refusal{not_a_number};
     if (prefixes.find(letter) == std::string_view::npos) {
       if (prefixes.empty())
-        return failure(in_quotes(number) +
+        return Refusal{in_quotes(number) +
                        ": this value takes a plain number, "
-                       "without a prefix letter");
-      return failure(
+                       "without a prefix letter"};
+      return Refusal{
           in_quotes(number) + ": the prefix '" + letter +
-          "' is not accepted here (accepted: " + list_prefixes(prefixes) + ")");
+          "' is not accepted here (accepted: " + join(prefixes, ", ") + ")"};
     }
     exponent += kPrefixExponents[known];
   }
@@ -96,8 +82,8 @@ SiNumber parse_si_number(std::string_view text, std::string_view prefixes) {
       std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
   if (error != std::errc() || end != decimal.data() + decimal.size() ||
       !std::isfinite(value))
-    return failure(in_quotes(number) + " is beyond the range of numbers");
-  return {negative ? -value : value, {}};
+    return Refusal{in_quotes(number) + " is beyond the range of numbers"};
+  return negative ? -value : value;
 }
 
 }  // namespace looprange::batch

@@ -8,24 +8,25 @@
 #ifndef LOOPRANGE_BATCH_INPUT_SI_NUMBER_H_
 #define LOOPRANGE_BATCH_INPUT_SI_NUMBER_H_
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-namespace looprange::batch {
+#include "batch/input/checked.h"
 
-struct SiNumber {
-  std::optional<double> value;  // set when the text is a number
-  std::string error;            // why not, otherwise: "'12x' is not a number"
-};
+namespace looprange::batch {
 
 // Reads `text` (blanks around it are ignored): an optional sign, digits with
 // an optional decimal point, an optional exponent (e or E, optional sign,
 // digits), then at most one letter of `prefixes` from p n u m k M G. The
 // prefix shifts the decimal exponent before rounding, so "13.56M" is exactly
 // the double nearest 13560000. Infinities, NaN, hexadecimal and numbers
-// beyond the range of a double are refused.
-SiNumber parse_si_number(std::string_view text, std::string_view prefixes);
+// beyond the range of a double are refused, the reason saying why: "'12x'
+// is not a number".
+Checked<double> parse_si_number(std::string_view text,
+                                std::string_view prefixes);
+
+// The power of ten a prefix letter of p n u m k M G stands for; 0 for any
+// other character.
+int si_prefix_exponent(char letter);
 
 }  // namespace looprange::batch
 

@@ -37,17 +37,17 @@ TEST(SiNumber, ReadsNumbersWithTheirPrefix) {
       {"1e308", "", 1e308},
   };
   for (const Case& c : cases) {
-    const SiNumber n = parse_si_number(c.text, c.prefixes);
-    ASSERT_TRUE(n.value.has_value()) << c.text << ": " << n.error;
-    EXPECT_EQ(*n.value, c.expected) << c.text;
-    EXPECT_TRUE(n.error.empty()) << c.text;
+    const Checked<double> n = parse_si_number(c.text, c.prefixes);
+    ASSERT_TRUE(n.ok()) << c.text << ": " << n.reason();
+    EXPECT_EQ(*n, c.expected) << c.text;
+    EXPECT_TRUE(n.reason().empty()) << c.text;
   }
 }
 
 TEST(SiNumber, NegativeZeroKeepsItsSign) {
-  const SiNumber n = parse_si_number("-0", "");
-  ASSERT_TRUE(n.value.has_value());
-  EXPECT_TRUE(std::signbit(*n.value));
+  const Checked<double> n = parse_si_number("-0", "");
+  ASSERT_TRUE(n.ok());
+  EXPECT_TRUE(std::signbit(*n));
 }
 
 TEST(SiNumber, RefusesWhatIsNotAFiniteNumber) {
@@ -79,9 +79,9 @@ TEST(SiNumber, RefusesWhatIsNotAFiniteNumber) {
       {"1e-400", kHz, "'1e-400' is beyond the range of numbers"},
   };
   for (const Case& c : cases) {
-    const SiNumber n = parse_si_number(c.text, c.prefixes);
-    EXPECT_FALSE(n.value.has_value()) << c.text;
-    EXPECT_EQ(n.error, c.error) << c.text;
+    const Checked<double> n = parse_si_number(c.text, c.prefixes);
+    EXPECT_FALSE(n.ok()) << c.text;
+    EXPECT_EQ(n.reason(), c.error) << c.text;
   }
 }
 
@@ -102,9 +102,9 @@ TEST(SiNumber, RefusesAPrefixTheValueDoesNotTake) {
        "'42k': this value takes a plain number, without a prefix letter"},
   };
   for (const Case& c : cases) {
-    const SiNumber n = parse_si_number(c.text, c.prefixes);
-    EXPECT_FALSE(n.value.has_value()) << c.text;
-    EXPECT_EQ(n.error, c.error) << c.text;
+    const Checked<double> n = parse_si_number(c.text, c.prefixes);
+    EXPECT_FALSE(n.ok()) << c.text;
+    EXPECT_EQ(n.reason(), c.error) << c.text;
   }
 }
 

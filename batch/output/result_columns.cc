@@ -120,16 +120,6 @@ const ResultColumn* find_number_column(std::string_view key) {
   return nullptr;
 }
 
-std::string number_column_keys() {
-  std::string keys;
-  for (const ResultColumn& column : kColumns) {
-    if (!is_number_column(column)) continue;
-    if (!keys.empty()) keys += ", ";
-    keys += column.key;
-  }
-  return keys;
-}
-
 std::string_view direction_name(Direction direction) {
   return direction == Direction::coplanar ? "coplanar" : "coaxial";
 }

@@ -34,9 +34,6 @@ bool is_number_column(const ResultColumn& column);
 // The number column with this key, or nullptr.
 const ResultColumn* find_number_column(std::string_view key);
 
-// "freq, H_dBuA, ...": the keys of the number columns, for messages.
-std::string number_column_keys();
-
 std::string_view direction_name(Direction direction);
 std::string_view regime_name(Regime regime);
 

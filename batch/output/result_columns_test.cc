@@ -41,7 +41,6 @@ TEST(NumberColumns, AreTheColumnsThatHoldNumbers) {
         << column.key;
   }
   EXPECT_EQ(find_number_column("no_such_column"), nullptr);
-  EXPECT_EQ(number_column_keys().substr(0, 16), "freq, H_dBuA, r,");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/output/text_writer.h"
@@ -20,8 +21,13 @@
 
 namespace looprange::batch {
 
-// What every subcommand's --format chooses.
+// What every subcommand's --format chooses, and its names there.
 enum class OutputFormat { text, csv, json };
+inline constexpr std::pair<std::string_view, OutputFormat> kOutputFormats[]{
+    {"text", OutputFormat::text},
+    {"csv", OutputFormat::csv},
+    {"json", OutputFormat::json},
+};
 
 struct OutputItem {
   std::string_view key;    // CSV column and JSON key

@@ -20,10 +20,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   }
 }
 
-ParsedSweepAxis refuse(std::string message) {
-  return {std::nullopt, std::move(message)};
-}
-
 }  // namespace
 
 double SweepAxis::at(long i) const {
@@ -40,45 +36,46 @@ double SweepAxis::at(long i) const {
   return std::clamp(value, std::min(from, to), std::max(from, to));
 }
 
-ParsedSweepAxis parse_sweep_axis(std::string_view text) {
+Checked<SweepAxis> parse_sweep_axis(std::string_view text) {
   const std::vector<std::string_view> parts = split(text, ':');
   if (parts.size() != 4 && parts.size() != 5)
-    return refuse(in_quotes(text) +
-                  " is not NAME:FROM:TO:COUNT or NAME:FROM:TO:COUNT:lin|log");
+    return Refusal{in_quotes(text) +
+                   " is not NAME:FROM:TO:COUNT or NAME:FROM:TO:COUNT:lin|log"};
+  const Checked<std::string_view> field_name =
+      read_name(parts[0], kNumericFields);
+  if (!field_name) return Refusal{field_name.reason()};
   SweepAxis axis;
-  axis.field = find_scenario_field(parts[0]);
-  if (!axis.field || axis.field->kind != FieldKind::number)
-    return refuse(in_quotes(parts[0]) + " is not a numeric input; one of: " +
-                  field_names(FieldKind::number));
-  const std::string name(axis.field->name);
+  axis.field = find_scenario_field(*field_name);
+  axis.member = std::get<NumberMember>(axis.field->member);
+  const NumberLimits& limits = axis.field->input->limits;
+  const std::string name(*field_name);
 
-  const CheckedNumber from = read_number(parts[1], *axis.field->limits);
-  if (!from.value) return refuse(name + " FROM: " + from.error);
-  const CheckedNumber to = read_number(parts[2], *axis.field->limits);
-  if (!to.value) return refuse(name + " TO: " + to.error);
-  axis.from = *from.value;
-  axis.to = *to.value;
+  const Checked<double> from = read_number(parts[1], limits);
+  if (!from) return Refusal{name + " FROM: " + from.reason()};
+  const Checked<double> to = read_number(parts[2], limits);
+  if (!to) return Refusal{name + " TO: " + to.reason()};
+  axis.from = *from;
+  axis.to = *to;
 
-  const SiNumber count = parse_si_number(parts[3], "k");
-  if (!count.value) return refuse(name + " COUNT: " + count.error);
-  if (*count.value != std::floor(*count.value) || *count.value < 2 ||
-      *count.value > kMaxSweepPoints)
-    return refuse(name + " COUNT: " + in_quotes(parts[3]) +
-                  " is not a whole number from 2 to " +
-                  std::to_string(kMaxSweepPoints));
-  axis.count = static_cast<long>(*count.value);
+  const Checked<double> count = parse_si_number(parts[3], "k");
+  if (!count) return Refusal{name + " COUNT: " + count.reason()};
+  if (*count != std::floor(*count) || *count < 2 || *count > kMaxSweepPoints)
+    return Refusal{name + " COUNT: " + in_quotes(parts[3]) +
+                   " is not a whole number from 2 to " +
+                   std::to_string(kMaxSweepPoints)};
+  axis.count = static_cast<long>(*count);
 
   const std::string_view scale = parts.size() == 5 ? parts[4] : "lin";
   if (scale == "log") {
     axis.logarithmic = true;
     if (axis.from <= 0 || axis.to <= 0)
-      return refuse(name +
-                    ": a logarithmic sweep needs FROM and TO above zero");
+      return Refusal{name +
+                     ": a logarithmic sweep needs FROM and TO above zero"};
   } else if (scale != "lin") {
-    return refuse(name + ": the scale " + in_quotes(scale) +
-                  " is neither lin nor log");
+    return Refusal{name + ": the scale " + in_quotes(scale) +
+                   " is neither lin nor log"};
   }
-  return {axis, {}};
+  return axis;
 }
 
 }  // namespace looprange::batch

@@ -4,10 +4,9 @@
 #ifndef LOOPRANGE_BATCH_SWEEP_SWEEP_AXIS_H_
 #define LOOPRANGE_BATCH_SWEEP_SWEEP_AXIS_H_
 
-#include <optional>
-#include <string>
 #include <string_view>
 
+#include "batch/input/checked.h"
 #include "batch/input/scenario_fields.h"
 
 namespace looprange::batch {
@@ -16,6 +15,7 @@ inline constexpr long kMaxSweepPoints = 10'000'000;
 
 struct SweepAxis {
   const ScenarioField* field = nullptr;  // a number field
+  NumberMember member = nullptr;         // where the scenario keeps it
   double from = 0;
   double to = 0;
   long count = 0;  // 2 to kMaxSweepPoints
@@ -26,15 +26,10 @@ struct SweepAxis {
   double at(long i) const;
 };
 
-struct ParsedSweepAxis {
-  std::optional<SweepAxis> axis;
-  std::string error;  // why the text is refused, otherwise
-};
-
 // FROM and TO are read like the field's option (SI prefixes, limits);
 // COUNT is a whole number, "k" allowed (1k); a logarithmic sweep needs
-// FROM and TO above zero.
-ParsedSweepAxis parse_sweep_axis(std::string_view text);
+// FROM and TO above zero. A refusal says which part is wrong.
+Checked<SweepAxis> parse_sweep_axis(std::string_view text);
 
 }  // namespace looprange::batch
 

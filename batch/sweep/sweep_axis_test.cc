@@ -9,14 +9,14 @@ namespace looprange::batch {
 namespace {
 
 SweepAxis parse(const std::string& text) {
-  ParsedSweepAxis parsed = parse_sweep_axis(text);
-  EXPECT_TRUE(parsed.axis.has_value()) << text << ": " << parsed.error;
-  return parsed.axis.value_or(SweepAxis{});
+  const Checked<SweepAxis> parsed = parse_sweep_axis(text);
+  EXPECT_TRUE(parsed.ok()) << text << ": " << parsed.reason();
+  return parsed ? *parsed : SweepAxis{};
 }
 
 TEST(SweepAxis, ReadsNameRangeCountAndScale) {
   const SweepAxis log = parse("frequency:9k:30M:200:log");
-  EXPECT_EQ(log.field->name, "frequency");
+  EXPECT_EQ(log.field->input->name, "frequency");
   EXPECT_EQ(log.from, 9e3);
   EXPECT_EQ(log.to, 30e6);
   EXPECT_EQ(log.count, 200);
@@ -101,9 +101,9 @@ TEST(SweepAxis, RefusesMalformedAxes) {
        "field-limit: a logarithmic sweep needs FROM and TO above zero"},
   };
   for (const Case& c : cases) {
-    const ParsedSweepAxis parsed = parse_sweep_axis(c.text);
-    EXPECT_FALSE(parsed.axis.has_value()) << c.text;
-    EXPECT_EQ(parsed.error, c.error) << c.text;
+    const Checked<SweepAxis> parsed = parse_sweep_axis(c.text);
+    EXPECT_FALSE(parsed.ok()) << c.text;
+    EXPECT_EQ(parsed.reason(), c.error) << c.text;
   }
 }
 

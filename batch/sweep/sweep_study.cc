@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "batch/command.h"
-#include "batch/input/scenario_check.h"
+#include "batch/input/input_table.h"
 #include "batch/input/scenario_fields.h"
 #include "batch/text_helpers.h"
 
@@ -11,37 +11,39 @@ namespace looprange::batch {
 namespace {
 
 void set_point(ScenarioInputs& inputs, const SweepPlan& plan, long i, long j) {
-  inputs.*plan.outer().field->number = plan.outer().at(i);
+  inputs.*plan.outer().member = plan.outer().at(i);
   if (const SweepAxis* inner = plan.inner())
-    inputs.*inner->field->number = inner->at(j);
+    inputs.*inner->member = inner->at(j);
 }
 
 }  // namespace
 
+SweepOptions::SweepOptions() : axes_({{&kSweepAxis, Need::required}}) {}
+
 void SweepOptions::add_to(CLI::App& command) {
-  command
-      .add_option("--sweep", sweeps_,
-                  "NAME:FROM:TO:COUNT[:lin|log]; twice for 2-D")
-      ->required()
-      ->type_name("AXIS");
+  axes_.add_to(command);
   scenario_.add_to(command);
 }
 
 std::vector<SweepAxis> SweepOptions::read_axes() const {
-  if (sweeps_.size() > 2)
-    throw InputError{"--sweep: give one or two, not " +
-                     std::to_string(sweeps_.size())};
+  const std::span<const std::string> texts = axes_.texts(kSweepAxis);
+  const auto refuse = [](std::string_view reason) {
+    return InputError{refusal_message(kSweepAxis, InputNaming::option, reason)};
+  };
+  if (texts.size() > 2)
+    throw refuse("give one or two, not " + std::to_string(texts.size()));
   std::vector<SweepAxis> axes;
-  for (const std::string& text : sweeps_) {
-    ParsedSweepAxis parsed = parse_sweep_axis(text);
-    if (!parsed.axis) throw InputError{"--sweep: " + parsed.error};
-    const std::string name(parsed.axis->field->name);
-    if (scenario_.given(name))
-      throw InputError{"--sweep: " + name + " is also given as --" + name +
-                       "; sweep it or fix it, not both"};
-    if (!axes.empty() && axes.front().field == parsed.axis->field)
-      throw InputError{"--sweep: " + name + " is swept twice"};
-    axes.push_back(*parsed.axis);
+  for (const std::string& text : texts) {
+    const Checked<SweepAxis> axis = parse_sweep_axis(text);
+    if (!axis) throw refuse(axis.reason());
+    const InputSpec& input = *axis->field->input;
+    const std::string name(input.name);
+    if (scenario_.given(input))
+      throw refuse(name + " is also given as " + option_name(input) +
+                   "; sweep it or fix it, not both");
+    if (!axes.empty() && axes.front().field == axis->field)
+      throw refuse(name + " is swept twice");
+    axes.push_back(*axis);
   }
   return axes;
 }
@@ -54,15 +56,13 @@ SweepPlan SweepOptions::read() const {
   // check covers the sweep; the points are within the limits.
   ScenarioInputs first = plan.fixed;
   set_point(first, plan, 0, 0);
-  if (auto error = check_scenario(first, FieldNaming::option))
-    throw InputError{display_name(error->field, FieldNaming::option) + ": " +
-                     error->message};
+  check_scenario(first, InputNaming::option).or_throw();
   return plan;
 }
 
 std::string sweep_help(std::string_view more) {
   std::string axes =
-      "NAME is a numeric input: " + field_names(FieldKind::number) +
+      "NAME is a numeric input: " + listed_names(kNumericFields) +
       ". COUNT points from FROM to TO, both included, evenly spaced (lin, "
       "the default) or evenly spaced in the logarithm (log). With two "
       "--sweep the first varies slowest.";

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/input/scenario_options.h"
+#include "batch/input/input_options.h"
+#include "batch/input/scenario_fields.h"
 #include "batch/scenario.h"
 #include "batch/sweep/sweep_axis.h"
 
@@ -39,6 +40,8 @@ struct SweepPoint {
 
 class SweepOptions {
  public:
+  SweepOptions();
+
   // Adds --sweep (required, once or twice) and the scenario options.
   void add_to(CLI::App& command);
 
@@ -49,8 +52,8 @@ class SweepOptions {
  private:
   std::vector<SweepAxis> read_axes() const;
 
+  InputOptions axes_;
   ScenarioOptions scenario_;
-  std::vector<std::string> sweeps_;
 };
 
 // The help on --sweep and the scenario options, for a command's footer;

@@ -1,0 +1,66 @@
+// A command's options, added from the input table: each entry the command
+// takes becomes an option with its generated help line; after parsing, the
+// values are read with the entry's rules, and a refused one stops the
+// command with a message naming the option.
+#ifndef LOOPRANGE_BATCH_INPUT_INPUT_OPTIONS_H_
+#define LOOPRANGE_BATCH_INPUT_INPUT_OPTIONS_H_
+
+#include <CLI/CLI.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/input/input_rules.h"
+#include "batch/input/input_spec.h"
+
+namespace looprange::batch {
+
+class InputOptions {
+ public:
+  // The options in the order of `uses`, which is the order of the help.
+  explicit InputOptions(std::vector<InputUse> uses);
+
+  // Adds an option for each use. Must not be copied or moved afterwards:
+  // the parser keeps the places it writes the texts to.
+  void add_to(CLI::App& command);
+
+  std::span<const InputUse> uses() const { return uses_; }
+
+  bool given(const InputSpec& input) const;
+
+  // The text given for `input`: "yes" for a flag given; its first value for
+  // a repeatable input. Empty when not given.
+  std::string_view text(const InputSpec& input) const;
+
+  // Every value of a repeatable input, as given.
+  std::span<const std::string> texts(const InputSpec& input) const;
+
+  // The value given, or the default; throws InputError "--name: <reason>"
+  // when it is refused. There must be one or the other.
+  double number(const InputSpec& input) const;
+  int whole_number(const InputSpec& input) const;
+  // The name as listed.
+  std::string_view name(const InputSpec& input) const;
+
+  // check_inputs() on the options given; throws InputError with its
+  // message.
+  void check(std::span<const InputChoice> choices) const;
+
+ private:
+  struct Texts {
+    std::string one;
+    std::vector<std::string> many;  // repeatable inputs
+    int whole = 0;                  // whole numbers, read by the parser
+  };
+
+  std::size_t index_of(const InputSpec& input) const;
+
+  std::vector<InputUse> uses_;
+  std::vector<Texts> texts_;
+  std::vector<CLI::Option*> options_;
+};
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_INPUT_INPUT_OPTIONS_H_

@@ -1,0 +1,94 @@
+// The rules that join the inputs of a command: which are required, and the
+// choices of which exactly one alternative is given (the ground-wave field:
+// --E1kW, --ground, or --sigma and --epsilon). The messages and the help
+// sentences of the rules are generated here from their declarations
+// (input_table.h); values themselves are checked as they are read.
+#ifndef LOOPRANGE_BATCH_INPUT_INPUT_RULES_H_
+#define LOOPRANGE_BATCH_INPUT_INPUT_RULES_H_
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "batch/input/checked.h"
+#include "batch/input/input_spec.h"
+
+namespace looprange::batch {
+
+// How messages name an input: as an option (--E1kW) or as a column of a
+// scenario file (E1kW).
+enum class InputNaming { option, column };
+
+// "--E1kW" or "E1kW".
+std::string mention(const InputSpec& input, InputNaming naming);
+
+// The message for a refused input: "--E1kW: <reason>", or "column E1kW:
+// <reason>".
+std::string refusal_message(const InputSpec& input, InputNaming naming,
+                            std::string_view reason);
+
+// The value `checked` holds for the option of `input`; throws an
+// InputError naming the option when it was refused.
+template <typename T>
+T option_value(const InputSpec& input, const Checked<T>& checked) {
+  if (!checked)
+    throw InputError{
+        refusal_message(input, InputNaming::option, checked.reason())};
+  return *checked;
+}
+
+enum class Need {
+  optional,
+  required,  // the parser refuses a command line without it
+  // Required, but checked after parsing, with the choices: a scenario's
+  // input may come from a sweep or a file's column instead.
+  required_later,
+};
+
+// One input as a command takes it.
+struct InputUse {
+  const InputSpec* input;
+  Need need = Need::optional;
+  // The command's own default, where it differs from the entry's.
+  std::optional<double> default_number = std::nullopt;
+
+  std::optional<double> default_value() const {
+    return default_number ? default_number : input->default_number;
+  }
+};
+
+// One alternative of a choice: an input, or two that go together.
+struct Alternative {
+  const InputSpec* input;
+  const InputSpec* with = nullptr;
+};
+
+struct InputChoice {
+  // What a missing choice lacks: "the range needs a threshold".
+  std::string_view needed;
+  std::span<const Alternative> alternatives;
+  // An input that makes the choice void (--airborne: no ground-wave field
+  // at all), and what its alternatives are then refused for.
+  const InputSpec* unless = nullptr;
+  std::string_view only_without{};  // "applies at ground level only"
+};
+
+// Whether an input was given.
+using IsGiven = std::function<bool(const InputSpec&)>;
+
+// The first problem, in the order of `uses`: a required input missing, or
+// a choice not made exactly once (checked where its first alternative
+// stands). The message names the input it is about.
+Checked<> check_inputs(std::span<const InputUse> uses,
+                       std::span<const InputChoice> choices,
+                       const IsGiven& given, InputNaming naming);
+
+// The choice as help says it: "The range needs a threshold: give
+// --service-level, --noise or --noise-environment."
+std::string choice_help(const InputChoice& choice);
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_INPUT_INPUT_RULES_H_

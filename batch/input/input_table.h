@@ -1,0 +1,218 @@
+// Every input of the studies tool, one entry each: its option name (which is
+// also its column in a scenario file), what it is, the values it accepts
+// and its default; then the choices that join them. Commands list the
+// entries they take (input_options.h), and the scenario says where it keeps
+// each of its own (scenario_fields.h). A new option is a new entry here.
+#ifndef LOOPRANGE_BATCH_INPUT_INPUT_TABLE_H_
+#define LOOPRANGE_BATCH_INPUT_INPUT_TABLE_H_
+
+#include <string_view>
+#include <vector>
+
+#include "batch/input/input_rules.h"
+#include "batch/input/input_spec.h"
+#include "batch/scenario.h"
+#include "chart/chart.h"
+
+namespace looprange::batch {
+
+// The names of the standard grounds, the noise environments, the number
+// columns of a result and the output formats, in their tables' order.
+std::vector<std::string_view> ground_names();
+std::vector<std::string_view> noise_environment_names();
+std::vector<std::string_view> number_column_names();
+std::vector<std::string_view> output_format_names();
+
+inline constexpr NameList kGroundNames{"standard ground", ground_names};
+inline constexpr NameList kNoiseEnvironmentNames{"noise environment",
+                                                 noise_environment_names};
+inline constexpr NameList kNumberColumnNames{"number column of the results",
+                                             number_column_names};
+inline constexpr NameList kOutputFormatNames{"output format",
+                                             output_format_names};
+
+// Limits shared by several inputs.
+inline constexpr NumberLimits kFrequencyLimits{"Hz", "kM", 9e3, 30e6};
+inline constexpr NumberLimits kLevelLimits{"dBuV/m", "", -100, 200};
+inline constexpr NumberLimits kChartSideLimits{"px", "", kMinChartSide_px,
+                                               kMaxChartSide_px};
+
+// The inputs of a scenario (range, batch, sweep) and of the models alone
+// (groundwave, noise).
+inline constexpr InputSpec kFrequency{
+    .name = "frequency",
+    .label = "Frequency",
+    .kind = InputKind::number,
+    .limits = kFrequencyLimits,
+};
+inline constexpr InputSpec kFieldLimit{
+    .name = "field-limit",
+    .label = "Field strength limit",
+    .kind = InputKind::number,
+    .limits = {"dBuA/m", "", -100, 200},
+};
+inline constexpr InputSpec kMeasuringDistance{
+    .name = "distance",
+    .label = "Measuring distance",
+    .kind = InputKind::number,
+    .limits = {"m", "k", 0.01, 10e3},
+    .default_number = kDefaultMeasuringDistance,
+};
+inline constexpr InputSpec kAirborne{
+    .name = "airborne",
+    .label = "Receiver airborne (free space); default: at ground",
+    .kind = InputKind::flag,
+};
+inline constexpr InputSpec kE1kW{
+    .name = "E1kW",
+    .label = "Ground wave of 1 kW at 1 km",
+    .kind = InputKind::number,
+    .limits = kLevelLimits,
+};
+inline constexpr InputSpec kGround{
+    .name = "ground",
+    .label = "A standard ground (listed below)",
+    .kind = InputKind::name,
+    .names = &kGroundNames,
+};
+inline constexpr InputSpec kSigma{
+    .name = "sigma",
+    .label = "Ground conductivity",
+    .kind = InputKind::number,
+    .limits = {"S/m", "mu", 0, 1e8},
+};
+inline constexpr InputSpec kEpsilon{
+    .name = "epsilon",
+    .label = "Relative permittivity",
+    .kind = InputKind::number,
+    .limits = {"", "", 1, 1000},
+};
+inline constexpr InputSpec kServiceLevel{
+    .name = "service-level",
+    .label = "Acceptable interference",
+    .kind = InputKind::number,
+    .limits = kLevelLimits,
+};
+inline constexpr InputSpec kNoise{
+    .name = "noise",
+    .label = "Noise field in 2.7 kHz",
+    .kind = InputKind::number,
+    .limits = kLevelLimits,
+};
+inline constexpr InputSpec kNoiseEnvironment{
+    .name = "noise-environment",
+    .label = "Noise computed for an environment (listed below)",
+    .kind = InputKind::name,
+    .names = &kNoiseEnvironmentNames,
+};
+inline constexpr InputSpec kBandwidth{
+    .name = "bandwidth",
+    .label = "Receiver bandwidth",
+    .kind = InputKind::number,
+    .limits = {"Hz", "kM", 1, 100e6},
+};
+inline constexpr InputSpec kBroadband{
+    .name = "broadband",
+    .label = "Broadband interference; default: single frequency",
+    .kind = InputKind::flag,
+};
+inline constexpr InputSpec kGroundwaveDistance{
+    .name = "distance",
+    .label = "Distance",
+    .kind = InputKind::number,
+    .limits = {"m", "k", 1, 10e3},
+    .default_number = 1000,
+};
+inline constexpr InputSpec kEnvironment{
+    .name = "environment",
+    .label = "Noise environment (listed below)",
+    .kind = InputKind::name,
+    .names = &kNoiseEnvironmentNames,
+};
+
+// The files and texts of the commands.
+inline constexpr InputSpec kScenarioFile{
+    .name = "FILE",
+    .label = "CSV file of scenarios ('-' reads standard input)",
+    .kind = InputKind::text,
+    .value_name = "TEXT",
+    .positional = true,
+};
+inline constexpr InputSpec kSweepAxis{
+    .name = "sweep",
+    .label = "NAME:FROM:TO:COUNT[:lin|log]; twice for 2-D",
+    .kind = InputKind::text,
+    .value_name = "AXIS",
+    .repeatable = true,
+};
+inline constexpr InputSpec kOutputFormat{
+    .name = "format",
+    .label = "Output format",
+    .kind = InputKind::name,
+    .names = &kOutputFormatNames,
+    .default_name = "text",
+};
+inline constexpr InputSpec kChartFile{
+    .name = "output",
+    .label = "Chart file: NAME.svg or NAME.png",
+    .kind = InputKind::text,
+    .value_name = "FILE",
+};
+inline constexpr InputSpec kChartTitle{
+    .name = "title",
+    .label = "Title in place of the usual one",
+    .kind = InputKind::text,
+    .value_name = "TEXT",
+};
+// The default chart size is big enough for a legend beside the plot, and
+// small enough to fit a report page at print resolution without scaling
+// the text down to nothing.
+inline constexpr InputSpec kChartWidth{
+    .name = "width",
+    .label = "Width",
+    .kind = InputKind::whole_number,
+    .limits = kChartSideLimits,
+    .default_number = 1200,
+};
+inline constexpr InputSpec kChartHeight{
+    .name = "height",
+    .label = "Height",
+    .kind = InputKind::whole_number,
+    .limits = kChartSideLimits,
+    .default_number = 800,
+};
+inline constexpr InputSpec kOutputValue{
+    .name = "output-value",
+    .label = "The result to draw",
+    .kind = InputKind::name,
+    .names = &kNumberColumnNames,
+    .value_name = "COLUMN",
+    .default_name = "d_interference",
+};
+
+// The choices. At ground level a scenario needs a ground-wave field, given
+// or computed over a ground; airborne, it has none.
+inline constexpr Alternative kGroundWaveSources[]{
+    {&kE1kW}, {&kGround}, {&kSigma, &kEpsilon}};
+inline constexpr InputChoice kGroundWaveChoice{
+    .needed = "a ground-wave field is required at ground level",
+    .alternatives = kGroundWaveSources,
+    .unless = &kAirborne,
+    .only_without = "applies at ground level only",
+};
+inline constexpr Alternative kThresholds[]{
+    {&kServiceLevel}, {&kNoise}, {&kNoiseEnvironment}};
+inline constexpr InputChoice kThresholdChoice{
+    .needed = "the range needs a threshold",
+    .alternatives = kThresholds,
+};
+// The ground of the ground-wave model alone.
+inline constexpr Alternative kGroundSources[]{{&kGround}, {&kSigma, &kEpsilon}};
+inline constexpr InputChoice kGroundChoice{
+    .needed = "the ground is required",
+    .alternatives = kGroundSources,
+};
+
+}  // namespace looprange::batch
+
+#endif  // LOOPRANGE_BATCH_INPUT_INPUT_TABLE_H_
