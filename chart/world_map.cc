@@ -68,8 +68,9 @@ constexpr double kBarWidth = 1.5;
 constexpr double kBarGap = 1.5;  // from the map to the bar
 constexpr double kBarLabelRow = 2.0;
 constexpr double kGraticule_deg = 30.0;
-// Contour lines in dark grey, so the black coastlines stand out.
-constexpr Rgb kContourRgb{64, 64, 64};
+// Contour lines in near-black, thinner than the black coastlines: their
+// labels stay legible on the darkest bands.
+constexpr Rgb kContourRgb{24, 24, 24};
 
 Rgb band_colour(const Bands& bands, int k) {
   return colour_map((k + 0.5) / bands.count);
@@ -132,7 +133,7 @@ void draw_bands(plstream& pls, const WorldMap& map, const Bands& bands,
   PLcGrid grid{longitudes.data(), latitudes.data(), nullptr,
                map.columns,       map.rows,         0};
   select_colour(pls, kContourRgb);
-  pls.width(0.4 * line_width);
+  pls.width(0.35 * line_width);
   pls.setcontlabelformat(4, 2);
   pls.setcontlabelparam(0.006, 0.45, 0.3, 1);
   pls.cont(columns.data(), map.columns, map.rows, 1, map.columns, 1, map.rows,
@@ -186,7 +187,7 @@ void draw_map(plstream& pls, const WorldMap& map, int height_px) {
 
   draw_bands(pls, map, bands, line_width);
   pls.col0(kInkColour);
-  pls.width(0.6 * line_width);
+  pls.width(0.7 * line_width);
   pls.map(nullptr, "globe", -180.0, 180.0, -90.0, 90.0);
   pls.width(1.0);
   pls.slabelfunc(label_degrees, nullptr);
