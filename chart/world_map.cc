@@ -13,6 +13,7 @@
 #include "chart/chart_style.h"
 #include "chart/colour_bar.h"
 #include "chart/colour_map.h"
+#include "chart/plot_writer.h"
 #include "chart/plplot_text.h"
 
 namespace looprange {
