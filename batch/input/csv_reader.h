@@ -1,24 +1,84 @@
-// Reads a CSV scenario file (RFC 4180): fields separated by commas, a field
-// in double quotes may hold commas, line breaks and doubled quotes. Lines
-// end in LF or CRLF; blank lines (empty or only blanks) are skipped, and a
-// UTF-8 byte order mark at the start (as spreadsheets write it) is ignored.
+// Reads a CSV scenario file (RFC 4180) one record at a time, in memory that
+// does not grow with the file: fields separated by commas, a field in double
+// quotes may hold commas, line breaks and doubled quotes. Blank lines (empty
+// or only blanks) are skipped, and a UTF-8 byte order mark at the start (as
+// spreadsheets write it) is ignored.
+//
+// Line ends and line numbers are those an editor shows. A line ends in LF,
+// and carriage returns right before it belong to the line end (CRLF, and
+// CR CR LF as some conversions leave it); a lone CR elsewhere is text. A
+// file whose first line end is a lone CR (old Mac files) has CR line ends
+// instead, and there a CR inside a quoted field is a line as well.
 #ifndef LOOPRANGE_BATCH_INPUT_CSV_READER_H_
 #define LOOPRANGE_BATCH_INPUT_CSV_READER_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace looprange::batch {
 
+// The longest record accepted, in bytes: far beyond any scenario, small
+// enough that a file without line ends cannot exhaust the memory.
+inline constexpr std::size_t kMaxCsvRecordBytes = 1 << 20;
+
 struct CsvRecord {
   long line = 0;  // where the record starts, the first line being 1
   std::vector<std::string> fields;
   // Set when the record is malformed (a quote left open, text after a
-  // closing quote); its fields are then incomplete.
+  // closing quote, longer than kMaxCsvRecordBytes); its fields are then
+  // incomplete.
   std::string error;
 };
 
+// Reading the input failed; `error` is the errno value.
+struct CsvReadError {
+  int error;
+};
+
+class CsvReader {
+ public:
+  // Reads the descriptor `fd` (not closed here) from where it stands.
+  explicit CsvReader(int fd);
+  // Reads `text`, which must outlive the reader.
+  explicit CsvReader(std::string_view text);
+
+  // The next record, into `record` (its storage is reused); false at the
+  // end of the input. Throws CsvReadError when reading fails.
+  bool next(CsvRecord& record);
+
+ private:
+  enum class LineEnds { unknown, lf, cr };
+
+  // The byte `ahead` places on, or -1 past the end of the input.
+  int peek(std::size_t ahead = 0);
+  void refill(std::size_t wanted);
+  // The bytes of the line end that starts here, or 0 when none does.
+  std::size_t line_end_length();
+  void skip_line_end();
+  void read_record(CsvRecord& record);
+  void read_quoted_field(CsvRecord& record, std::string& field);
+  void append(std::string& field, char c);
+
+  int fd_ = -1;
+  std::vector<char> storage_;  // the buffer, when reading a descriptor
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;  // bytes in the buffer
+  std::size_t pos_ = 0;
+  std::size_t offset_ = 0;        // of the buffer's first byte in the input
+  std::size_t text_crs_end_ = 0;  // the CRs before this offset are text
+  bool at_end_ = false;           // nothing more to read into the buffer
+  LineEnds line_ends_ = LineEnds::unknown;
+  bool started_ = false;  // past the byte order mark, if any
+  long line_ = 1;
+  // Of the record being read:
+  std::size_t record_bytes_ = 0;
+  bool too_long_ = false;
+  bool quoted_ = false;  // a field was quoted: not a blank line
+};
+
+// Every record of `text`.
 std::vector<CsvRecord> read_csv(std::string_view text);
 
 }  // namespace looprange::batch

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -64,6 +69,90 @@ TEST(CsvReader, ReportsMalformedRecordsAndGoesOn) {
                   {2,
                    {"3", "open\n4,5\n"},
                    "the quoted field opened on line 2 is not closed"}});
+}
+
+TEST(CsvReader, CountsLinesAsAnEditorShowsThem) {
+  // CR CR LF is one line end, as in a CRLF file converted once more.
+  expect_records("a\r\r\n1\r\r\n2\r\r\n",
+                 {{1, {"a"}, ""}, {2, {"1"}, ""}, {3, {"2"}, ""}});
+  // With LF line ends, a lone CR is text (and shows in the message about
+  // the field).
+  expect_records("a\n1\r2\n3\n",
+                 {{1, {"a"}, ""}, {2, {"1\r2"}, ""}, {3, {"3"}, ""}});
+  // CR line ends (old Mac files): a CR inside a quoted field is a line too.
+  expect_records(
+      "a,b\r1,\"x\ry\"\r2,3\r",
+      {{1, {"a", "b"}, ""}, {2, {"1", "x\ry"}, ""}, {4, {"2", "3"}, ""}});
+  // A quoted CRLF is one line, kept in the field.
+  expect_records("a\r\n\"x\r\ny\",1\r\nz\r\n",
+                 {{1, {"a"}, ""}, {2, {"x\r\ny", "1"}, ""}, {4, {"z"}, ""}});
+}
+
+TEST(CsvReader, RefusesARecordLongerThanTheLimitAndGoesOn) {
+  const std::string limit(kMaxCsvRecordBytes, 'x');
+  expect_records(
+      "a\n" + limit + "\n" + limit + "x,1\n2\n",
+      {{1, {"a"}, ""},
+       {2, {limit}, ""},
+       {3, {limit, ""}, "longer than the limit of 1 MiB (1048576 bytes)"},
+       {4, {"2"}, ""}});
+  // A quote that is never closed reads to the end in bounded memory.
+  expect_records(
+      "a\n\"" + limit + limit + "\n",
+      {{1, {"a"}, ""},
+       {2, {limit}, "the quoted field opened on line 2 is not closed"}});
+}
+
+// The records of `text` read from a file, in chunks whose boundaries fall
+// anywhere: inside a CR CR LF, a doubled quote, a byte order mark.
+std::vector<CsvRecord> read_from_file(const std::string& text) {
+  std::FILE* file = std::tmpfile();
+  EXPECT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
+  std::fflush(file);
+  std::rewind(file);
+  CsvReader reader(fileno(file));
+  std::vector<CsvRecord> records;
+  CsvRecord record;
+  while (reader.next(record)) records.push_back(record);
+  std::fclose(file);
+  return records;
+}
+
+TEST(CsvReader, ReadsAFileAsItReadsText) {
+  const std::string rows[] = {"125k,\"say \"\"no\"\"\",3\r\r\n",
+                              "\"two\r\nlines\",,x\r\n",
+                              "   \r\n",
+                              "1\r2,3\n",
+                              "\"open\"x,1\n",
+                              std::string(5000, '\r') + "\n"};
+  for (std::size_t shift = 0; shift < 7; ++shift) {
+    std::string text = "\xEF\xBB\xBF" + std::string(shift, 'h') + ",h\n";
+    while (text.size() < 300000)
+      for (const std::string& row : rows) text += row;
+    text += "\"not closed";
+    const std::vector<CsvRecord> want = read_csv(text);
+    const std::vector<CsvRecord> got = read_from_file(text);
+    ASSERT_EQ(got.size(), want.size()) << shift;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      ASSERT_EQ(got[i].line, want[i].line) << shift << " record " << i;
+      ASSERT_EQ(got[i].fields, want[i].fields) << shift << " record " << i;
+      ASSERT_EQ(got[i].error, want[i].error) << shift << " record " << i;
+    }
+  }
+}
+
+TEST(CsvReader, ReportsAFailedRead) {
+  const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  CsvReader reader(folder);
+  CsvRecord record;
+  try {
+    reader.next(record);
+    ADD_FAILURE() << "a folder read as a file";
+  } catch (const CsvReadError& e) {
+    EXPECT_EQ(e.error, EISDIR);
+  }
+  ::close(folder);
 }
 
 }  // namespace
