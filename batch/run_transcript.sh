@@ -4,12 +4,8 @@
 # and its standard output, error output and exit status must match the
 # case's files byte for byte.
 #
-# A case folder holds:
-#   args    the arguments, one a line (required; may be empty)
-#   stdin   standard input (no file: empty input)
-#   stdout  expected standard output
-#   stderr  expected error output (no file: must be empty)
-#   status  expected exit status
+# A case folder holds the files every transcript has (tests/transcript_lib.sh:
+# args, stdin, stdout, stderr, status) and:
 #   files   the files the run leaves in the directory besides the inputs,
 #           one a line with what they hold (see describe_files); no file:
 #           the run must leave none
@@ -31,13 +27,9 @@ for file in "$case_dir"/*; do
   esac
 done
 inputs=$(ls "$work")
-mapfile -t args <"$case_dir/args"
-input=/dev/null
-if [ -f "$case_dir/stdin" ]; then input=$case_dir/stdin; fi
 
 cd "$work" || exit 1
-run_pinned "$exe" "${args[@]}" <"$input" >"$work/.stdout" 2>"$work/.stderr"
-echo $? >"$work/.status"
+run_case "$exe" "$case_dir" "$work"
 
 # Each file the run wrote: an SVG that xmllint reads as XML, a PNG by its
 # signature, anything else by its size.
@@ -67,8 +59,6 @@ describe_files() {
 }
 describe_files >"$work/.files"
 
-expect "$work/.stdout" "$case_dir/stdout"
-expect "$work/.status" "$case_dir/status"
-expect "$work/.stderr" "$case_dir/stderr" optional
+expect_streams "$case_dir" "$work"
 expect "$work/.files" "$case_dir/files" optional
 exit $transcript_failed

@@ -1,7 +1,15 @@
-# Shared by the transcript runners (sourced): a run in a pinned environment,
-# and the comparison of its outputs with a case folder's files, or, with
-# LOOPRANGE_UPDATE_TRANSCRIPTS=1, their update (review every byte of an
+# Shared by the transcript runners (sourced): one run of a case in a pinned
+# environment, and the comparison of its outputs with the case's files, or,
+# with LOOPRANGE_UPDATE_TRANSCRIPTS=1, their update (review every byte of an
 # updated file before committing it).
+#
+# Every case folder uses the same names for the same things:
+#   args    the arguments, one a line (no file: none)
+#   stdin   standard input (no file: empty input)
+#   stdout  expected standard output
+#   stderr  expected error output (no file: must be empty)
+#   status  expected exit status
+# A runner adds the files only its program has.
 
 updating() { [ "${LOOPRANGE_UPDATE_TRANSCRIPTS:-}" = 1 ]; }
 
@@ -13,6 +21,16 @@ run_pinned() {
     if [ -n "${!name:-}" ]; then vars+=("$name=${!name}"); fi
   done
   env -i "${vars[@]}" "$@"
+}
+
+# run_case EXE CASE_DIR WORK: runs EXE in the current directory with the
+# case's args and stdin, leaving WORK/.stdout, WORK/.stderr and WORK/.status.
+run_case() {
+  local exe=$1 case_dir=$2 work=$3 input=/dev/null args=()
+  if [ -f "$case_dir/args" ]; then mapfile -t args <"$case_dir/args"; fi
+  if [ -f "$case_dir/stdin" ]; then input=$case_dir/stdin; fi
+  run_pinned "$exe" "${args[@]}" <"$input" >"$work/.stdout" 2>"$work/.stderr"
+  echo $? >"$work/.status"
 }
 
 transcript_failed=0
@@ -35,4 +53,13 @@ expect() {
   if [ ! -f "$expected" ] && [ -n "$optional" ]; then expected=/dev/null; fi
   diff -u --label "expected $label" --label "actual $label" "$expected" "$actual" ||
     transcript_failed=1
+}
+
+# expect_streams CASE_DIR WORK: the run's standard output, exit status and
+# error output against the case's stdout, status and stderr.
+expect_streams() {
+  local case_dir=$1 work=$2
+  expect "$work/.stdout" "$case_dir/stdout"
+  expect "$work/.status" "$case_dir/status"
+  expect "$work/.stderr" "$case_dir/stderr" optional
 }

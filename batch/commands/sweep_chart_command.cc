@@ -57,13 +57,14 @@ struct SweepChartCommand {
                "the values are positive and span a decade or more.") +
            wrap("COLUMN is a number column of the results: " +
                 listed_names(kNumberColumnNames) + ".") +
-           wrap("--compare-curve draws the slope model's range (d_interference, "
-                "solid, marked with the regimes) and the range on the "
-                "ground-wave curve (d_curve, dashed) on one chart; it needs a "
-                "receiver at ground level over --ground or --sigma and "
-                "--epsilon, and at most " +
-                std::to_string(kMostComparedValues) +
-                " points on a second --sweep.") +
+           wrap(
+               "--compare-curve draws the slope model's range (d_interference, "
+               "solid, marked with the regimes) and the range on the "
+               "ground-wave curve (d_curve, dashed) on one chart; it needs a "
+               "receiver at ground level over --ground or --sigma and "
+               "--epsilon, and at most " +
+               std::to_string(kMostComparedValues) +
+               " points on a second --sweep.") +
            sweep_help();
   }
 
