@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "batch/command.h"
+#include "batch/command_line.h"
 #include "batch/text_helpers.h"
 #include "model/real.h"
 #include "textio/error_output.h"
@@ -89,7 +92,10 @@ int run_cli(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
       return write_help(program, e);
-    report_error(std::string(e.what()) +
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    const std::optional<std::string> problem =
+        command_line_problem(program, args);
+    report_error(problem.value_or(e.what()) +
                  "\nRun 'looprange-batch --help' or 'looprange-batch COMMAND "
                  "--help' for the options.");
     return kExitBadInput;

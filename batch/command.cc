@@ -21,7 +21,7 @@ void add_format_option(CLI::App& command, OutputFormat& format) {
             for (const auto& [listed, listed_format] : kOutputFormats)
               if (listed == name) format = listed_format;
           },
-          help_line(kOutputFormat, std::nullopt, false))
+          help_line(kOutputFormat, std::nullopt, ""))
       ->check(known)
       ->type_name(value_name(kOutputFormat));
 }

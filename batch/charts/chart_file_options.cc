@@ -15,6 +15,8 @@ ChartFileOptions::ChartFileOptions(std::optional<double> default_width_px)
       }) {}
 
 void ChartFileOptions::check_format() const {
+  options_.whole_number(kChartWidth);
+  options_.whole_number(kChartHeight);
   try {
     plplot_device_for(std::string(options_.text(kChartFile)));
   } catch (const ChartError& e) {

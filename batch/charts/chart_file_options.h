@@ -22,7 +22,8 @@ class ChartFileOptions {
 
   void add_to(CLI::App& command) { options_.add_to(command); }
 
-  // Throws InputError when --output names no chart format: checked before
+  // Throws InputError when --output names no chart format or a size is
+  // refused: checked before
   // any work, so that a long sweep is not computed for nothing.
   void check_format() const;
 

@@ -4,8 +4,12 @@
 
 namespace looprange::batch {
 
-InputOptions::InputOptions(std::vector<InputUse> uses)
-    : uses_(std::move(uses)), texts_(uses_.size()), options_(uses_.size()) {}
+InputOptions::InputOptions(std::vector<InputUse> uses,
+                           std::string_view required_note)
+    : uses_(std::move(uses)),
+      required_note_(required_note),
+      texts_(uses_.size()),
+      options_(uses_.size()) {}
 
 void InputOptions::add_to(CLI::App& command) {
   for (std::size_t i = 0; i < uses_.size(); ++i) {
@@ -13,18 +17,12 @@ void InputOptions::add_to(CLI::App& command) {
     const Need need = uses_[i].need;
     const std::string name = option_name(input);
     // The parser marks what it requires; the help line says the rest.
-    const std::string help = help_line(input, uses_[i].default_value(),
-                                       need == Need::required_later);
+    const std::string help =
+        help_line(input, uses_[i].default_value(),
+                  need == Need::required_later ? required_note_ : "");
     CLI::Option* option = nullptr;
     if (input.kind == InputKind::flag) {
       option = command.add_flag(name, help);
-    } else if (input.kind == InputKind::whole_number) {
-      // The parser reads and checks whole numbers, with its own messages;
-      // the range is in the help line already, not beside the value name.
-      option = command.add_option(name, texts_[i].whole, help)
-                   ->check(CLI::Range(static_cast<int>(input.limits.lowest),
-                                      static_cast<int>(input.limits.highest))
-                               .description(""));
     } else if (input.repeatable) {
       option = command.add_option(name, texts_[i].many, help);
     } else {
@@ -68,7 +66,7 @@ int InputOptions::whole_number(const InputSpec& input) const {
   const std::size_t i = index_of(input);
   if (options_[i]->count() == 0)
     return static_cast<int>(uses_[i].default_value().value());
-  return texts_[i].whole;
+  return option_value(input, read_whole_number(texts_[i].one, input.limits));
 }
 
 std::string_view InputOptions::name(const InputSpec& input) const {

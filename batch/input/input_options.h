@@ -18,8 +18,10 @@ namespace looprange::batch {
 
 class InputOptions {
  public:
-  // The options in the order of `uses`, which is the order of the help.
-  explicit InputOptions(std::vector<InputUse> uses);
+  // The options in the order of `uses`, which is the order of the help;
+  // help says `required_note` of the inputs required after parsing.
+  explicit InputOptions(std::vector<InputUse> uses,
+                        std::string_view required_note = "required");
 
   // Adds an option for each use. Must not be copied or moved afterwards:
   // the parser keeps the places it writes the texts to.
@@ -39,7 +41,7 @@ class InputOptions {
   // The value given, or the default; throws InputError "--name: <reason>"
   // when it is refused. There must be one or the other.
   double number(const InputSpec& input) const;
-  int whole_number(const InputSpec& input) const;
+  int whole_number(const InputSpec& input) const;  // throws as number()
   // The name as listed.
   std::string_view name(const InputSpec& input) const;
 
@@ -51,12 +53,12 @@ class InputOptions {
   struct Texts {
     std::string one;
     std::vector<std::string> many;  // repeatable inputs
-    int whole = 0;                  // whole numbers, read by the parser
   };
 
   std::size_t index_of(const InputSpec& input) const;
 
   std::vector<InputUse> uses_;
+  std::string_view required_note_;
   std::vector<Texts> texts_;
   std::vector<CLI::Option*> options_;
 };

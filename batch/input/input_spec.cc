@@ -135,7 +135,8 @@ std::string range_text(const NumberLimits& limits) {
 }
 
 std::string help_line(const InputSpec& input,
-                      std::optional<double> default_number, bool required) {
+                      std::optional<double> default_number,
+                      std::string_view required_note) {
   std::string line(input.label);
   if (input.kind == InputKind::number || input.kind == InputKind::whole_number)
     line.append(", ").append(typed_range(input.limits));
@@ -144,7 +145,7 @@ std::string help_line(const InputSpec& input,
         .append(typed_number(*default_number, input.limits.prefixes));
   else if (!input.default_name.empty())
     line.append("; default ").append(input.default_name);
-  if (required) line.append("; required");
+  if (!required_note.empty()) line.append("; ").append(required_note);
   return line;
 }
 
@@ -156,6 +157,16 @@ Checked<double> read_number(std::string_view text, const NumberLimits& limits) {
   std::string reason(trim(text));
   return Refusal{reason.append(" is outside the accepted range, ")
                      .append(range_text(limits))};
+}
+
+Checked<int> read_whole_number(std::string_view text,
+                               const NumberLimits& limits) {
+  const Checked<double> number = read_number(text, limits);
+  if (!number) return Refusal{number.reason()};
+  // The limits keep a whole number well within an int.
+  if (*number != std::floor(*number))
+    return Refusal{in_quotes(trim(text)) + " is not a whole number"};
+  return static_cast<int>(*number);
 }
 
 Checked<bool> read_flag(std::string_view text) {

@@ -17,7 +17,7 @@ namespace looprange::batch {
 
 enum class InputKind {
   number,        // a decimal number with SI prefixes, within its limits
-  whole_number,  // a whole number within its limits, checked by the parser
+  whole_number,  // a whole number within its limits
   flag,          // an option without a value; yes or no in a scenario file
   name,          // one of a list of names
   text,          // any text: a file name, a title, a sweep axis
@@ -79,15 +79,21 @@ std::string range_text(const NumberLimits& limits);
 std::string typed_number(double value, std::string_view prefixes);
 
 // The help line of an input as a command takes it: the label, the accepted
-// range, the default and whether it is required:
+// range, the default and `required_note` when it is required ("required",
+// "required unless swept"; empty when it is not):
 // "Measuring distance, 0.01 to 10k m; default 10".
 std::string help_line(const InputSpec& input,
-                      std::optional<double> default_number, bool required);
+                      std::optional<double> default_number,
+                      std::string_view required_note);
 
 // The value `text` gives, or why it is refused; the reason does not name
 // the input ("5k is outside the accepted range, 9 kHz to 30 MHz"). Blanks
 // around the text are ignored.
 Checked<double> read_number(std::string_view text, const NumberLimits& limits);
+
+// As read_number(), for a whole number: "'12.5' is not a whole number".
+Checked<int> read_whole_number(std::string_view text,
+                               const NumberLimits& limits);
 
 // yes/no, y/n, true/false or 1/0, in any case.
 Checked<bool> read_flag(std::string_view text);

@@ -103,23 +103,26 @@ TEST(InputSpec, GeneratesTheHelpLine) {
   struct Case {
     const InputSpec* input;
     std::optional<double> default_number;
-    bool required;
+    const char* required_note;
     const char* expected;
   };
   const Case cases[] = {
-      {&kFrequency, std::nullopt, true, "Frequency, 9k to 30M Hz; required"},
-      {&kMeasuringDistance, 10, false,
+      {&kFrequency, std::nullopt, "required",
+       "Frequency, 9k to 30M Hz; required"},
+      {&kFrequency, std::nullopt, "required unless swept",
+       "Frequency, 9k to 30M Hz; required unless swept"},
+      {&kMeasuringDistance, 10, "",
        "Measuring distance, 0.01 to 10k m; default 10"},
-      {&kBandwidth, 2700, false,
-       "Receiver bandwidth, 1 to 100M Hz; default 2.7k"},
-      {&kChartWidth, 1600, false, "Width, 200 to 20000 px; default 1600"},
-      {&kOutputFormat, std::nullopt, false, "Output format; default text"},
-      {&kAirborne, std::nullopt, false,
+      {&kBandwidth, 2700, "", "Receiver bandwidth, 1 to 100M Hz; default 2.7k"},
+      {&kChartWidth, 1600, "", "Width, 200 to 20000 px; default 1600"},
+      {&kOutputFormat, std::nullopt, "", "Output format; default text"},
+      {&kAirborne, std::nullopt, "",
        "Receiver airborne (free space); default: at ground"},
-      {&kGround, std::nullopt, false, "A standard ground (listed below)"},
+      {&kGround, std::nullopt, "", "A standard ground (listed below)"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(help_line(*c.input, c.default_number, c.required), c.expected)
+    EXPECT_EQ(help_line(*c.input, c.default_number, c.required_note),
+              c.expected)
         << c.input->name;
 }
 

@@ -125,8 +125,9 @@ Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming) {
       [&in](const InputSpec& input) { return has(in, input); }, naming);
 }
 
-ScenarioOptions::ScenarioOptions()
-    : options_({scenario_uses().begin(), scenario_uses().end()}) {}
+ScenarioOptions::ScenarioOptions(bool swept)
+    : options_({scenario_uses().begin(), scenario_uses().end()},
+               swept ? "required unless swept" : "required") {}
 
 ScenarioInputs ScenarioOptions::read() const {
   ScenarioInputs inputs;

@@ -61,7 +61,9 @@ Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 // The fields as options of a command (range, sweep).
 class ScenarioOptions {
  public:
-  ScenarioOptions();
+  // `swept`: a required input may come from a sweep instead, which help
+  // says.
+  explicit ScenarioOptions(bool swept = false);
 
   void add_to(CLI::App& command) { options_.add_to(command); }
 

@@ -18,7 +18,8 @@ void set_point(ScenarioInputs& inputs, const SweepPlan& plan, long i, long j) {
 
 }  // namespace
 
-SweepOptions::SweepOptions() : axes_({{&kSweepAxis, Need::required}}) {}
+SweepOptions::SweepOptions()
+    : axes_({{&kSweepAxis, Need::required}}), scenario_(true) {}
 
 void SweepOptions::add_to(CLI::App& command) {
   axes_.add_to(command);
