@@ -23,7 +23,8 @@ std::string description() {
              "with radio receivers, for scripted studies.") +
          wrap(
              "Frequencies are in Hz and distances in m; numbers take SI "
-             "prefixes where one would type them (125k, 13.56M). Output is "
+             "prefixes where one would type them (125k, 13.56M) and may end "
+             "in the option's own unit (13.56MHz, 3 km, 60dBuA/m). Output is "
              "text (aligned, with units), CSV or JSON (numbers in full "
              "precision; keys are the calculation record's field names).") +
          wrap(

@@ -150,7 +150,7 @@ std::string help_line(const InputSpec& input,
 }
 
 Checked<double> read_number(std::string_view text, const NumberLimits& limits) {
-  Checked<double> number = parse_si_number(text, limits.prefixes);
+  Checked<double> number = parse_si_number(text, limits.prefixes, limits.unit);
   if (!number) return number;
   // Written so that NaN fails too.
   if (*number >= limits.lowest && *number <= limits.highest) return number;

@@ -1,7 +1,10 @@
 #include "batch/input/si_number.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "batch/text_helpers.h"
 
@@ -15,7 +18,60 @@ constexpr int kPrefixExponents[] = {-12, -9, -6, -3, 3, 6, 9};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// A unit as engineers write it, compared with the unit the value takes:
+// micro as u or as the Greek letter, the case free on units of more than
+// one letter, where no prefix can be mistaken for the unit.
+bool is_unit(std::string_view written, std::string_view unit) {
+  std::string plain;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const std::string_view rest = written.substr(i);
+    if (rest.starts_with("\xC2\xB5") || rest.starts_with("\xCE\xBC")) {
+      plain += 'u';
+      ++i;
+    } else {
+      plain += written[i];
+    }
+  }
+  if (plain == unit) return true;
+  if (unit.size() < 2 || plain.size() != unit.size()) return false;
+  for (std::size_t i = 0; i < unit.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(plain[i])) !=
+        std::tolower(static_cast<unsigned char>(unit[i])))
+      return false;
+  return true;
+}
+
+// Units start with a letter, or with the micro sign or Greek mu.
+bool starts_like_unit(std::string_view written) {
+  const unsigned char first = static_cast<unsigned char>(written[0]);
+  return std::isalpha(first) || first == 0xC2 || first == 0xCE;
+}
+
+// The power of ten of a prefix written before a unit: SI's letters, and K,
+// which is kilo to anyone writing KHz.
+std::optional<int> unit_prefix_exponent(char letter) {
+  if (letter == 'K') return 3;
+  const std::size_t known = kAllPrefixes.find(letter);
+  if (known == std::string_view::npos) return std::nullopt;
+  return kPrefixExponents[known];
+}
+
+struct UnitNames {
+  std::string_view unit, words;
+};
+constexpr UnitNames kUnitNames[] = {{"Hz", "hertz"},
+                                    {"m", "metres"},
+                                    {"S/m", "siemens per metre"},
+                                    {"px", "pixels"}};
+
 }  // namespace
+
+std::string unit_words(std::string_view unit) {
+  for (const UnitNames& names : kUnitNames)
+    if (names.unit == unit)
+      return std::string(names.words) + " (" + std::string(unit) + ")";
+  return std::string(unit);
+}
 
 int si_prefix_exponent(char letter) {
   const std::size_t known = kAllPrefixes.find(letter);
@@ -23,7 +79,8 @@ int si_prefix_exponent(char letter) {
 }
 
 Checked<double> parse_si_number(std::string_view text,
-                                std::string_view prefixes) {
+                                std::string_view prefixes,
+                                std::string_view unit) {
   const std::string_view number = trim(text);
   if (number.empty()) return Refusal{"no value given"};
   const std::string not_a_number = in_quotes(number) + " is not a number";
@@ -54,6 +111,32 @@ Checked<double> parse_si_number(std::string_view text,
     for (; i < number.size() && is_digit(number[i]); ++i)
       if (exponent < 100000) exponent = exponent * 10 + (number[i] - '0');
     if (exponent_negative) exponent = -exponent;
+  }
+
+  // The unit, with its prefix, or a prefix alone.
+  if (i < number.size() && !unit.empty()) {
+    std::size_t start = i;
+    while (start < number.size() &&
+           (number[start] == ' ' || number[start] == '\t'))
+      ++start;
+    const std::string_view written = number.substr(start);
+    const bool dB = unit.starts_with("dB");
+    if (is_unit(written, unit)) {
+      i = number.size();
+    } else if (const std::optional<int> shift =
+                   written.size() > 1 && !dB ? unit_prefix_exponent(written[0])
+                                             : std::nullopt;
+               shift && is_unit(written.substr(1), unit)) {
+      exponent += *shift;
+      i = number.size();
+    } else if (written.size() == 1 || !starts_like_unit(written)) {
+      // A prefix alone, or no unit at all: read as without a unit.
+      i = start;
+    } else {
+      return Refusal{in_quotes(number) + ": " + std::string(written) +
+                     " is not a unit of this value, which takes " +
+                     unit_words(unit)};
+    }
   }
 
   if (i < number.size()) {
