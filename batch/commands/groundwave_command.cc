@@ -1,18 +1,30 @@
 // looprange-batch groundwave: the ground-wave field of 1 kW over a smooth
-// earth.
+// earth, at one distance or over a span of distances.
+#include <array>
+#include <string>
 #include <vector>
 
 #include "batch/command.h"
 #include "batch/input/input_options.h"
 #include "batch/input/input_table.h"
+#include "batch/output/item_rows.h"
+#include "batch/output/notes.h"
 #include "batch/output/result_output.h"
 #include "batch/output/scenario_notes.h"
 #include "batch/output/value_text.h"
+#include "batch/sweep/sweep_axis.h"
 #include "batch/text_helpers.h"
 #include "model/groundwave.h"
 
 namespace looprange::batch {
 namespace {
+
+// The columns of the text table over distances: what varies.
+constexpr TextColumn kDistanceTable[]{
+    {"distance", "m", 12, false},
+    {"E", "dBuV/m", 12, false},
+    {"method", "", 14, true},
+};
 
 struct GroundwaveCommand {
   InputOptions options{{
@@ -21,6 +33,8 @@ struct GroundwaveCommand {
       {&kSigma},
       {&kEpsilon},
       {&kGroundwaveDistance},
+      {&kGroundwaveDistances},
+      {&kRefractivity},
   }};
   OutputFormat format = OutputFormat::text;
 
@@ -30,28 +44,74 @@ struct GroundwaveCommand {
     return {"", "", options.number(kSigma), options.number(kEpsilon)};
   }
 
+  // The distances of --distances, or none when it is not given.
+  std::optional<SweepPoints> read_distances() const {
+    if (!options.given(kGroundwaveDistances)) return std::nullopt;
+    if (options.given(kGroundwaveDistance))
+      throw InputError{refusal_message(kGroundwaveDistances,
+                                       InputNaming::option,
+                                       "give it or --distance, not both")};
+    return option_value(kGroundwaveDistances,
+                        parse_sweep_points(options.text(kGroundwaveDistances),
+                                           kGroundwaveDistanceLimits, ""));
+  }
+
   int run(TextOutput& out) const {
     const double freq = options.number(kFrequency);
     options.check({&kGroundChoice, 1});
     const Ground ground = read_ground();
-    const double d = options.number(kGroundwaveDistance);
-    // Within 10 km the flat formula always gives a value.
-    const double field =
-        groundwave_field({freq, ground.sigma, ground.epsilon_r}, d)
-            .E_dBuV_m.value();
+    const double refractivity = options.number(kRefractivity);
+    const std::optional<SweepPoints> distances = read_distances();
+    const double single_distance =
+        distances ? 0 : options.number(kGroundwaveDistance);
 
+    NoteList notes;
+    if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
+    std::vector<std::string> lines = groundwave_notes(freq);
+    for (std::string& line : note_lines(notes)) lines.push_back(line);
+
+    // One curve: the roots of the residue series are found once for every
+    // distance.
+    const GroundwaveCurve curve(
+        {freq, ground.sigma, ground.epsilon_r, refractivity});
     const Value name = ground.name.empty() ? Value() : Value(ground.name);
-    const std::vector<OutputItem> items{
-        {"freq", "Frequency", "Hz", freq},
-        {"ground", "Ground", "", name},
-        {"sigma", "Conductivity", "S/m", ground.sigma},
-        {"epsilon", "Relative permittivity", "", ground.epsilon_r},
-        {"distance", "Distance", "m", d},
-        {"E", "Ground-wave field of 1 kW", "dBuV/m", field},
-        {"flat_earth_limit", "Flat-earth limit", "m", switch_distance_m(freq)},
+    std::string_view refusal;  // the model's reason, where it had no value
+    // Existing keys first, in their order; the later ones after them.
+    const auto items_at = [&](double d) {
+      const GroundwaveField field = curve.field(d);
+      if (!field.E_dBuV_m) refusal = field.refusal;
+      const Value E =
+          field.E_dBuV_m ? Value(*field.E_dBuV_m) : Value(NoNumber{"no value"});
+      return std::array<OutputItem, 11>{{
+          {"freq", "Frequency", "Hz", freq},
+          {"ground", "Ground", "", name},
+          {"sigma", "Conductivity", "S/m", ground.sigma},
+          {"epsilon", "Relative permittivity", "", ground.epsilon_r},
+          {"distance", "Distance", "m", d},
+          {"E", "Ground-wave field of 1 kW", "dBuV/m", E},
+          {"flat_earth_limit", "Flat-earth limit", "m",
+           curve.switch_distance_m()},
+          {"refractivity", "Surface refractivity N_s", "", refractivity},
+          {"switch_distance", "Residue series from", "m",
+           curve.switch_distance_m()},
+          {"method", "Method", "", method_name(field.method)},
+          {"notes", "Notes", "", notes.codes()},
+      }};
     };
-    write_single_result(out, format, items, groundwave_notes(freq));
-    return kExitSuccess;
+
+    if (!distances) {
+      write_single_result(out, format, items_at(single_distance), lines);
+    } else {
+      ItemRows rows(out, format, kDistanceTable, lines);
+      for (long i = 0; i < distances->count; ++i)
+        rows.add_row(items_at(distances->at(i)));
+      rows.finish();
+    }
+    if (refusal.empty()) return kExitSuccess;
+    report_error("no ground-wave field from " +
+                 shortest_text(curve.switch_distance_m()) +
+                 " m on over this ground: " + std::string(refusal));
+    return kExitBadInput;
   }
 
   void add_options(CLI::App& app) { options.add_to(app); }
@@ -61,7 +121,15 @@ struct GroundwaveCommand {
         "level (gain 4.77 dBi: 299.854 mV/m at 1 km over perfect ground), "
         "received at ground level, over a smooth homogeneous earth. Method: "
         "flat earth with a curvature correction below 80/f(MHz)^(1/3) km, the "
-        "residue series beyond; no sky wave.");
+        "residue series beyond; no sky wave. Below 10 kHz, where the ITU-R "
+        "P.368 curves start, the model is extrapolated.");
+    footer += wrap(
+        "Distances are in metres with the prefixes k and M, up to 10M (or "
+        "10000k). --distances, in place of --distance, gives COUNT distances "
+        "from FROM to TO, both included, evenly spaced (lin, the default) or "
+        "evenly spaced in the logarithm (log), as the axes of sweep: "
+        "1k:10M:61:log. N_s sets the effective earth radius (8729.28 km at "
+        "315).");
     footer += wrap(choice_help(kGroundChoice));
     footer += "Grounds:\n";
     for (const Ground& g : standard_grounds()) {

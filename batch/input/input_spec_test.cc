@@ -34,7 +34,7 @@ TEST(InputSpec, WritesTheAcceptedRangeForHelpAndForMessages) {
       {&kFrequency, "9k to 30M Hz", "9 kHz to 30 MHz"},
       {&kBandwidth, "1 to 100M Hz", "1 Hz to 100 MHz"},
       {&kMeasuringDistance, "0.01 to 10k m", "0.01 m to 10 km"},
-      {&kGroundwaveDistance, "1 to 10k m", "1 m to 10 km"},
+      {&kGroundwaveDistance, "1 to 10M m", "1 m to 10 Mm"},
       {&kFieldLimit, "-100 to 200 dBuA/m", "-100 to 200 dBuA/m"},
       {&kNoise, "-100 to 200 dBuV/m", "-100 to 200 dBuV/m"},
       {&kSigma, "0 to 1e8 S/m", "0 to 1e8 S/m"},

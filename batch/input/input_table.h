@@ -13,6 +13,7 @@
 #include "batch/input/input_spec.h"
 #include "batch/scenario.h"
 #include "chart/chart.h"
+#include "model/groundwave.h"
 
 namespace looprange::batch {
 
@@ -116,12 +117,28 @@ inline constexpr InputSpec kBroadband{
     .label = "Broadband interference; default: single frequency",
     .kind = InputKind::flag,
 };
+// Distances over the earth are in metres like every other length, with
+// the prefixes k and M for long paths (10000k or 10M for 10 000 km).
+inline constexpr NumberLimits kGroundwaveDistanceLimits{"m", "kM", 1, 10e6};
 inline constexpr InputSpec kGroundwaveDistance{
     .name = "distance",
     .label = "Distance",
     .kind = InputKind::number,
-    .limits = {"m", "k", 1, 10e3},
+    .limits = kGroundwaveDistanceLimits,
     .default_number = 1000,
+};
+inline constexpr InputSpec kGroundwaveDistances{
+    .name = "distances",
+    .label = "Distances FROM:TO:COUNT[:lin|log]",
+    .kind = InputKind::text,
+    .value_name = "SPAN",
+};
+inline constexpr InputSpec kRefractivity{
+    .name = "refractivity",
+    .label = "Surface refractivity N_s",
+    .kind = InputKind::number,
+    .limits = {"", "", 250, 400},
+    .default_number = kDefaultRefractivity,
 };
 inline constexpr InputSpec kEnvironment{
     .name = "environment",

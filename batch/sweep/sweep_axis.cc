@@ -22,7 +22,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 }  // namespace
 
-double SweepAxis::at(long i) const {
+double SweepPoints::at(long i) const {
   if (i <= 0) return from;
   if (i >= count - 1) return to;
   const double t = static_cast<double>(i) / static_cast<double>(count - 1);
@@ -36,6 +36,47 @@ double SweepAxis::at(long i) const {
   return std::clamp(value, std::min(from, to), std::max(from, to));
 }
 
+Checked<SweepPoints> parse_sweep_points(std::string_view text,
+                                        const NumberLimits& limits,
+                                        std::string_view name) {
+  const std::vector<std::string_view> parts = split(text, ':');
+  if (parts.size() != 3 && parts.size() != 4)
+    return Refusal{in_quotes(text) +
+                   " is not FROM:TO:COUNT or FROM:TO:COUNT:lin|log"};
+  // "distance TO: ...", or "TO: ..." without a name.
+  const std::string lead = name.empty() ? "" : std::string(name) + " ";
+
+  const Checked<double> from = read_number(parts[0], limits);
+  if (!from) return Refusal{lead + "FROM: " + from.reason()};
+  const Checked<double> to = read_number(parts[1], limits);
+  if (!to) return Refusal{lead + "TO: " + to.reason()};
+  SweepPoints points;
+  points.from = *from;
+  points.to = *to;
+
+  const Checked<double> count = parse_si_number(parts[2], "k");
+  if (!count) return Refusal{lead + "COUNT: " + count.reason()};
+  if (*count != std::floor(*count) || *count < 2 || *count > kMaxSweepPoints)
+    return Refusal{lead + "COUNT: " + in_quotes(parts[2]) +
+                   " is not a whole number from 2 to " +
+                   std::to_string(kMaxSweepPoints)};
+  points.count = static_cast<long>(*count);
+
+  const std::string_view scale = parts.size() == 4 ? parts[3] : "lin";
+  // "distance: the scale ...", or "the scale ..." without a name.
+  const std::string about = name.empty() ? "" : std::string(name) + ": ";
+  if (scale == "log") {
+    points.logarithmic = true;
+    if (points.from <= 0 || points.to <= 0)
+      return Refusal{about +
+                     "a logarithmic sweep needs FROM and TO above zero"};
+  } else if (scale != "lin") {
+    return Refusal{about + "the scale " + in_quotes(scale) +
+                   " is neither lin nor log"};
+  }
+  return points;
+}
+
 Checked<SweepAxis> parse_sweep_axis(std::string_view text) {
   const std::vector<std::string_view> parts = split(text, ':');
   if (parts.size() != 4 && parts.size() != 5)
@@ -44,38 +85,11 @@ Checked<SweepAxis> parse_sweep_axis(std::string_view text) {
   const Checked<std::string_view> field_name =
       read_name(parts[0], kNumericFields);
   if (!field_name) return Refusal{field_name.reason()};
-  SweepAxis axis;
-  axis.field = find_scenario_field(*field_name);
-  axis.member = std::get<NumberMember>(axis.field->member);
-  const NumberLimits& limits = axis.field->input->limits;
-  const std::string name(*field_name);
-
-  const Checked<double> from = read_number(parts[1], limits);
-  if (!from) return Refusal{name + " FROM: " + from.reason()};
-  const Checked<double> to = read_number(parts[2], limits);
-  if (!to) return Refusal{name + " TO: " + to.reason()};
-  axis.from = *from;
-  axis.to = *to;
-
-  const Checked<double> count = parse_si_number(parts[3], "k");
-  if (!count) return Refusal{name + " COUNT: " + count.reason()};
-  if (*count != std::floor(*count) || *count < 2 || *count > kMaxSweepPoints)
-    return Refusal{name + " COUNT: " + in_quotes(parts[3]) +
-                   " is not a whole number from 2 to " +
-                   std::to_string(kMaxSweepPoints)};
-  axis.count = static_cast<long>(*count);
-
-  const std::string_view scale = parts.size() == 5 ? parts[4] : "lin";
-  if (scale == "log") {
-    axis.logarithmic = true;
-    if (axis.from <= 0 || axis.to <= 0)
-      return Refusal{name +
-                     ": a logarithmic sweep needs FROM and TO above zero"};
-  } else if (scale != "lin") {
-    return Refusal{name + ": the scale " + in_quotes(scale) +
-                   " is neither lin nor log"};
-  }
-  return axis;
+  const ScenarioField* field = find_scenario_field(*field_name);
+  const Checked<SweepPoints> points = parse_sweep_points(
+      text.substr(parts[0].size() + 1), field->input->limits, *field_name);
+  if (!points) return Refusal{points.reason()};
+  return SweepAxis{*points, field, std::get<NumberMember>(field->member)};
 }
 
 }  // namespace looprange::batch

@@ -1,21 +1,22 @@
-// One swept input of `sweep`: NAME:FROM:TO:COUNT[:lin|log], e.g.
-// "frequency:9k:30M:200:log". COUNT points from FROM to TO, both included,
-// evenly spaced or evenly spaced in the logarithm.
+// Points over a range, FROM:TO:COUNT[:lin|log]: COUNT points from FROM to
+// TO, both included, evenly spaced or evenly spaced in the logarithm. One
+// swept input of `sweep` is NAME:FROM:TO:COUNT[:lin|log], e.g.
+// "frequency:9k:30M:200:log"; the distances of `groundwave` are the same
+// without the NAME.
 #ifndef LOOPRANGE_BATCH_SWEEP_SWEEP_AXIS_H_
 #define LOOPRANGE_BATCH_SWEEP_SWEEP_AXIS_H_
 
 #include <string_view>
 
 #include "batch/input/checked.h"
+#include "batch/input/input_spec.h"
 #include "batch/input/scenario_fields.h"
 
 namespace looprange::batch {
 
 inline constexpr long kMaxSweepPoints = 10'000'000;
 
-struct SweepAxis {
-  const ScenarioField* field = nullptr;  // a number field
-  NumberMember member = nullptr;         // where the scenario keeps it
+struct SweepPoints {
   double from = 0;
   double to = 0;
   long count = 0;  // 2 to kMaxSweepPoints
@@ -26,9 +27,21 @@ struct SweepAxis {
   double at(long i) const;
 };
 
-// FROM and TO are read like the field's option (SI prefixes, limits);
-// COUNT is a whole number, "k" allowed (1k); a logarithmic sweep needs
-// FROM and TO above zero. A refusal says which part is wrong.
+struct SweepAxis : SweepPoints {
+  const ScenarioField* field = nullptr;  // a number field
+  NumberMember member = nullptr;         // where the scenario keeps it
+};
+
+// FROM:TO:COUNT[:lin|log]. FROM and TO are read with `limits` (SI
+// prefixes, range); COUNT is a whole number, "k" allowed (1k); a
+// logarithmic sweep needs FROM and TO above zero. A refusal says which part
+// is wrong, after `name` where it is not empty ("distance TO: ...").
+Checked<SweepPoints> parse_sweep_points(std::string_view text,
+                                        const NumberLimits& limits,
+                                        std::string_view name);
+
+// NAME is a numeric field, FROM and TO are read like its option; otherwise
+// as parse_sweep_points() with the NAME.
 Checked<SweepAxis> parse_sweep_axis(std::string_view text);
 
 }  // namespace looprange::batch

@@ -1,5 +1,7 @@
 #include "batch/sweep/sweep_axis.h"
 
+#include "batch/input/input_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +106,53 @@ TEST(SweepAxis, RefusesMalformedAxes) {
     const Checked<SweepAxis> parsed = parse_sweep_axis(c.text);
     EXPECT_FALSE(parsed.ok()) << c.text;
     EXPECT_EQ(parsed.reason(), c.error) << c.text;
+  }
+}
+
+// The same reader without a NAME, as groundwave takes its distances: the
+// parts are named alone, and the limits are the caller's.
+TEST(SweepPoints, ReadsARangeWithoutAName) {
+  struct Case {
+    const char* text;
+    double from, to;
+    long count;
+    bool logarithmic;
+  };
+  const Case accepted[] = {
+      {"1:10M:61:log", 1, 10e6, 61, true},
+      {"10000k:1k:3", 10e6, 1e3, 3, false},
+      {"1k:100k:2:lin", 1e3, 100e3, 2, false},
+  };
+  for (const Case& c : accepted) {
+    const Checked<SweepPoints> points =
+        parse_sweep_points(c.text, kGroundwaveDistanceLimits, "");
+    ASSERT_TRUE(points.ok()) << c.text << ": " << points.reason();
+    EXPECT_EQ(points->from, c.from) << c.text;
+    EXPECT_EQ(points->to, c.to) << c.text;
+    EXPECT_EQ(points->count, c.count) << c.text;
+    EXPECT_EQ(points->logarithmic, c.logarithmic) << c.text;
+  }
+
+  struct Refused {
+    const char* text;
+    const char* error;
+  };
+  const Refused refused[] = {
+      {"1:10", "'1:10' is not FROM:TO:COUNT or FROM:TO:COUNT:lin|log"},
+      {"distance:1:10:3", "FROM: 'distance' is not a number"},
+      {"0:10:3", "FROM: 0 is outside the accepted range, 1 m to 10 Mm"},
+      {"-1k:10:3", "FROM: -1k is outside the accepted range, 1 m to 10 Mm"},
+      {"1:10001k:3", "TO: 10001k is outside the accepted range, 1 m to 10 Mm"},
+      {"1:10m:3",
+       "TO: '10m': the prefix 'm' is not accepted here (accepted: k, M)"},
+      {"1:10:1", "COUNT: '1' is not a whole number from 2 to 10000000"},
+      {"1:10:3:exp", "the scale 'exp' is neither lin nor log"},
+  };
+  for (const Refused& c : refused) {
+    const Checked<SweepPoints> points =
+        parse_sweep_points(c.text, kGroundwaveDistanceLimits, "");
+    EXPECT_FALSE(points.ok()) << c.text;
+    EXPECT_EQ(points.reason(), c.error) << c.text;
   }
 }
 
