@@ -48,9 +48,9 @@ struct GroundwaveCommand {
   std::optional<SweepPoints> read_distances() const {
     if (!options.given(kGroundwaveDistances)) return std::nullopt;
     if (options.given(kGroundwaveDistance))
-      throw InputError{refusal_message(kGroundwaveDistances,
-                                       InputNaming::option,
-                                       "give it or --distance, not both")};
+      throw InputError{
+          refusal_message(kGroundwaveDistances, InputNaming::option,
+                          "give --distance or --distances, not both")};
     return option_value(kGroundwaveDistances,
                         parse_sweep_points(options.text(kGroundwaveDistances),
                                            kGroundwaveDistanceLimits, ""));
