@@ -1,6 +1,7 @@
 // looprange-batch groundwave: the ground-wave field of 1 kW over a smooth
 // earth, at one distance or over a span of distances.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,9 +109,10 @@ struct GroundwaveCommand {
       rows.finish();
     }
     if (refusal.empty()) return kExitSuccess;
-    report_error("no ground-wave field from " +
-                 shortest_text(curve.switch_distance_m()) +
-                 " m on over this ground: " + std::string(refusal));
+    std::string from;
+    append_readable(from, curve.switch_distance_m());
+    report_error("no ground-wave field over this ground from " + from +
+                 " m on: " + std::string(refusal));
     return kExitBadInput;
   }
 
