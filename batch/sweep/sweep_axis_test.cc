@@ -122,6 +122,7 @@ TEST(SweepPoints, ReadsARangeWithoutAName) {
       {"1:10M:61:log", 1, 10e6, 61, true},
       {"10000k:1k:3", 10e6, 1e3, 3, false},
       {"1k:100k:2:lin", 1e3, 100e3, 2, false},
+      {"1m:10Mm:3", 1, 10e6, 3, false},
   };
   for (const Case& c : accepted) {
     const Checked<SweepPoints> points =
@@ -143,8 +144,8 @@ TEST(SweepPoints, ReadsARangeWithoutAName) {
       {"0:10:3", "FROM: 0 is outside the accepted range, 1 m to 10 Mm"},
       {"-1k:10:3", "FROM: -1k is outside the accepted range, 1 m to 10 Mm"},
       {"1:10001k:3", "TO: 10001k is outside the accepted range, 1 m to 10 Mm"},
-      {"1:10m:3",
-       "TO: '10m': the prefix 'm' is not accepted here (accepted: k, M)"},
+      {"1:10Hz:3",
+       "TO: '10Hz': Hz is not a unit of this value, which takes metres (m)"},
       {"1:10:1", "COUNT: '1' is not a whole number from 2 to 10000000"},
       {"1:10:3:exp", "the scale 'exp' is neither lin nor log"},
   };
