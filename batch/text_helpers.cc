@@ -4,6 +4,13 @@ namespace looprange::batch {
 namespace {
 
 constexpr std::size_t kLineWidth = 78;
+// A message quotes this much of a user's text: enough to find it, short
+// enough that a field of a megabyte does not flood the terminal.
+constexpr std::size_t kMostQuotedBytes = 40;
+
+bool is_utf8_continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -14,12 +21,41 @@ std::string_view trim(std::string_view text) {
   return text;
 }
 
+std::string printable(std::string_view text) {
+  std::string_view shown = text;
+  if (text.size() > kMostQuotedBytes) {
+    std::size_t cut = kMostQuotedBytes;
+    while (cut > 0 && is_utf8_continuation(text[cut])) --cut;
+    shown = text.substr(0, cut);
+  }
+  std::string out;
+  out.reserve(shown.size() + 4);
+  for (const char c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+  if (shown.size() < text.size()) out += "…";
+  return out;
+}
+
 // Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + string.
 std::string in_quotes(std::string_view text) {
   std::string out;
-  out.reserve(text.size() + 2);
   out += '\'';
-  out += text;
+  out += printable(text);
   out += '\'';
   return out;
 }

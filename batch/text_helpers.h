@@ -1,5 +1,6 @@
 // Text helpers shared by messages and help texts: blanks trimmed, lists
-// joined, a user's text quoted, paragraphs wrapped to a terminal's width.
+// joined, a user's text made printable and quoted, paragraphs wrapped to a
+// terminal's width.
 #ifndef LOOPRANGE_BATCH_TEXT_HELPERS_H_
 #define LOOPRANGE_BATCH_TEXT_HELPERS_H_
 
@@ -25,7 +26,13 @@ std::string join(const Parts& parts, std::string_view separator) {
   return text;
 }
 
-// A user's text as messages show it: in single quotes.
+// A user's text as a message shows it, safe on a terminal and short: each
+// control byte written as an escape (\r, \n, \t, \x00 .. \x1f, \x7f), and
+// a text longer than 40 bytes cut to its first 40 (not inside a UTF-8
+// character) and "…".
+std::string printable(std::string_view text);
+
+// printable(text) in single quotes.
 std::string in_quotes(std::string_view text);
 
 // `paragraph` broken between words into lines of at most 78 characters

@@ -1,8 +1,12 @@
-// looprange-batch batch FILE: one scenario per CSV row, one result row each.
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+// looprange-batch batch FILE: one scenario per CSV row, one result row each,
+// streamed: each row is read, computed and written before the next is read,
+// so that memory stays the same whatever the size of the file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "batch/command.h"
@@ -10,65 +14,54 @@
 #include "batch/input/input_options.h"
 #include "batch/input/input_table.h"
 #include "batch/input/scenario_fields.h"
+#include "batch/input/scenario_file.h"
 #include "batch/output/result_output.h"
 #include "batch/text_helpers.h"
 
 namespace looprange::batch {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ostringstream text;
-  if (path == "-") {
-    text << std::cin.rdbuf();
-    return text.str();
+// The scenario file open for reading: standard input for "-".
+class ScenarioSource {
+ public:
+  explicit ScenarioSource(const std::string& path)
+      : name_(path == "-" ? "standard input" : printable(path)) {
+    if (path == "-") {
+      fd_ = STDIN_FILENO;
+    } else {
+      fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd_ < 0) throw unreadable(errno);
+      owned_ = true;
+    }
+    struct stat status;
+    if (::fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
+      close();
+      throw InputError{name_ + ": is a directory, not a scenario file"};
+    }
   }
-  if (std::filesystem::is_directory(path))
-    throw InputError{path + ": is a directory, not a scenario file"};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw InputError{path + ": cannot be read"};
-  text << file.rdbuf();
-  if (file.bad()) throw InputError{path + ": cannot be read"};
-  return text.str();
-}
+  ScenarioSource(const ScenarioSource&) = delete;
+  ScenarioSource& operator=(const ScenarioSource&) = delete;
+  ~ScenarioSource() { close(); }
 
-// The scenario field of each column, from the header record.
-std::vector<const ScenarioField*> header_fields(const CsvRecord& header,
-                                                const std::string& path) {
-  const std::string where = path + " line " + std::to_string(header.line);
-  if (!header.error.empty()) throw InputError{where + ": " + header.error};
-  std::vector<const ScenarioField*> fields;
-  for (const std::string& name : header.fields) {
-    const ScenarioField* field = find_scenario_field(name);
-    if (!field)
-      throw InputError{where + ": " + in_quotes(name) +
-                       " is not a scenario input; the columns are " +
-                       field_names()};
-    for (const ScenarioField* seen : fields)
-      if (seen == field)
-        throw InputError{where + ": the column " + name + " appears twice"};
-    fields.push_back(field);
-  }
-  return fields;
-}
+  int fd() const { return fd_; }
+  // How messages name the file: its path, or "standard input".
+  const std::string& name() const { return name_; }
 
-// The scenario of one record, or the message of the first problem in it.
-std::string read_scenario(const CsvRecord& record,
-                          const std::vector<const ScenarioField*>& fields,
-                          ScenarioInputs& inputs) {
-  if (!record.error.empty()) return record.error;
-  if (record.fields.size() != fields.size())
-    return "has " + std::to_string(record.fields.size()) +
-           " fields where the header has " + std::to_string(fields.size());
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (record.fields[i].find_first_not_of(" \t") == std::string::npos)
-      continue;  // empty: the field's default
-    const Checked<> set = set_field(inputs, *fields[i], record.fields[i]);
-    if (!set)
-      return refusal_message(*fields[i]->input, InputNaming::column,
-                             set.reason());
+  // "FILE: cannot be read: <the system's reason>".
+  InputError unreadable(int error) const {
+    return InputError{name_ + ": cannot be read: " + std::strerror(error)};
   }
-  return check_scenario(inputs, InputNaming::column).reason();
-}
+
+ private:
+  void close() {
+    if (owned_) ::close(fd_);
+    owned_ = false;
+  }
+
+  std::string name_;
+  int fd_ = -1;
+  bool owned_ = false;
+};
 
 // What an empty field takes: "distance 10 m, airborne and broadband no".
 std::string defaults_text() {
@@ -93,29 +86,46 @@ struct BatchCommand {
   OutputFormat format = OutputFormat::text;
 
   int run(TextOutput& out) const {
-    const std::string path(options.text(kScenarioFile));
-    const std::vector<CsvRecord> records = read_csv(read_file(path));
-    if (records.empty()) throw InputError{path + ": no header line"};
-    const std::vector<const ScenarioField*> fields =
-        header_fields(records.front(), path);
+    const ScenarioSource source(std::string(options.text(kScenarioFile)));
+    try {
+      return run_rows(source, out);
+    } catch (const CsvReadError& e) {
+      throw source.unreadable(e.error);
+    }
+  }
 
-    RowOutput rows(out, format);
+  int run_rows(const ScenarioSource& source, TextOutput& out) const {
+    CsvReader reader(source.fd());
+    // Rows computed reach the output before the program waits for more
+    // input, as a pipeline expects.
+    reader.set_before_read([&out] { out.flush(); });
+    reader.detect_separator();
+    CsvRecord record;
+    if (!reader.next_or_stop_at_limit(record))
+      throw InputError{source.name() + ": no header line"};
+    const Checked<ScenarioColumns> columns = read_columns(record);
+    if (!columns)
+      throw InputError{source.name() + " line " + std::to_string(record.line) +
+                       ": " + columns.reason()};
+
+    RowOutput rows(out, format, columns->carried);
     CurveCache curves;
+    std::vector<std::string_view> carried;
     int status = kExitSuccess;
-    for (std::size_t i = 1; i < records.size(); ++i) {
-      const CsvRecord& record = records[i];
+    while (reader.next(record)) {
       ScenarioInputs inputs;
-      std::string error = read_scenario(record, fields, inputs);
+      std::string error = read_scenario(record, *columns, inputs, carried);
       if (error.empty()) {
         try {
-          rows.add_result(record.line, run_scenario(inputs, curves));
+          rows.add_result(record.line, run_scenario(inputs, curves), carried);
           continue;
         } catch (const ArithmeticFault& f) {
           error = fault_message(f.fault);
         }
       }
-      rows.add_error(record.line, error);
-      report_error(path + " row " + std::to_string(record.line) + ": " + error);
+      rows.add_error(record.line, error, carried);
+      report_error(source.name() + " row " + std::to_string(record.line) +
+                   ": " + error);
       status = kExitBadInput;
     }
     rows.finish();
@@ -125,19 +135,28 @@ struct BatchCommand {
   void add_options(CLI::App& app) { options.add_to(app); }
   std::string footer() const {
     return wrap(
-               "The first line names the columns, in any order: the range "
-               "options without the leading dashes. Leave out the columns you do "
-               "not use:") +
+               "The first line names the columns, in any order, separated by "
+               "commas, semicolons or tabs (the first line decides which): the "
+               "range options without the leading dashes. Leave out the "
+               "columns you do not use:") +
            "  " + wrap(field_names(), "  ") +
            wrap(
                "An empty field takes the default: " + defaults_text() +
                "; the others are required as in range. Flags read yes/no, y/n, "
-               "true/false or 1/0.") +
+               "true/false or 1/0. Blanks around names and values do not "
+               "count.") +
+           wrap(
+               "Any other column (an id, a comment) is carried through to the "
+               "output as it is, after 'row' and before the results, so that "
+               "each result keeps its label; a name that is a slip for an "
+               "input's is refused.") +
            wrap(
                "Each result row starts with 'row', the line of FILE its scenario "
                "is on. A refused scenario gets an error row (the message in "
-               "'error') and a line on the error output; the other rows still "
-               "run, and the exit status is then 2.");
+               "'error', naming every refused field) and a line on the error "
+               "output; the other rows still run, and the exit status is then "
+               "2. Rows are read, computed and written one at a time, a row "
+               "being at most 1 MiB.");
   }
 };
 

@@ -12,6 +12,15 @@ constexpr std::size_t kChunk = 1 << 16;
 // A run of CRs longer than this is text, not the start of a line end: it
 // bounds how far ahead the reader looks.
 constexpr std::size_t kMaxCrRun = 4096;
+// How far into the first line the separator is looked for: headers are a
+// few hundred bytes, and this stays within one buffer.
+constexpr std::size_t kMaxSeparatorScan = kChunk / 2;
+
+constexpr const char* kTooLong =
+    "longer than the limit of 1 MiB (1048576 bytes)";
+
+// Ends reading a record at the limit, for next_or_stop_at_limit().
+struct StopAtLimit {};
 
 bool is_blank(const std::string& field) {
   return field.find_first_not_of(" \t") == std::string::npos;
@@ -34,6 +43,7 @@ void CsvReader::refill(std::size_t wanted) {
     pos_ = 0;
   }
   while (!at_end_ && size_ <= wanted) {
+    if (before_read_) before_read_();
     const ssize_t n =
         ::read(fd_, storage_.data() + size_, storage_.size() - size_);
     if (n < 0 && errno == EINTR) continue;
@@ -85,6 +95,7 @@ void CsvReader::skip_line_end() {
 void CsvReader::append(std::string& field, char c) {
   if (++record_bytes_ > kMaxCsvRecordBytes) {
     too_long_ = true;
+    if (stop_at_limit_) throw StopAtLimit{};
     return;
   }
   field += c;
@@ -130,24 +141,28 @@ void CsvReader::read_record(CsvRecord& record) {
   too_long_ = false;
   quoted_ = false;
   std::size_t count = 0;
+  bool dropping = false;  // fields past the limit: the last one is reused
   for (;;) {
-    if (count == record.fields.size()) record.fields.emplace_back();
-    std::string& field = record.fields[count++];
-    field.clear();
+    if (!dropping) {
+      if (count == record.fields.size()) record.fields.emplace_back();
+      record.fields[count++].clear();
+    }
+    std::string& field = record.fields[count - 1];
     int c = peek();
     if (c == '"') {
       quoted_ = true;
       ++pos_;
       read_quoted_field(record, field);
       c = peek();
-      if (record.error.empty() && c >= 0 && c != ',' && line_end_length() == 0)
+      if (record.error.empty() && c >= 0 && c != separator_ &&
+          line_end_length() == 0)
         record.error = "text after the closing quote of a field";
     } else {
       // The bulk of a file: plain fields, read straight from the buffer.
       for (;;) {
         if (pos_ >= size_ && peek() < 0) break;
         const char byte = data_[pos_];
-        if (byte == ',' ||
+        if (byte == separator_ ||
             ((byte == '\n' || byte == '\r') && line_end_length() > 0))
           break;
         append(field, byte);
@@ -160,24 +175,51 @@ void CsvReader::read_record(CsvRecord& record) {
       if (peek() >= 0) skip_line_end();
       break;
     }
-    if (c == ',') {
+    if (c == separator_) {
       ++pos_;
-      ++record_bytes_;
+      if (++record_bytes_ > kMaxCsvRecordBytes) {
+        // Past the limit no field is added, empty ones neither.
+        too_long_ = true;
+        if (stop_at_limit_) throw StopAtLimit{};
+        dropping = true;
+      }
       continue;
     }
     if (c >= 0) skip_line_end();
     break;
   }
   record.fields.resize(count);
-  if (too_long_ && record.error.empty())
-    record.error = "longer than the limit of 1 MiB (1048576 bytes)";
+  if (too_long_ && record.error.empty()) record.error = kTooLong;
+}
+
+void CsvReader::skip_byte_order_mark() {
+  if (started_) return;
+  started_ = true;
+  if (peek() == 0xEF && peek(1) == 0xBB && peek(2) == 0xBF) pos_ += 3;
+}
+
+char CsvReader::detect_separator() {
+  skip_byte_order_mark();
+  constexpr char kCandidates[] = {',', ';', '\t'};
+  std::size_t counts[3] = {};
+  bool quoted = false;
+  for (std::size_t i = 0; i < kMaxSeparatorScan; ++i) {
+    const int c = peek(i);
+    if (c < 0 || (!quoted && (c == '\n' || c == '\r'))) break;
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (c == kCandidates[k]) ++counts[k];
+  }
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < 3; ++k)
+    if (counts[k] > counts[best]) best = k;
+  separator_ = kCandidates[best];
+  return separator_;
 }
 
 bool CsvReader::next(CsvRecord& record) {
-  if (!started_) {
-    started_ = true;
-    if (peek() == 0xEF && peek(1) == 0xBB && peek(2) == 0xBF) pos_ += 3;
-  }
+  skip_byte_order_mark();
   while (peek() >= 0) {
     read_record(record);
     if (!record.error.empty() || record.fields.size() != 1 || quoted_ ||
@@ -187,8 +229,21 @@ bool CsvReader::next(CsvRecord& record) {
   return false;
 }
 
+bool CsvReader::next_or_stop_at_limit(CsvRecord& record) {
+  stop_at_limit_ = true;
+  try {
+    const bool read = next(record);
+    stop_at_limit_ = false;
+    return read;
+  } catch (const StopAtLimit&) {
+    record.error = kTooLong;
+    return true;
+  }
+}
+
 std::vector<CsvRecord> read_csv(std::string_view text) {
   CsvReader reader(text);
+  reader.detect_separator();
   std::vector<CsvRecord> records;
   CsvRecord record;
   while (reader.next(record)) records.push_back(record);

@@ -1,8 +1,9 @@
 // Reads a CSV scenario file (RFC 4180) one record at a time, in memory that
-// does not grow with the file: fields separated by commas, a field in double
-// quotes may hold commas, line breaks and doubled quotes. Blank lines (empty
-// or only blanks) are skipped, and a UTF-8 byte order mark at the start (as
-// spreadsheets write it) is ignored.
+// does not grow with the file: fields separated by commas (or semicolons or
+// tabs, as spreadsheets write them in some locales), a field in double
+// quotes may hold separators, line breaks and doubled quotes. Blank lines
+// (empty or only blanks) are skipped, and a UTF-8 byte order mark at the start
+// (as spreadsheets write it) is ignored.
 //
 // Line ends and line numbers are those an editor shows. A line ends in LF,
 // and carriage returns right before it belong to the line end (CRLF, and
@@ -13,6 +14,7 @@
 #define LOOPRANGE_BATCH_INPUT_CSV_READER_H_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,9 +46,27 @@ class CsvReader {
   // Reads `text`, which must outlive the reader.
   explicit CsvReader(std::string_view text);
 
+  // `call` runs before each read from the descriptor, which may wait for
+  // more input: the place to flush what is written for the rows so far.
+  void set_before_read(std::function<void()> call) {
+    before_read_ = std::move(call);
+  }
+
+  // Chooses the separator from the first line, before the first record is
+  // read: the most frequent of `,` `;` and tab outside quotes, a comma when
+  // none is there or on a tie with it. Returns it. Throws CsvReadError when
+  // reading fails.
+  char detect_separator();
+
   // The next record, into `record` (its storage is reused); false at the
   // end of the input. Throws CsvReadError when reading fails.
   bool next(CsvRecord& record);
+
+  // Like next(), for a record that is of no use when too long (a header):
+  // reading stops at the limit, the record gets its error, and the reader
+  // is not to be used after that. An endless line (/dev/zero) is refused
+  // at once instead of read to its end.
+  bool next_or_stop_at_limit(CsvRecord& record);
 
  private:
   enum class LineEnds { unknown, lf, cr };
@@ -60,8 +80,10 @@ class CsvReader {
   void read_record(CsvRecord& record);
   void read_quoted_field(CsvRecord& record, std::string& field);
   void append(std::string& field, char c);
+  void skip_byte_order_mark();
 
   int fd_ = -1;
+  std::function<void()> before_read_;
   std::vector<char> storage_;  // the buffer, when reading a descriptor
   const char* data_ = nullptr;
   std::size_t size_ = 0;  // bytes in the buffer
@@ -70,15 +92,17 @@ class CsvReader {
   std::size_t text_crs_end_ = 0;  // the CRs before this offset are text
   bool at_end_ = false;           // nothing more to read into the buffer
   LineEnds line_ends_ = LineEnds::unknown;
+  char separator_ = ',';
   bool started_ = false;  // past the byte order mark, if any
   long line_ = 1;
   // Of the record being read:
   std::size_t record_bytes_ = 0;
   bool too_long_ = false;
+  bool stop_at_limit_ = false;
   bool quoted_ = false;  // a field was quoted: not a blank line
 };
 
-// Every record of `text`.
+// Every record of `text`, its separator detected.
 std::vector<CsvRecord> read_csv(std::string_view text);
 
 }  // namespace looprange::batch

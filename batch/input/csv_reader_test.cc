@@ -46,6 +46,24 @@ TEST(CsvReader, SplitsRecordsAndFields) {
   expect_records(" a , b\n", {{1, {" a ", " b"}, ""}});
 }
 
+TEST(CsvReader, TakesTheSeparatorOfTheHeaderLine) {
+  // Semicolons (spreadsheets where the comma is the decimal mark) and tabs;
+  // separators inside quotes do not count, and a comma wins a tie.
+  expect_records("a;b;c\n1;\"2;3\";4,5\n",
+                 {{1, {"a", "b", "c"}, ""}, {2, {"1", "2;3", "4,5"}, ""}});
+  expect_records("a\tb\r\n1,5\t2\r\n",
+                 {{1, {"a", "b"}, ""}, {2, {"1,5", "2"}, ""}});
+  expect_records("\"a;b\",c\n1;2,3\n",
+                 {{1, {"a;b", "c"}, ""}, {2, {"1;2", "3"}, ""}});
+  expect_records("a,b;c\n1,2;3\n",
+                 {{1, {"a", "b;c"}, ""}, {2, {"1", "2;3"}, ""}});
+  // One column: no separator to find, and a later line does not decide.
+  expect_records(
+      "\xEF\xBB\xBF"
+      "a\n1;2\n",
+      {{1, {"a"}, ""}, {2, {"1;2"}, ""}});
+}
+
 TEST(CsvReader, SkipsBlankLinesButCountsThem) {
   expect_records("a\n\n   \n\t\n1\r\n\r\n2",
                  {{1, {"a"}, ""}, {5, {"1"}, ""}, {7, {"2"}, ""}});
@@ -94,8 +112,15 @@ TEST(CsvReader, RefusesARecordLongerThanTheLimitAndGoesOn) {
       "a\n" + limit + "\n" + limit + "x,1\n2\n",
       {{1, {"a"}, ""},
        {2, {limit}, ""},
-       {3, {limit, ""}, "longer than the limit of 1 MiB (1048576 bytes)"},
+       {3, {limit}, "longer than the limit of 1 MiB (1048576 bytes)"},
        {4, {"2"}, ""}});
+  // Empty fields count too: a line of separators keeps a bounded number.
+  const std::vector<CsvRecord> commas =
+      read_csv("a,b\n" + std::string(3 * kMaxCsvRecordBytes, ',') + "\n2,3\n");
+  ASSERT_EQ(commas.size(), 3u);
+  EXPECT_EQ(commas[1].error, "longer than the limit of 1 MiB (1048576 bytes)");
+  EXPECT_LE(commas[1].fields.size(), kMaxCsvRecordBytes + 1);
+  EXPECT_EQ(commas[2].line, 3);
   // A quote that is never closed reads to the end in bounded memory.
   expect_records(
       "a\n\"" + limit + limit + "\n",
@@ -139,6 +164,26 @@ TEST(CsvReader, ReadsAFileAsItReadsText) {
       ASSERT_EQ(got[i].error, want[i].error) << shift << " record " << i;
     }
   }
+}
+
+TEST(CsvReader, StopsAHeaderAtTheLimit) {
+  // An endless line: the limit ends it when the caller has no use for more.
+  const int zeros = ::open("/dev/zero", O_RDONLY);
+  ASSERT_GE(zeros, 0);
+  CsvReader reader(zeros);
+  CsvRecord record;
+  ASSERT_TRUE(reader.next_or_stop_at_limit(record));
+  EXPECT_EQ(record.line, 1);
+  EXPECT_EQ(record.error, "longer than the limit of 1 MiB (1048576 bytes)");
+  ::close(zeros);
+  // A header within the limit is read as next() reads it.
+  CsvReader text("a;b\n1;2\n");
+  text.detect_separator();
+  ASSERT_TRUE(text.next_or_stop_at_limit(record));
+  EXPECT_EQ(record.fields, (Fields{"a", "b"}));
+  ASSERT_TRUE(text.next(record));
+  EXPECT_EQ(record.fields, (Fields{"1", "2"}));
+  EXPECT_EQ(record.line, 2);
 }
 
 TEST(CsvReader, ReportsAFailedRead) {

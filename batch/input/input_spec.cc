@@ -154,7 +154,7 @@ Checked<double> read_number(std::string_view text, const NumberLimits& limits) {
   if (!number) return number;
   // Written so that NaN fails too.
   if (*number >= limits.lowest && *number <= limits.highest) return number;
-  std::string reason(trim(text));
+  std::string reason = printable(trim(text));
   return Refusal{reason.append(" is outside the accepted range, ")
                      .append(range_text(limits))};
 }

@@ -12,8 +12,8 @@ namespace looprange::batch {
 namespace {
 
 constexpr std::size_t kRowWidth = 6;
-// A row's values: its number, the results, the error.
-constexpr std::size_t kValueCount = kResultColumnCount + 2;
+// Of a carried column in text, at least: labels are mostly short.
+constexpr int kCarriedWidth = 8;
 
 void write_text(std::string& out, std::span<const OutputItem> items,
                 std::span<const std::string> notes) {
@@ -61,10 +61,17 @@ void write_single_result(TextOutput& out, OutputFormat format,
   out.commit();
 }
 
-RowOutput::RowOutput(TextOutput& out, OutputFormat format)
-    : out_(out), format_(format) {
+RowOutput::RowOutput(TextOutput& out, OutputFormat format,
+                     std::vector<std::string> carried)
+    : out_(out), format_(format), carried_(std::move(carried)) {
   keys_.push_back("row");
   text_columns_.push_back({"row", "", static_cast<int>(kRowWidth), false});
+  for (const std::string& name : carried_) {
+    keys_.push_back(name);
+    text_columns_.push_back(
+        {name, "", std::max(static_cast<int>(name.size()), kCarriedWidth),
+         true});
+  }
   for (const ResultColumn& c : result_columns()) {
     keys_.push_back(c.key);
     const int width = std::max({c.text_width, static_cast<int>(c.key.size()),
@@ -72,6 +79,7 @@ RowOutput::RowOutput(TextOutput& out, OutputFormat format)
     text_columns_.push_back({c.key, c.unit, width, c.is_text});
   }
   keys_.push_back("error");
+  values_.resize(keys_.size());
 }
 
 void RowOutput::start() {
@@ -98,55 +106,69 @@ void RowOutput::begin_row() {
   ++rows_;
 }
 
-void RowOutput::add_result(long row, const ScenarioResult& result) {
-  std::array<Value, kValueCount> values;
+void RowOutput::set_row_values(long row,
+                               std::span<const std::string_view> carried) {
+  std::fill(values_.begin(), values_.end(), Value{});
+  values_[0] = static_cast<double>(row);
+  for (std::size_t i = 0; i < carried.size() && i < carried_.size(); ++i)
+    values_[1 + i] = carried[i];
+}
+
+void RowOutput::add_result(long row, const ScenarioResult& result,
+                           std::span<const std::string_view> carried) {
+  set_row_values(row, carried);
   const auto columns = result_columns();
-  values[0] = static_cast<double>(row);
+  const std::size_t first = 1 + carried_.size();
   for (std::size_t i = 0; i < columns.size(); ++i)
-    values[i + 1] = columns[i].value_of(result);
-  // values.back() stays nothing: no error.
+    values_[first + i] = columns[i].value_of(result);
+  // values_.back() stays nothing: no error.
 
   begin_row();
   std::string& text = out_.buffer();
+  const std::size_t no_error = values_.size() - 1;
   switch (format_) {
     case OutputFormat::text:
       append_text_table_row(text, text_columns_,
-                            std::span(values).first(text_columns_.size()));
+                            std::span(values_).first(text_columns_.size()));
       break;
     case OutputFormat::csv:
-      append_csv_record(text, values);
+      append_csv_record(text, values_);
       break;
     case OutputFormat::json:
       // No "error" key in a result object.
-      append_json_object(text, std::span(keys_).first(values.size() - 1),
-                         std::span(values).first(values.size() - 1),
+      append_json_object(text, std::span(keys_).first(no_error),
+                         std::span(values_).first(no_error),
                          JsonLayout::compact);
       break;
   }
   out_.commit();
 }
 
-void RowOutput::add_error(long row, std::string_view message) {
+void RowOutput::add_error(long row, std::string_view message,
+                          std::span<const std::string_view> carried) {
+  set_row_values(row, carried);
+  values_.back() = message;
   begin_row();
   std::string& text = out_.buffer();
+  const std::size_t labelled = 1 + carried_.size();
   switch (format_) {
-    case OutputFormat::text: {
-      const std::string number = std::to_string(row);
-      text.append(number.size() < kRowWidth ? kRowWidth - number.size() : 0,
-                  ' ');
-      text.append(number).append("  error: ").append(message).append("\n");
+    case OutputFormat::text:
+      // The row and its labels in their columns, then the message.
+      append_text_table_row(text, std::span(text_columns_).first(labelled),
+                            std::span(values_).first(labelled));
+      while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+      text.append("  error: ").append(message).append("\n");
       break;
-    }
-    case OutputFormat::csv: {
-      std::array<Value, kValueCount> values;
-      values.front() = static_cast<double>(row);
-      values.back() = message;
-      append_csv_record(text, values);
+    case OutputFormat::csv:
+      append_csv_record(text, values_);
       break;
-    }
     case OutputFormat::json: {
-      const std::string_view keys[] = {"row", "error"};
-      const Value values[] = {static_cast<double>(row), message};
+      std::vector<std::string_view> keys(keys_.begin(),
+                                         keys_.begin() + labelled);
+      keys.push_back("error");
+      std::vector<Value> values(values_.begin(), values_.begin() + labelled);
+      values.push_back(message);
       append_json_object(text, keys, values, JsonLayout::compact);
       break;
     }

@@ -43,15 +43,23 @@ void write_single_result(TextOutput& out, OutputFormat format,
                          std::span<const OutputItem> items,
                          std::span<const std::string> notes);
 
-// Columns: "row", the result columns (result_columns.h), then "error",
-// empty unless the scenario failed. An error row has only the row number
-// and the message; a JSON error object only the keys "row" and "error".
+// Columns: "row", the carried columns (texts a scenario file labels its
+// scenarios with, as they are), the result columns (result_columns.h),
+// then "error", empty unless the scenario failed. An error row has only
+// the row number, the carried texts and the message; a JSON error object
+// only those keys.
 class RowOutput {
  public:
-  RowOutput(TextOutput& out, OutputFormat format);
+  // `carried` names the carried columns, none by default; names must
+  // differ from each other and from the other columns.
+  RowOutput(TextOutput& out, OutputFormat format,
+            std::vector<std::string> carried = {});
 
-  void add_result(long row, const ScenarioResult& result);
-  void add_error(long row, std::string_view message);
+  // `carried` holds a text per carried column, or none (all empty).
+  void add_result(long row, const ScenarioResult& result,
+                  std::span<const std::string_view> carried = {});
+  void add_error(long row, std::string_view message,
+                 std::span<const std::string_view> carried = {});
   // Ends the output: the header alone when no row came, and the end of
   // the JSON array.
   void finish();
@@ -59,11 +67,15 @@ class RowOutput {
  private:
   void start();
   void begin_row();
+  // values_ from "row" through the carried columns.
+  void set_row_values(long row, std::span<const std::string_view> carried);
 
   TextOutput& out_;
   OutputFormat format_;
   std::vector<TextColumn> text_columns_;
+  std::vector<std::string> carried_;
   std::vector<std::string_view> keys_;
+  std::vector<Value> values_;  // of the row being written, as keys_
   bool started_ = false;
   long rows_ = 0;
 };
