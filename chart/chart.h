@@ -84,6 +84,11 @@ constexpr std::size_t kMostLegendCurves = 8;
 // one colour band anyway, and the work and the file grow with each.
 constexpr std::size_t kMostChartCurves = 1000;
 
+// The most points a chart draws, over all its curves: a thousand curves of
+// a thousand points; an SVG of them is some 20 MB, and past that a chart
+// shows no more than a finer sweep would.
+constexpr std::size_t kMostChartPoints = 1'000'000;
+
 // The sizes render_chart accepts, for each side.
 constexpr int kMinChartSide_px = 200;
 constexpr int kMaxChartSide_px = 20000;

@@ -147,6 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                         c.series.resize(kMostChartCurves + 1, c.series[0]);
                       },
                       "the chart has 1001 curves; at most 1000 can be drawn"},
+        DataErrorCase{"TooManyPoints",
+                      [](Chart& c) {
+                        // Points of all curves together count.
+                        c.series.resize(2);
+                        c.series[0].x.assign(kMostChartPoints / 2, 1.0);
+                        c.series[0].y = c.series[0].x;
+                        c.series[1].x.assign(kMostChartPoints / 2 + 1, 1.0);
+                        c.series[1].y = c.series[1].x;
+                      },
+                      "the chart has 1000001 points; at most 1000000 can be "
+                      "drawn"},
         DataErrorCase{"CurveQuantityNotFinite",
                       [](Chart& c) {
                         c.curve_quantity = CurveQuantity{"distance (m)", false};

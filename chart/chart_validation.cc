@@ -84,6 +84,12 @@ void validate_chart(const Chart& chart) {
     throw ChartError("the chart has " + std::to_string(chart.series.size()) +
                      " curves; at most " + std::to_string(kMostChartCurves) +
                      " can be drawn");
+  std::size_t points = 0;
+  for (const ChartSeries& series : chart.series) points += series.x.size();
+  if (points > kMostChartPoints)
+    throw ChartError("the chart has " + std::to_string(points) +
+                     " points; at most " + std::to_string(kMostChartPoints) +
+                     " can be drawn");
   for (std::size_t s = 0; s < chart.series.size(); ++s) {
     const ChartSeries& series = chart.series[s];
     const std::string name = series_name(series, s);

@@ -99,6 +99,23 @@ void add_threshold_parts(const ScenarioInputs& in,
     parts.push_back(std::string(in.noise_environment->name) + " noise");
 }
 
+// The plan, when its chart is within the chart's limits; checked before
+// anything is computed or kept.
+const SweepPlan& drawable(const SweepPlan& plan, std::size_t outputs) {
+  const auto curves = static_cast<std::size_t>(plan.inner_count()) * outputs;
+  if (curves > kMostChartCurves)
+    throw InputError{"the chart has " + std::to_string(curves) +
+                     " curves; at most " + std::to_string(kMostChartCurves) +
+                     " can be drawn"};
+  const std::size_t points =
+      static_cast<std::size_t>(plan.outer().count) * curves;
+  if (points > kMostChartPoints)
+    throw InputError{"the chart has " + std::to_string(points) +
+                     " points; at most " + std::to_string(kMostChartPoints) +
+                     " can be drawn"};
+  return plan;
+}
+
 }  // namespace
 
 std::string fixed_inputs_summary(const SweepPlan& plan) {
@@ -121,7 +138,7 @@ SweepChart::SweepChart(const SweepPlan& plan, const ResultColumn& output)
 
 SweepChart::SweepChart(const SweepPlan& plan,
                        std::vector<const ResultColumn*> outputs)
-    : plan_(plan),
+    : plan_(drawable(plan, outputs.size())),
       outputs_(std::move(outputs)),
       x_scale_(
           chart_unit(unit_of(plan.outer()), largest_magnitude(plan.outer()))

@@ -31,7 +31,9 @@ inline constexpr long kMostComparedValues = 4;
 class SweepChart {
  public:
   // `output` is a number column (is_number_column); the plan must outlive
-  // the chart, which refers to it.
+  // the chart, which refers to it. Throws InputError, before anything is
+  // computed, when the chart would have more than kMostChartCurves curves
+  // or kMostChartPoints points.
   SweepChart(const SweepPlan& plan, const ResultColumn& output);
 
   // d_interference, solid and marked with the regimes, and d_curve, dashed,

@@ -15,6 +15,9 @@
 namespace looprange::batch {
 
 inline constexpr long kMaxSweepPoints = 10'000'000;
+// The most rows of a sweep, one axis or two (the product of their
+// COUNTs): some 20 s of work and 5 GB of CSV, well past any study.
+inline constexpr long kMaxSweepRows = 10'000'000;
 
 struct SweepPoints {
   double from = 0;

@@ -34,6 +34,7 @@ std::vector<SweepAxis> SweepOptions::read_axes() const {
   if (texts.size() > 2)
     throw refuse("give one or two, not " + std::to_string(texts.size()));
   std::vector<SweepAxis> axes;
+  long rows = 1;
   for (const std::string& text : texts) {
     const Checked<SweepAxis> axis = parse_sweep_axis(text);
     if (!axis) throw refuse(axis.reason());
@@ -45,7 +46,13 @@ std::vector<SweepAxis> SweepOptions::read_axes() const {
     if (!axes.empty() && axes.front().field == axis->field)
       throw refuse(name + " is swept twice");
     axes.push_back(*axis);
+    rows *= axis->count;  // at most kMaxSweepPoints squared: no overflow
   }
+  if (axes.size() == 2 && rows > kMaxSweepRows)
+    throw refuse(std::to_string(axes.front().count) + " x " +
+                 std::to_string(axes.back().count) + " points make " +
+                 std::to_string(rows) + " rows; a sweep has at most " +
+                 std::to_string(kMaxSweepRows));
   return axes;
 }
 

@@ -45,7 +45,8 @@ class SweepOptions {
   // Adds --sweep (required, once or twice) and the scenario options.
   void add_to(CLI::App& command);
 
-  // Throws InputError naming the option at fault; the first point passing
+  // Throws InputError naming the option at fault (a sweep of more than
+  // kMaxSweepRows rows is refused here); the first point passing
   // check_scenario() vouches for all, as the swept values stay in limits.
   SweepPlan read() const;
 
