@@ -14,6 +14,7 @@
 #include "chart/chart_style.h"
 #include "chart/colour_bar.h"
 #include "chart/marker_thinning.h"
+#include "chart/page_measures.h"
 #include "chart/plplot_text.h"
 
 namespace looprange {
@@ -82,10 +83,6 @@ constexpr double kXTickCentre = 1.5;
 constexpr double kTitleScale = 1.2;
 // Below this share of the page width the plot is not worth drawing.
 constexpr double kLeastPlotShare = 0.3;
-// Text in proportion to the page: the character height is a 40th of the
-// page's height, or a 58th of its width when that is less (a tall page).
-constexpr double kPageHeightChars = 40.0;
-constexpr double kPageWidthChars = 58.0;
 
 double y_label_offset(const Scales& scales) {
   // The label is about 1.4 characters thick, descenders included.
@@ -265,21 +262,13 @@ void draw_labels(plstream& pls, const Chart& chart, const Scales& scales,
 }  // namespace
 
 void draw_chart(plstream& pls, const Chart& chart, int height_px) {
-  // Data lines about 2 px wide on an 800 px tall chart.
-  const double line_width = std::max(1.5, height_px / 400.0);
-  pls.adv(0);
-  PLFLT xmin_mm, xmax_mm, ymin_mm, ymax_mm;
-  pls.gspa(xmin_mm, xmax_mm, ymin_mm, ymax_mm);
-  const double width_mm = xmax_mm - xmin_mm, height_mm = ymax_mm - ymin_mm;
-  // Text in proportion to the page, capped by its width for tall pages.
-  const double char_mm =
-      std::min(height_mm / kPageHeightChars, width_mm / kPageWidthChars);
-  pls.schr(char_mm, 1.0);
+  const PageMeasures page = start_page(pls, height_px);
+  const double line_width = page.line_width, char_mm = page.char_mm;
 
   Scales scales{scale_for(chart, true), scale_for(chart, false)};
   const Side side = side_of(chart);
-  const Layout layout =
-      make_layout(chart, scales, side, width_mm, height_mm, char_mm, height_px);
+  const Layout layout = make_layout(chart, scales, side, page.width_mm,
+                                    page.height_mm, char_mm, height_px);
 
   pls.vpor(layout.left, layout.right, layout.bottom, layout.top);
   pls.wind(scales.x.lo, scales.x.hi, scales.y.lo, scales.y.hi);

@@ -13,6 +13,7 @@
 #include "chart/chart_style.h"
 #include "chart/colour_bar.h"
 #include "chart/colour_map.h"
+#include "chart/page_measures.h"
 #include "chart/plot_writer.h"
 #include "chart/plplot_text.h"
 
@@ -61,9 +62,8 @@ void validate_map(const WorldMap& map) {
     throw ChartError("the contour step of a map must be a positive number");
 }
 
-// Proportions in character heights, as on the line charts.
-constexpr double kPageHeightChars = 40.0;
-constexpr double kPageWidthChars = 58.0;
+// Proportions in character heights, as on the line charts
+// (page_measures.h).
 constexpr double kTitleScale = 1.2;
 constexpr double kBarWidth = 1.5;
 constexpr double kBarGap = 1.5;  // from the map to the bar
@@ -163,15 +163,10 @@ void draw_colour_bar(plstream& pls, const WorldMap& map, const Bands& bands,
 
 void draw_map(plstream& pls, const WorldMap& map, int height_px) {
   const Bands bands = bands_of(map);
-  const double line_width = std::max(1.5, height_px / 400.0);
-  pls.adv(0);
-  PLFLT xmin_mm, xmax_mm, ymin_mm, ymax_mm;
-  pls.gspa(xmin_mm, xmax_mm, ymin_mm, ymax_mm);
-  const double width_mm = xmax_mm - xmin_mm, height_mm = ymax_mm - ymin_mm;
-  const double char_mm =
-      std::min(height_mm / kPageHeightChars, width_mm / kPageWidthChars);
-  pls.schr(char_mm, 1.0);
-  const double char_x = char_mm / width_mm, char_y = char_mm / height_mm;
+  const PageMeasures page = start_page(pls, height_px);
+  const double line_width = page.line_width, char_mm = page.char_mm;
+  const double char_x = char_mm / page.width_mm,
+               char_y = char_mm / page.height_mm;
 
   const double title_rows = map.subtitle.empty() ? 2.5 : 4.4;
   const double right = 1.0 - bar_room_chars(map, bands) * char_x;
