@@ -83,7 +83,10 @@ Checked<double> parse_si_number(std::string_view text,
                                 std::string_view unit) {
   const std::string_view number = trim(text);
   if (number.empty()) return Refusal{"no value given"};
-  const std::string not_a_number = in_quotes(number) + " is not a number";
+  // Made only when needed: numbers are read by the million in a batch.
+  const auto not_a_number = [number] {
+    return Refusal{in_quotes(number) + " is not a number"};
+  };
 
   std::size_t i = 0;
   const bool negative = number[i] == '-';
@@ -95,7 +98,7 @@ Checked<double> parse_si_number(std::string_view text,
     ++i;
     while (i < number.size() && is_digit(number[i])) ++i, ++digit_count;
   }
-  if (digit_count == 0) return Refusal{not_a_number};
+  if (digit_count == 0) return not_a_number();
   const std::string_view mantissa =
       number.substr(digits_start, i - digits_start);
 
@@ -106,8 +109,7 @@ Checked<double> parse_si_number(std::string_view text,
     ++i;
     const bool exponent_negative = i < number.size() && number[i] == '-';
     if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-    if (i >= number.size() || !is_digit(number[i]))
-      return Refusal{not_a_number};
+    if (i >= number.size() || !is_digit(number[i])) return not_a_number();
     for (; i < number.size() && is_digit(number[i]); ++i)
       if (exponent < 100000) exponent = exponent * 10 + (number[i] - '0');
     if (exponent_negative) exponent = -exponent;
@@ -143,7 +145,7 @@ Checked<double> parse_si_number(std::string_view text,
     const char letter = number[i];
     const std::size_t known = kAllPrefixes.find(letter);
     if (known == std::string_view::npos || i + 1 != number.size())
-      return Refusal{not_a_number};
+      return not_a_number();
     if (prefixes.find(letter) == std::string_view::npos) {
       if (prefixes.empty())
         return Refusal{in_quotes(number) +
