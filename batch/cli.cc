@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -29,7 +30,18 @@ std::string description() {
              "precision; keys are the calculation record's field names).") +
          wrap(
              "Exit status: 0 done, 1 the output could not be written, 2 an "
-             "input was refused (the message names it).");
+             "input was refused (the message names it), 3 the memory ran "
+             "out.");
+}
+
+// The subcommand that ran, "chart sweep" under `chart`, for messages.
+std::string command_path(const Command& command) {
+  std::string path = command.app->get_name();
+  for (const CLI::App* app = command.app; !app->get_subcommands().empty();) {
+    app = app->get_subcommands().front();
+    path += " " + app->get_name();
+  }
+  return path;
 }
 
 // Runs a parsed subcommand; every failure becomes a message and a status.
@@ -49,6 +61,11 @@ int run_command(const Command& command, TextOutput& out) {
   } catch (const OutputFileError& e) {
     report_error(e.message);
     return kExitOutputFailure;
+  } catch (const std::bad_alloc&) {
+    // What was written before stands; the rest is not computed.
+    report_error("out of memory while running " + command_path(command) +
+                 "; results written before this stand");
+    return kExitOutOfMemory;
   }
   try {
     out.flush();

@@ -24,6 +24,7 @@ namespace looprange::batch {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitOutputFailure = 1;  // an output failed
 inline constexpr int kExitBadInput = 2;       // an input was refused
+inline constexpr int kExitOutOfMemory = 3;    // the memory ran out
 
 // Stops a subcommand whose output file (a chart) cannot be written;
 // `message` names the file and gives the system's reason.

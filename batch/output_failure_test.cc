@@ -33,6 +33,10 @@ struct OutputCase {
   std::vector<std::string> files;  // the folder afterwards (see describe)
 };
 
+// Needs the address space a sanitizer reserves for itself: skipped in a
+// sanitized build.
+constexpr const char* kOutOfMemoryCase = "ChartOutOfMemory";
+
 void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
 
 const OutputCase kCases[] = {
@@ -102,6 +106,16 @@ const OutputCase kCases[] = {
      2,
      "",
      {"p.svg: old"}},
+    // A million points in 60 MB of address space: the memory runs out while
+    // the chart is computed, which is said, not an abort.
+    {kOutOfMemoryCase,
+     "printf old >m.svg",
+     "ulimit -v 60000; \"$B\" chart sweep --sweep frequency:9k:30M:999999 "
+     "--field-limit 42 --E1kW 80 --noise 30 --bandwidth 9k --output m.svg",
+     3,
+     "looprange-batch: out of memory while running chart sweep; results "
+     "written before this stand\n",
+     {"m.svg: old"}},
 };
 
 std::string read_file(const fs::path& path) {
@@ -152,6 +166,10 @@ class OutputFailure : public ::testing::TestWithParam<OutputCase> {
 
 TEST_P(OutputFailure, SaysWhatFailedAndKeepsOldFiles) {
   const OutputCase& c = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+  if (std::string(c.name) == kOutOfMemoryCase)
+    GTEST_SKIP() << "a sanitized build needs more address space";
+#endif
   const fs::path errors = root_ / "errors";
   const std::string script = "cd '" + (root_ / "run").string() + "' && " +
                              (c.setup.empty() ? "" : c.setup + " && ") + "B='" +
