@@ -1,8 +1,11 @@
 #include "batch/scenario.h"
 
+#include <stdexcept>
 #include "batch/output/scenario_notes.h"
 #include "batch/output/value_text.h"
+
 #include "model/calculation_cycle.h"
+#include "model/place_noise.h"
 #include "textio/channels.h"
 
 namespace looprange::batch {
@@ -33,20 +36,33 @@ Real ground_field(const ScenarioInputs& in, std::string& source) {
   return groundwave_E_1kW(*known_ground(in));
 }
 
-Real noise_level(const ScenarioInputs& in, std::string& source) {
+Real noise_level(const ScenarioInputs& in, PlaceNoiseSource* places,
+                 std::string& source) {
   if (in.noise) {
     source = "given";
     return *in.noise;
   }
   source = "environment ";
   source += in.noise_environment->name;
-  return noise_field(*in.noise_environment, *in.frequency,
-                     noise_reference_bandwidth_Hz);
+  if (!in.latitude)
+    return noise_field(*in.noise_environment, *in.frequency,
+                       noise_reference_bandwidth_Hz);
+
+  if (!places) throw std::logic_error("a place's noise needs its source");
+  const NoisePlaceTime place =
+      place_time(*in.latitude, *in.longitude, *in.month, *in.local_hour);
+  source += ", " + place_time_brief(place);
+  if (in.no_galactic) source += ", no galactic";
+  const PlaceNoise noise = place_noise(places->at(place), *in.noise_environment,
+                                       !in.no_galactic, *in.frequency);
+  return noise_field_from_figure(noise.FamT, *in.frequency,
+                                 noise_reference_bandwidth_Hz);
 }
 
 }  // namespace
 
-ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves) {
+ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
+                            PlaceNoiseSource* places) {
   ScenarioResult result;
   Calculation& rec = result.rec;
   rec.freq = *in.frequency;
@@ -58,7 +74,7 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves) {
   if (rec.NotNoise) {
     rec.Max_E_int = *in.service_level;
   } else {
-    rec.E_noise = noise_level(in, result.E_noise_source);
+    rec.E_noise = noise_level(in, places, result.E_noise_source);
   }
   rec.BW = *in.bandwidth;
   rec.broadband = in.broadband;

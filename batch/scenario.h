@@ -12,6 +12,7 @@
 
 #include "batch/curve_cache.h"
 #include "batch/output/notes.h"
+#include "batch/place_noise_source.h"
 #include "model/calculation.h"
 #include "model/curve_range.h"
 #include "model/groundwave.h"
@@ -33,6 +34,13 @@ struct ScenarioInputs {
   std::optional<double> service_level;  // dBuV/m, threshold set by a service
   std::optional<double> noise;          // dBuV/m in 2.7 kHz, given
   const NoiseEnvironment* noise_environment = nullptr;  // or computed
+  // With a place and time, the computed noise adds the atmospheric noise
+  // there and galactic noise, unless no_galactic.
+  std::optional<double> latitude;    // degrees, north positive
+  std::optional<double> longitude;   // degrees, east positive
+  std::optional<double> month;       // 1..12
+  std::optional<double> local_hour;  // 0..23
+  bool no_galactic = false;
   std::optional<double> bandwidth;  // Hz, of the victim receiver
   bool broadband = false;
 };
@@ -46,7 +54,8 @@ struct ScenarioResult {
   Direction direction = Direction::coaxial;
   Regime regime = Regime::regime_near_inside;
   // Where E_1kW and E_noise came from: "given", "ground wet-ground",
-  // "sigma 0.01 S/m, epsilon 30", "environment rural"; empty when unused.
+  // "sigma 0.01 S/m, epsilon 30", "environment rural", "environment rural,
+  // 50N 8E, January, 20-24 h"; empty when unused.
   std::string E_1kW_source;
   std::string E_noise_source;
   // The range on the ground-wave curve, for a receiver at ground level
@@ -56,9 +65,13 @@ struct ScenarioResult {
 };
 
 // Runs the model on inputs that check_scenario() accepted, the range on the
-// ground-wave curve with a solver from `curves`, and finds the notes.
-// Throws ArithmeticFault should a step of the model fault all the same.
-ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves);
+// ground-wave curve with a solver from `curves`, and finds the notes; the
+// noise at a place comes from `places`, which a scenario with a place needs
+// (std::logic_error without). Throws ArithmeticFault should a step of the
+// model fault all the same, InputError when the place's coefficient file
+// cannot be used.
+ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
+                            PlaceNoiseSource* places = nullptr);
 
 // The same for a single scenario.
 ScenarioResult run_scenario(const ScenarioInputs& in);

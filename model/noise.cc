@@ -30,12 +30,18 @@ double noise_figure_Fam(const NoiseEnvironment& env, double freq_Hz) {
   return env.c - env.d * std::log10(freq_Hz / 1e6);
 }
 
-double noise_field(const NoiseEnvironment& env, double freq_Hz,
-                   double bandwidth_Hz) {
+double noise_field_from_figure(double Fa_dB, double freq_Hz,
+                               double bandwidth_Hz) {
   // -95.5 dB turns the noise figure (above kT0 at 290 K) into the vertical
   // field that a short monopole over perfect ground would see.
-  return noise_figure_Fam(env, freq_Hz) + 20.0 * std::log10(freq_Hz / 1e6) +
+  return Fa_dB + 20.0 * std::log10(freq_Hz / 1e6) +
          10.0 * std::log10(bandwidth_Hz) - 95.5;
+}
+
+double noise_field(const NoiseEnvironment& env, double freq_Hz,
+                   double bandwidth_Hz) {
+  return noise_field_from_figure(noise_figure_Fam(env, freq_Hz), freq_Hz,
+                                 bandwidth_Hz);
 }
 
 }  // namespace looprange

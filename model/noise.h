@@ -33,6 +33,12 @@ const NoiseEnvironment* find_noise_environment(std::string_view name);
 // Median external noise figure Fam in dB at freq_Hz (> 0).
 double noise_figure_Fam(const NoiseEnvironment& env, double freq_Hz);
 
+// The noise field in dBuV/m in bandwidth_Hz (> 0) at freq_Hz (> 0) of a
+// noise figure Fa_dB above kT0b: Fa + 20 log10(f/MHz) + 10 log10(b/Hz) -
+// 95.5.
+double noise_field_from_figure(double Fa_dB, double freq_Hz,
+                               double bandwidth_Hz);
+
 // Median noise field in dBuV/m in bandwidth_Hz (> 0) at freq_Hz (> 0):
 // Fam + 20 log10(f/MHz) + 10 log10(b/Hz) - 95.5.
 double noise_field(const NoiseEnvironment& env, double freq_Hz,

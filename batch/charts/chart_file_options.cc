@@ -25,14 +25,13 @@ void ChartFileOptions::check_format() const {
   }
 }
 
-void ChartFileOptions::write(Chart chart, std::string_view what,
-                             TextOutput& out) const {
+template <typename Render>
+void ChartFileOptions::write_with(const Render& render, std::string_view what,
+                                  TextOutput& out) const {
   const std::string path(options_.text(kChartFile));
-  if (const std::string_view title = options_.text(kChartTitle); !title.empty())
-    chart.title = title;
   try {
-    render_chart(chart, path, options_.whole_number(kChartWidth),
-                 options_.whole_number(kChartHeight));
+    render(path, options_.whole_number(kChartWidth),
+           options_.whole_number(kChartHeight));
   } catch (const ChartWriteError& e) {
     throw OutputFileError{e.what()};
   } catch (const ChartError& e) {
@@ -41,6 +40,24 @@ void ChartFileOptions::write(Chart chart, std::string_view what,
   out.write("wrote " + path + ": ");
   out.write(what);
   out.write("\n");
+}
+
+void ChartFileOptions::write(Chart chart, std::string_view what,
+                             TextOutput& out) const {
+  if (const std::string_view title = options_.text(kChartTitle); !title.empty())
+    chart.title = title;
+  write_with([&chart](const std::string& path, int width,
+                      int height) { render_chart(chart, path, width, height); },
+             what, out);
+}
+
+void ChartFileOptions::write(WorldMap map, std::string_view what,
+                             TextOutput& out) const {
+  if (const std::string_view title = options_.text(kChartTitle); !title.empty())
+    map.title = title;
+  write_with([&map](const std::string& path, int width,
+                    int height) { render_world_map(map, path, width, height); },
+             what, out);
 }
 
 }  // namespace looprange::batch

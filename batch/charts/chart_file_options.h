@@ -10,6 +10,7 @@
 
 #include "batch/input/input_options.h"
 #include "chart/chart.h"
+#include "chart/world_map.h"
 #include "textio/text_output.h"
 
 namespace looprange::batch {
@@ -32,8 +33,16 @@ class ChartFileOptions {
   // file cannot be written, InputError when the chart cannot be drawn; the
   // file at --output is left as it was then.
   void write(Chart chart, std::string_view what, TextOutput& out) const;
+  // The same for a world map.
+  void write(WorldMap map, std::string_view what, TextOutput& out) const;
 
  private:
+  // Draws with `render` (path, width, height), turning its errors into
+  // those of write(), then reports the file.
+  template <typename Render>
+  void write_with(const Render& render, std::string_view what,
+                  TextOutput& out) const;
+
   InputOptions options_;
 };
 

@@ -1,7 +1,6 @@
 #include "batch/charts/noise_charts.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "batch/charts/chart_units.h"
@@ -16,10 +15,6 @@ constexpr int kPointsPerDecade = 50;
 constexpr double kMapGrid_deg = 2.0;
 constexpr double kMapStep_dB = 5.0;
 
-constexpr const char* kMonths[] = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 std::vector<double> chart_frequencies_Hz() {
   const double decades = std::log10(kHighest_Hz / kLowest_Hz);
   const int steps = static_cast<int>(std::ceil(decades * kPointsPerDecade));
@@ -30,21 +25,6 @@ std::vector<double> chart_frequencies_Hz() {
   return f;
 }
 
-// "50°N", "8°E", "0°".
-std::string degrees_text(double value, char positive, char negative) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g°", std::fabs(value));
-  std::string out = text;
-  if (value != 0.0) out += value > 0.0 ? positive : negative;
-  return out;
-}
-
-std::string block_text(int block) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d-%02d h", 4 * block, 4 * block + 4);
-  return text;
-}
-
 ChartSeries series(std::string label, std::size_t colour) {
   ChartSeries s;
   s.label = std::move(label);
@@ -53,13 +33,6 @@ ChartSeries series(std::string label, std::size_t colour) {
 }
 
 }  // namespace
-
-std::string place_time_text(const NoisePlaceTime& place) {
-  return degrees_text(place.latitude_deg, 'N', 'S') + " " +
-         degrees_text(place.longitude_deg, 'E', 'W') + ", " +
-         kMonths[place.month - 1] + ", " + block_text(place.block) +
-         " local time";
-}
 
 Chart place_noise_chart(const AtmosphericNoiseAtPlace& atmospheric,
                         const NoisePlaceTime& place,
@@ -105,8 +78,8 @@ WorldMap atmospheric_noise_map(const P372Coefficients& coefficients,
                                const NoisePlaceTime& place, double freq_Hz) {
   WorldMap map;
   map.title = "Atmospheric noise at " + value_with_unit(freq_Hz, "Hz") + ", " +
-              kMonths[place.month - 1] + ", " + block_text(place.block) +
-              " local time";
+              std::string(month_name(place.month)) + ", " +
+              block_text(place.block) + " local time";
   map.subtitle = "median noise figure Fa, dB above kT0b (ITU-R P.372)";
   map.value_label = "Fa (dB)";
   map.columns = static_cast<int>(360.0 / kMapGrid_deg) + 1;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "batch/place_noise_source.h"
 #include "chart/chart.h"
 #include "chart/world_map.h"
 #include "model/atmospheric_noise.h"
@@ -14,9 +15,6 @@
 #include "model/p372_coefficients.h"
 
 namespace looprange::batch {
-
-// "50°N 8°E, January, 20-24 h local time".
-std::string place_time_text(const NoisePlaceTime& place);
 
 // Noise figures in dB above kT0b from 10 kHz to 30 MHz at `place`:
 // atmospheric noise (median, and its deciles dashed in the same colour),

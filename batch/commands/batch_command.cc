@@ -16,6 +16,7 @@
 #include "batch/input/scenario_fields.h"
 #include "batch/input/scenario_file.h"
 #include "batch/output/result_output.h"
+#include "batch/place_noise_source.h"
 #include "batch/text_helpers.h"
 
 namespace looprange::batch {
@@ -82,7 +83,7 @@ std::string defaults_text() {
 }
 
 struct BatchCommand {
-  InputOptions options{{{&kScenarioFile, Need::required}}};
+  InputOptions options{{{&kScenarioFile, Need::required}, {&kP372Data}}};
   OutputFormat format = OutputFormat::text;
 
   int run(TextOutput& out) const {
@@ -111,16 +112,22 @@ struct BatchCommand {
     RowOutput rows(out, format, columns->carried);
     CurveCache curves;
     std::vector<std::string_view> carried;
+    // Each month's coefficient file is read at its first row; a row whose
+    // file cannot be used is refused like any other.
+    PlaceNoiseSource places(options.text(kP372Data));
     int status = kExitSuccess;
     while (reader.next(record)) {
       ScenarioInputs inputs;
       std::string error = read_scenario(record, *columns, inputs, carried);
       if (error.empty()) {
         try {
-          rows.add_result(record.line, run_scenario(inputs, curves), carried);
+          rows.add_result(record.line, run_scenario(inputs, curves, &places),
+                          carried);
           continue;
         } catch (const ArithmeticFault& f) {
           error = fault_message(f.fault);
+        } catch (const InputError& e) {
+          error = e.message;
         }
       }
       rows.add_error(record.line, error, carried);
@@ -144,7 +151,9 @@ struct BatchCommand {
                "An empty field takes the default: " + defaults_text() +
                "; the others are required as in range. Flags read yes/no, y/n, "
                "true/false or 1/0. Blanks around names and values do not "
-               "count.") +
+               "count. The noise at a place (the columns latitude, longitude, "
+               "month and local-hour) reads the ITU-R P.372 coefficient files "
+               "from --p372-data DIR or $LOOPRANGE_P372_DATA.") +
            wrap(
                "Any other column (an id, a comment) is carried through to the "
                "output as it is, after 'row' and before the results, so that "

@@ -1,6 +1,6 @@
-// looprange-batch chart: the reference charts of the ground-wave and noise
-// models, and (sweep_chart_command.cc) the chart of any sweep, written as
-// SVG or PNG.
+// looprange-batch chart: the reference charts of the ground-wave model, and
+// those of the noise (noise_chart_command.cc) and of any sweep
+// (sweep_chart_command.cc), written as SVG or PNG.
 #include <optional>
 #include <vector>
 
@@ -9,7 +9,6 @@
 #include "batch/command.h"
 #include "batch/text_helpers.h"
 #include "model/groundwave.h"
-#include "model/noise.h"
 
 namespace looprange::batch {
 namespace {
@@ -52,12 +51,6 @@ std::vector<ReferenceChart> reference_charts() {
        "E at 1 km for 1 kW radiated, in dBuV/m, against frequency from 10 "
        "kHz to 30 MHz, one curve per standard ground.",
        kGroundwaveChartWidth_px},
-      {"noise", "Median noise field of each environment", noise_reference_chart,
-       "E_noise against frequency, " +
-           std::to_string(noise_environments().size()) + " environments",
-       "The median man-made and galactic noise field in 2.7 kHz, in dBuV/m, "
-       "against frequency from 10 kHz to 30 MHz, one curve per environment; "
-       "dashed below 0.3 MHz, where the fits are extrapolated."},
   };
 }
 
@@ -74,6 +67,8 @@ Command add_chart_command(CLI::App& program) {
   for (const ReferenceChart& chart : reference_charts())
     kinds.push_back(add_command<ReferenceChartCommand>(*app, chart.name,
                                                        chart.summary, chart));
+  kinds.push_back(add_noise_chart_command(*app));
+  kinds.push_back(add_noise_map_command(*app));
   kinds.push_back(add_sweep_chart_command(*app));
   return {app, [kinds](TextOutput& out) {
             for (const Command& kind : kinds)

@@ -2,22 +2,27 @@
 #include <vector>
 
 #include "batch/command.h"
+#include "batch/input/input_table.h"
 #include "batch/input/scenario_fields.h"
 #include "batch/output/result_columns.h"
 #include "batch/output/result_output.h"
 #include "batch/output/scenario_notes.h"
+#include "batch/place_noise_source.h"
 
 namespace looprange::batch {
 namespace {
 
 struct RangeCommand {
   ScenarioOptions scenario;
+  InputOptions data{{{&kP372Data}}};
   OutputFormat format = OutputFormat::text;
 
   int run(TextOutput& out) const {
     const ScenarioInputs inputs = scenario.read();
     check_scenario(inputs, InputNaming::option).or_throw();
-    const ScenarioResult result = run_scenario(inputs);
+    CurveCache curves;
+    PlaceNoiseSource places(data.text(kP372Data));
+    const ScenarioResult result = run_scenario(inputs, curves, &places);
 
     std::vector<OutputItem> items;
     for (const ResultColumn& c : result_columns())
@@ -26,7 +31,10 @@ struct RangeCommand {
     return kExitSuccess;
   }
 
-  void add_options(CLI::App& app) { scenario.add_to(app); }
+  void add_options(CLI::App& app) {
+    scenario.add_to(app);
+    data.add_to(app);
+  }
   std::string footer() const { return scenario_help(); }
 };
 

@@ -91,6 +91,39 @@ Checked<> check_choice(const InputChoice& choice, const IsGiven& given,
   return {};
 }
 
+// "--latitude, --longitude, --month and --local-hour".
+std::string members_text(const InputGroup& group, InputNaming naming) {
+  std::string text;
+  const std::size_t count = group.members.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) text += i + 1 < count ? ", " : " and ";
+    text += mention(*group.members[i], naming);
+  }
+  return text;
+}
+
+// A member missing is blamed on the first one given; a group without its
+// `with`, on its first member given.
+Checked<> check_group(const InputGroup& group, const IsGiven& given,
+                      InputNaming naming) {
+  const InputSpec* first_given = nullptr;
+  for (const InputSpec* member : group.members)
+    if (given(*member)) {
+      first_given = member;
+      break;
+    }
+  if (!first_given) return {};
+  for (const InputSpec* member : group.members)
+    if (!given(*member))
+      return Refusal{refusal_message(
+          *member, naming, "required with " + mention(*first_given, naming))};
+  if (group.with && !given(*group.with))
+    return Refusal{
+        refusal_message(*first_given, naming,
+                        "applies only with " + mention(*group.with, naming))};
+  return {};
+}
+
 }  // namespace
 
 std::string mention(const InputSpec& input, InputNaming naming) {
@@ -107,7 +140,8 @@ std::string refusal_message(const InputSpec& input, InputNaming naming,
 
 Checked<> check_inputs(std::span<const InputUse> uses,
                        std::span<const InputChoice> choices,
-                       const IsGiven& given, InputNaming naming) {
+                       const IsGiven& given, InputNaming naming,
+                       std::span<const InputGroup> groups) {
   for (const InputUse& use : uses) {
     const InputSpec& input = *use.input;
     if (use.need != Need::optional && !use.default_value() && !given(input))
@@ -116,6 +150,11 @@ Checked<> check_inputs(std::span<const InputUse> uses,
       if (choice.alternatives.front().input != &input) continue;
       if (Checked<> made = check_choice(choice, given, naming); !made)
         return made;
+    }
+    for (const InputGroup& group : groups) {
+      if (group.members.front() != &input) continue;
+      if (Checked<> whole = check_group(group, given, naming); !whole)
+        return whole;
     }
   }
   return {};
@@ -132,6 +171,16 @@ std::string choice_help(const InputChoice& choice) {
     text.append(" (or ")
         .append(mention(*choice.unless, InputNaming::option))
         .append(")");
+  return text + ".";
+}
+
+std::string group_help(const InputGroup& group) {
+  std::string text = "Give " + members_text(group, InputNaming::option);
+  text += group.members.size() > 1 ? " together" : "";
+  if (group.with)
+    text.append(group.members.size() > 1 ? ", and" : "")
+        .append(" only with ")
+        .append(mention(*group.with, InputNaming::option));
   return text + ".";
 }
 

@@ -75,19 +75,33 @@ struct InputChoice {
   std::string_view only_without{};  // "applies at ground level only"
 };
 
+// Inputs that are given all together or not at all (a place and time:
+// --latitude, --longitude, --month, --local-hour), and only with `with`
+// (the noise environment the place's noise is added to), when set.
+struct InputGroup {
+  std::span<const InputSpec* const> members;
+  const InputSpec* with = nullptr;
+};
+
 // Whether an input was given.
 using IsGiven = std::function<bool(const InputSpec&)>;
 
-// The first problem, in the order of `uses`: a required input missing, or
-// a choice not made exactly once (checked where its first alternative
-// stands). The message names the input it is about.
+// The first problem, in the order of `uses`: a required input missing, a
+// choice not made exactly once (checked where its first alternative
+// stands), or a group given in part or without its `with` (checked where
+// its first member stands). The message names the input it is about.
 Checked<> check_inputs(std::span<const InputUse> uses,
                        std::span<const InputChoice> choices,
-                       const IsGiven& given, InputNaming naming);
+                       const IsGiven& given, InputNaming naming,
+                       std::span<const InputGroup> groups = {});
 
 // The choice as help says it: "The range needs a threshold: give
 // --service-level, --noise or --noise-environment."
 std::string choice_help(const InputChoice& choice);
+
+// The group as help says it: "Give --latitude, --longitude, --month and
+// --local-hour together, and only with --noise-environment."
+std::string group_help(const InputGroup& group);
 
 }  // namespace looprange::batch
 

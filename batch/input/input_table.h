@@ -106,6 +106,40 @@ inline constexpr InputSpec kNoiseEnvironment{
     .kind = InputKind::name,
     .names = &kNoiseEnvironmentNames,
 };
+// Where and when the noise is: with these, noise computed from an
+// environment adds the atmospheric noise of the place, season and 4-hour
+// block of local time (and galactic noise unless left out).
+inline constexpr InputSpec kLatitude{
+    .name = "latitude",
+    .label = "Latitude of the receiver, north positive",
+    .kind = InputKind::number,
+    .limits = {"deg", "", -90, 90},
+};
+inline constexpr InputSpec kLongitude{
+    .name = "longitude",
+    .label = "Longitude of the receiver, east positive",
+    .kind = InputKind::number,
+    .limits = {"deg", "", -180, 180},
+};
+inline constexpr InputSpec kMonth{
+    .name = "month",
+    .label = "Month, for the season",
+    .kind = InputKind::whole_number,
+    .limits = {"", "", 1, 12},
+};
+inline constexpr InputSpec kLocalHour{
+    .name = "local-hour",
+    .label = "Local hour, for its 4-hour block",
+    .kind = InputKind::whole_number,
+    .limits = {"", "", 0, 23},
+};
+inline constexpr InputSpec kNoGalactic{
+    .name = "no-galactic",
+    .label =
+        "Leave out galactic noise (below the ionosphere's critical "
+        "frequency)",
+    .kind = InputKind::flag,
+};
 inline constexpr InputSpec kBandwidth{
     .name = "bandwidth",
     .label = "Receiver bandwidth",
@@ -148,6 +182,14 @@ inline constexpr InputSpec kEnvironment{
 };
 
 // The files and texts of the commands.
+inline constexpr InputSpec kP372Data{
+    .name = "p372-data",
+    .label =
+        "Folder of the ITU-R P.372 files COEFF01W.txt .. COEFF12W.txt; "
+        "default: $LOOPRANGE_P372_DATA",
+    .kind = InputKind::text,
+    .value_name = "DIR",
+};
 inline constexpr InputSpec kScenarioFile{
     .name = "FILE",
     .label = "CSV file of scenarios ('-' reads standard input)",
@@ -228,6 +270,25 @@ inline constexpr Alternative kGroundSources[]{{&kGround}, {&kSigma, &kEpsilon}};
 inline constexpr InputChoice kGroundChoice{
     .needed = "the ground is required",
     .alternatives = kGroundSources,
+};
+
+// A place and time come whole; in a scenario they place the noise of an
+// environment, on the noise chart they come with the environment of the
+// sum. Galactic noise is left out of a place's noise only.
+inline constexpr const InputSpec* kPlaceMembers[]{&kLatitude, &kLongitude,
+                                                  &kMonth, &kLocalHour};
+inline constexpr const InputSpec* kPlaceChartMembers[]{
+    &kLatitude, &kLongitude, &kMonth, &kLocalHour, &kEnvironment};
+inline constexpr const InputSpec* kNoGalacticMembers[]{&kNoGalactic};
+inline constexpr InputGroup kPlaceGroup{.members = kPlaceMembers};
+inline constexpr InputGroup kScenarioPlaceGroup{
+    .members = kPlaceMembers,
+    .with = &kNoiseEnvironment,
+};
+inline constexpr InputGroup kPlaceChartGroup{.members = kPlaceChartMembers};
+inline constexpr InputGroup kNoGalacticGroup{
+    .members = kNoGalacticMembers,
+    .with = &kLatitude,
 };
 
 }  // namespace looprange::batch

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "batch/input/input_table.h"
+#include "batch/place_noise_source.h"
 #include "batch/text_helpers.h"
 
 namespace looprange::batch {
@@ -11,7 +12,7 @@ namespace {
 
 using In = ScenarioInputs;
 
-constexpr std::array<ScenarioField, 13> kFields{{
+constexpr std::array<ScenarioField, 18> kFields{{
     {&kFrequency, Need::required_later, &In::frequency},
     {&kFieldLimit, Need::required_later, &In::field_limit},
     {&kMeasuringDistance, Need::optional, &In::distance},
@@ -23,11 +24,17 @@ constexpr std::array<ScenarioField, 13> kFields{{
     {&kServiceLevel, Need::optional, &In::service_level},
     {&kNoise, Need::optional, &In::noise},
     {&kNoiseEnvironment, Need::optional, &In::noise_environment},
+    {&kLatitude, Need::optional, &In::latitude},
+    {&kLongitude, Need::optional, &In::longitude},
+    {&kMonth, Need::optional, &In::month},
+    {&kLocalHour, Need::optional, &In::local_hour},
+    {&kNoGalactic, Need::optional, &In::no_galactic},
     {&kBandwidth, Need::required_later, &In::bandwidth},
     {&kBroadband, Need::optional, &In::broadband},
 }};
 
 constexpr InputChoice kScenarioChoices[]{kGroundWaveChoice, kThresholdChoice};
+constexpr InputGroup kScenarioGroups[]{kScenarioPlaceGroup, kNoGalacticGroup};
 
 const ScenarioField* field_of(const InputSpec& input) {
   for (const ScenarioField& field : kFields)
@@ -53,6 +60,11 @@ bool has(const ScenarioInputs& in, const InputSpec& input) {
 // The value of a field's text, of the type of the member that keeps it.
 Checked<double> read_as(NumberMember, const InputSpec& input,
                         std::string_view text) {
+  if (input.kind == InputKind::whole_number) {
+    const Checked<int> whole = read_whole_number(text, input.limits);
+    if (!whole) return Refusal{whole.reason()};
+    return static_cast<double>(*whole);
+  }
   return read_number(text, input.limits);
 }
 
@@ -120,9 +132,15 @@ Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
 }
 
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming) {
-  return check_inputs(
+  Checked<> given = check_inputs(
       scenario_uses(), kScenarioChoices,
-      [&in](const InputSpec& input) { return has(in, input); }, naming);
+      [&in](const InputSpec& input) { return has(in, input); }, naming,
+      kScenarioGroups);
+  if (!given || !in.latitude) return given;
+  if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)
+    return Refusal{
+        refusal_message(kNoiseEnvironment, naming, man_made.reason())};
+  return {};
 }
 
 ScenarioOptions::ScenarioOptions(bool swept)
@@ -141,7 +159,9 @@ ScenarioInputs ScenarioOptions::read() const {
 
 std::string scenario_help() {
   return wrap(choice_help(kGroundWaveChoice) + " " +
-              choice_help(kThresholdChoice)) +
+              choice_help(kThresholdChoice) + " " +
+              group_help(kScenarioPlaceGroup) + " " +
+              group_help(kNoGalacticGroup)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +
                   ".",

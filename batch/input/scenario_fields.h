@@ -54,8 +54,10 @@ Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
                     std::string_view text);
 
 // The first problem that keeps the inputs from being a scenario: a
-// required one missing, or a choice not made exactly once (the ground-wave
-// field, the threshold); the message names the option or column.
+// required one missing, a choice not made exactly once (the ground-wave
+// field, the threshold), a place and time given in part or without a noise
+// environment, or galactic noise as a place's man-made noise; the message
+// names the option or column.
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 
 // The fields as options of a command (range, sweep).

@@ -22,7 +22,7 @@ NoteList scenario_notes(const ScenarioInputs& in,
   const std::optional<CurveRange>& curve = result.curve;
   NoteList notes;
   if (in.noise_environment) {
-    notes.add(Note::noise_no_atmospheric);
+    if (!in.latitude) notes.add(Note::noise_no_atmospheric);
     if (freq < noise_fit_lowest_Hz) notes.add(Note::noise_extrapolated);
   }
   if (ground_level) {
@@ -48,9 +48,9 @@ std::vector<std::string> note_lines(const NoteList& notes) {
   return lines;
 }
 
-std::vector<std::string> noise_notes(double freq_Hz) {
+std::vector<std::string> noise_notes(double freq_Hz, bool at_place) {
   NoteList notes;
-  notes.add(Note::noise_no_atmospheric);
+  if (!at_place) notes.add(Note::noise_no_atmospheric);
   if (freq_Hz < noise_fit_lowest_Hz) notes.add(Note::noise_extrapolated);
   return note_lines(notes);
 }

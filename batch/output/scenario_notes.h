@@ -19,8 +19,9 @@ NoteList scenario_notes(const ScenarioInputs& in, const ScenarioResult& result);
 // The sentences of the notes, for text output.
 std::vector<std::string> note_lines(const NoteList& notes);
 
-// The notes for noise computed from an environment at freq_Hz.
-std::vector<std::string> noise_notes(double freq_Hz);
+// The notes for noise computed from an environment at freq_Hz, alone or
+// with the atmospheric noise of a place.
+std::vector<std::string> noise_notes(double freq_Hz, bool at_place);
 
 // The convention and the method of the ground-wave model at freq_Hz.
 std::vector<std::string> groundwave_notes(double freq_Hz);

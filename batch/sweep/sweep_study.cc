@@ -5,6 +5,7 @@
 #include "batch/command.h"
 #include "batch/input/input_table.h"
 #include "batch/input/scenario_fields.h"
+#include "batch/place_noise_source.h"
 #include "batch/text_helpers.h"
 
 namespace looprange::batch {
@@ -19,11 +20,14 @@ void set_point(ScenarioInputs& inputs, const SweepPlan& plan, long i, long j) {
 }  // namespace
 
 SweepOptions::SweepOptions()
-    : axes_({{&kSweepAxis, Need::required}}), scenario_(true) {}
+    : axes_({{&kSweepAxis, Need::required}}),
+      scenario_(true),
+      data_({{&kP372Data}}) {}
 
 void SweepOptions::add_to(CLI::App& command) {
   axes_.add_to(command);
   scenario_.add_to(command);
+  data_.add_to(command);
 }
 
 std::vector<SweepAxis> SweepOptions::read_axes() const {
@@ -60,6 +64,7 @@ SweepPlan SweepOptions::read() const {
   SweepPlan plan;
   plan.axes = read_axes();
   plan.fixed = scenario_.read();
+  plan.p372_data = data_.text(kP372Data);
   // Which inputs are given does not change from point to point, so one
   // check covers the sweep; the points are within the limits.
   ScenarioInputs first = plan.fixed;
@@ -82,6 +87,10 @@ long run_sweep(const SweepPlan& plan,
                const std::function<void(const SweepPoint&)>& visit) {
   ScenarioInputs inputs = plan.fixed;
   CurveCache curves;
+  PlaceNoiseSource places(plan.p372_data);
+  // The month is never swept: its file, read before the first row, serves
+  // every point.
+  if (plan.fixed.month) places.month(static_cast<int>(*plan.fixed.month));
   long faults = 0;
   SweepPoint point;
   for (long i = 0; i < plan.outer().count; ++i) {
@@ -92,7 +101,7 @@ long run_sweep(const SweepPlan& plan,
       point.inner = j;
       std::optional<ScenarioResult> result;
       try {
-        result = run_scenario(inputs, curves);
+        result = run_scenario(inputs, curves, &places);
       } catch (const ArithmeticFault& f) {
         point.error = fault_message(f.fault);
         ++faults;

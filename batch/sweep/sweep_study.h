@@ -20,6 +20,7 @@ namespace looprange::batch {
 struct SweepPlan {
   ScenarioInputs fixed;         // as given; the swept inputs are unset
   std::vector<SweepAxis> axes;  // one or two; the first varies slowest
+  std::string p372_data;        // --p372-data, empty when not given
 
   const SweepAxis& outer() const { return axes.front(); }
   const SweepAxis* inner() const {
@@ -42,7 +43,8 @@ class SweepOptions {
  public:
   SweepOptions();
 
-  // Adds --sweep (required, once or twice) and the scenario options.
+  // Adds --sweep (required, once or twice), the scenario options and
+  // --p372-data.
   void add_to(CLI::App& command);
 
   // Throws InputError naming the option at fault (a sweep of more than
@@ -55,6 +57,7 @@ class SweepOptions {
 
   InputOptions axes_;
   ScenarioOptions scenario_;
+  InputOptions data_;
 };
 
 // The help on --sweep and the scenario options, for a command's footer;
@@ -62,7 +65,8 @@ class SweepOptions {
 std::string sweep_help(std::string_view more = "");
 
 // Computes every point in row order and hands it to `visit`; returns how
-// many faulted.
+// many faulted. Throws InputError before the first point when the noise at
+// the plan's place cannot be computed (its coefficient file unusable).
 long run_sweep(const SweepPlan& plan,
                const std::function<void(const SweepPoint&)>& visit);
 
