@@ -9,7 +9,13 @@
 #   files   the files the run leaves in the directory besides the inputs,
 #           one a line with what they hold (see describe_files); no file:
 #           the run must leave none
+#   env     NAME=VALUE lines added to the pinned environment
 # Any other file in it is an input file, copied into the directory first.
+#
+# In args and env, ${P372_DATA} stands for the folder of the ITU-R P.372
+# coefficient files, which the project does not hold: the test passes it in
+# LOOPRANGE_TEST_P372_DATA, and a case that names it is skipped (status 77)
+# when the files are not there.
 #
 # With LOOPRANGE_UPDATE_TRANSCRIPTS=1 the outputs are written into the case
 # folder instead of compared: review every byte of them before committing.
@@ -20,9 +26,22 @@ case_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+p372_data=${LOOPRANGE_TEST_P372_DATA:-}
+if cat "$case_dir/args" "$case_dir/env" 2>/dev/null | grep -qF '${P372_DATA}' &&
+  [ ! -f "$p372_data/COEFF01W.txt" ]; then
+  echo "skipped: the ITU-R P.372 coefficient files are not in" \
+    "'$p372_data' (the CMake variable LOOPRANGE_P372_DATA_DIR)"
+  exit 77
+fi
+expand_arg() { printf '%s' "${1//'${P372_DATA}'/$p372_data}"; }
+if [ -f "$case_dir/env" ]; then
+  mapfile -t case_env <"$case_dir/env"
+  for i in "${!case_env[@]}"; do case_env[i]=$(expand_arg "${case_env[i]}"); done
+fi
+
 for file in "$case_dir"/*; do
   case $(basename "$file") in
-    args | stdin | stdout | stderr | status | files) ;;
+    args | stdin | stdout | stderr | status | files | env) ;;
     *) cp "$file" "$work/" ;;
   esac
 done

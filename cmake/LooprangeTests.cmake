@@ -42,10 +42,12 @@ endfunction()
 #   stderr  expected error output (no file: must be empty)
 #   status  expected exit status
 # and a runner adds what only its program has (see the runner). A run that
-# waits for ever (on a FIFO, say) fails after 60 s instead of hanging.
-# PROPERTIES are set on every case.
+# waits for ever (on a FIFO, say) fails after 60 s instead of hanging; a
+# runner that exits with 77 has skipped the case (data it needs is absent),
+# which CTest shows as skipped. ENVIRONMENT (NAME=VALUE...) is the runner's
+# environment; PROPERTIES are set on every case.
 function(looprange_add_transcripts program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT;PROPERTIES")
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(runner ${CMAKE_CURRENT_SOURCE_DIR}/run_transcript.sh)
   file(GLOB cases LIST_DIRECTORIES true CONFIGURE_DEPENDS
@@ -56,7 +58,10 @@ function(looprange_add_transcripts program)
       set(test ${folder}.transcript.${case_name})
       add_test(NAME ${test}
                COMMAND bash ${runner} $<TARGET_FILE:${program}> ${case_dir})
-      set_tests_properties(${test} PROPERTIES TIMEOUT 60)
+      set_tests_properties(${test} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+      if(arg_ENVIRONMENT)
+        set_property(TEST ${test} PROPERTY ENVIRONMENT ${arg_ENVIRONMENT})
+      endif()
       if(arg_PROPERTIES)
         set_tests_properties(${test} PROPERTIES ${arg_PROPERTIES})
       endif()

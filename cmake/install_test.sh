@@ -16,6 +16,8 @@ expected=(
   share/doc/looprange/docs/curve_range.png
   share/doc/looprange/docs/groundwave-distance.png
   share/doc/looprange/docs/groundwave.png
+  share/doc/looprange/docs/noise-map.png
+  share/doc/looprange/docs/noise-place.png
   share/doc/looprange/docs/noise.png
   share/doc/looprange/docs/sweep.png
   share/man/man1/looprange.1

@@ -42,7 +42,7 @@ expect() {
 expect "ra" "range"
 expect "''" "range batch sweep groundwave noise chart"
 expect "chart sw" "sweep"
-expect "chart ''" "groundwave noise sweep"
+expect "chart ''" "groundwave noise noise-map sweep"
 expect "--v" "--version"
 # Options of the subcommand typed, not of another.
 expect "range --gr" "--ground"
@@ -73,7 +73,11 @@ expect "groundwave --ground ''" "$(tr '\n' ' ' <<<"$table")"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touch "$work/scenarios.csv" "$work/study.svg"
+mkdir "$work/p372" "$work/plots"
 cd "$work" || exit 1
 expect "batch sc" "scenarios.csv"
 expect "chart noise --output st" "study.svg"
+# Folders only after --p372-data.
+expect "noise --p372-data ''" "p372 plots"
+expect "chart noise-map --p372-data p3" "p372"
 exit $failed

@@ -1,6 +1,7 @@
 # bash completion for looprange-batch: subcommands, their options, the
 # ground names after --ground, the noise environments after
-# --noise-environment and --environment, and the choices of --format.
+# --noise-environment and --environment, the choices of --format, file
+# names after a FILE and folder names after a DIR.
 #
 # Everything comes from the --help of the looprange-batch being completed,
 # read at completion time, so the completion cannot fall behind the program.
@@ -123,6 +124,11 @@ _looprange_batch() {
           FILE)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return 0
+            ;;
+          DIR)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur")
             return 0
             ;;
           *) candidates="" ;;

@@ -13,10 +13,12 @@
 
 updating() { [ "${LOOPRANGE_UPDATE_TRANSCRIPTS:-}" = 1 ]; }
 
-# Runs "$@" with nothing in its environment but PATH, LC_ALL and the
-# sanitizers' options (a sanitized build keeps its leak suppressions).
+# Runs "$@" with nothing in its environment but PATH, LC_ALL, the
+# sanitizers' options (a sanitized build keeps its leak suppressions) and
+# the NAME=VALUE entries of the array case_env, which a runner may set.
+case_env=()
 run_pinned() {
-  local vars=(PATH=/usr/bin:/bin LC_ALL=C) name
+  local vars=(PATH=/usr/bin:/bin LC_ALL=C "${case_env[@]}") name
   for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
     if [ -n "${!name:-}" ]; then vars+=("$name=${!name}"); fi
   done
@@ -25,9 +27,14 @@ run_pinned() {
 
 # run_case EXE CASE_DIR WORK: runs EXE in the current directory with the
 # case's args and stdin, leaving WORK/.stdout, WORK/.stderr and WORK/.status.
+# A runner that defines expand_arg has each argument passed through it
+# (expand_arg TEXT prints what to pass instead).
 run_case() {
-  local exe=$1 case_dir=$2 work=$3 input=/dev/null args=()
+  local exe=$1 case_dir=$2 work=$3 input=/dev/null args=() i
   if [ -f "$case_dir/args" ]; then mapfile -t args <"$case_dir/args"; fi
+  if declare -F expand_arg >/dev/null; then
+    for i in "${!args[@]}"; do args[i]=$(expand_arg "${args[i]}"); done
+  fi
   if [ -f "$case_dir/stdin" ]; then input=$case_dir/stdin; fi
   run_pinned "$exe" "${args[@]}" <"$input" >"$work/.stdout" 2>"$work/.stderr"
   echo $? >"$work/.status"

@@ -129,7 +129,7 @@ struct NoiseCommand {
 Command add_noise_command(CLI::App& program) {
   return add_command<NoiseCommand>(
       program, "noise",
-      "The median noise field: man-made or galactic, or all at a place");
+      "Noise field of an environment, or at a place");
 }
 
 }  // namespace looprange::batch

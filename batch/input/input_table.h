@@ -111,13 +111,13 @@ inline constexpr InputSpec kNoiseEnvironment{
 // block of local time (and galactic noise unless left out).
 inline constexpr InputSpec kLatitude{
     .name = "latitude",
-    .label = "Latitude of the receiver, north positive",
+    .label = "Latitude, north positive",
     .kind = InputKind::number,
     .limits = {"deg", "", -90, 90},
 };
 inline constexpr InputSpec kLongitude{
     .name = "longitude",
-    .label = "Longitude of the receiver, east positive",
+    .label = "Longitude, east positive",
     .kind = InputKind::number,
     .limits = {"deg", "", -180, 180},
 };
@@ -135,9 +135,7 @@ inline constexpr InputSpec kLocalHour{
 };
 inline constexpr InputSpec kNoGalactic{
     .name = "no-galactic",
-    .label =
-        "Leave out galactic noise (below the ionosphere's critical "
-        "frequency)",
+    .label = "Leave out galactic noise (kept out by the ionosphere)",
     .kind = InputKind::flag,
 };
 inline constexpr InputSpec kBandwidth{
@@ -184,9 +182,7 @@ inline constexpr InputSpec kEnvironment{
 // The files and texts of the commands.
 inline constexpr InputSpec kP372Data{
     .name = "p372-data",
-    .label =
-        "Folder of the ITU-R P.372 files COEFF01W.txt .. COEFF12W.txt; "
-        "default: $LOOPRANGE_P372_DATA",
+    .label = "Folder of the ITU-R P.372 files; default $LOOPRANGE_P372_DATA",
     .kind = InputKind::text,
     .value_name = "DIR",
 };

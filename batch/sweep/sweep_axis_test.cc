@@ -78,11 +78,11 @@ TEST(SweepAxis, RefusesMalformedAxes) {
       {"freq:9k:30M:5",
        "'freq' is not a numeric input; one of: frequency, "
        "field-limit, distance, E1kW, sigma, epsilon, "
-       "service-level, noise, bandwidth"},
+       "service-level, noise, latitude, longitude, bandwidth"},
       {"ground:1:2:2",
        "'ground' is not a numeric input; one of: frequency, "
        "field-limit, distance, E1kW, sigma, epsilon, "
-       "service-level, noise, bandwidth"},
+       "service-level, noise, latitude, longitude, bandwidth"},
       {"frequency:1k:30M:5",
        "frequency FROM: 1k is outside the accepted range, 9 kHz to 30 MHz"},
       {"frequency:9k:31M:5",
