@@ -114,6 +114,49 @@ TEST(CheckScenario, NamesTheFirstProblem) {
        },
        "noise-environment",
        "give only one of --service-level, --noise or --noise-environment"},
+      {"place with a computed noise",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("rural");
+         in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
+         in.no_galactic = true;
+       },
+       nullptr, ""},
+      {"place in part",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("rural");
+         in.latitude = 50, in.longitude = 8, in.local_hour = 22;
+       },
+       "month", "required with --latitude"},
+      {"place without its first member",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("rural");
+         in.longitude = 8, in.month = 1, in.local_hour = 22;
+       },
+       "latitude", "required with --longitude"},
+      {"place with a given noise",
+       [](ScenarioInputs& in) {
+         in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
+       },
+       "latitude", "applies only with --noise-environment"},
+      {"galactic as a place's man-made noise",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("galactic");
+         in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
+       },
+       "noise-environment",
+       "galactic is not man-made noise; at a place give city, residential, "
+       "rural or quiet-rural (a place adds galactic noise by itself)"},
+      {"no galactic without a place",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("rural");
+         in.no_galactic = true;
+       },
+       "no-galactic", "applies only with --latitude"},
   };
   for (const Case& c : cases) {
     ScenarioInputs in = reference_inputs();

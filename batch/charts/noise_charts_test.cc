@@ -28,18 +28,6 @@ P372Coefficients flat_coefficients() {
   return co;
 }
 
-TEST(PlaceTimeText, NamesHemispheresMonthAndBlock) {
-  const struct {
-    NoisePlaceTime place;
-    const char* text;
-  } cases[] = {
-      {{50.0, 8.0, 1, 5}, "50°N 8°E, January, 20-24 h local time"},
-      {{-33.9, -18.4, 7, 0}, "33.9°S 18.4°W, July, 00-04 h local time"},
-      {{0.0, 0.0, 12, 2}, "0° 0°, December, 08-12 h local time"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(place_time_text(c.place), c.text);
-}
-
 TEST(PlaceNoiseChart, EachSourceTheDecileBandAndTheSum) {
   const P372Coefficients co = flat_coefficients();
   const NoisePlaceTime place = noise_place_time(50.0, 8.0, 1, 22);

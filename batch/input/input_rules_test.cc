@@ -64,5 +64,45 @@ TEST(InputRules, AChoiceSaysItselfInHelp) {
             "--noise-environment.");
 }
 
+// The place and time of the noise command, which has no choices.
+const InputUse kNoiseUses[] = {
+    {&kLatitude}, {&kLongitude}, {&kMonth}, {&kLocalHour}, {&kNoGalactic}};
+
+TEST(InputRules, AGroupIsGivenWholeAndOnlyWithWhatItNeeds) {
+  const InputGroup groups[] = {kPlaceGroup, kNoGalacticGroup};
+  struct Case {
+    std::set<const InputSpec*> given;
+    const char* expected;  // empty: accepted
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{&kLatitude, &kLongitude, &kMonth, &kLocalHour}, ""},
+      {{&kLatitude, &kLongitude, &kMonth, &kLocalHour, &kNoGalactic}, ""},
+      // A missing member is blamed on the first one given.
+      {{&kLatitude, &kLongitude, &kMonth},
+       "--local-hour: required with "
+       "--latitude"},
+      {{&kMonth, &kLocalHour}, "--latitude: required with --month"},
+      {{&kNoGalactic}, "--no-galactic: applies only with --latitude"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(
+        check_inputs(
+            kNoiseUses, {},
+            [&c](const InputSpec& input) { return c.given.count(&input); },
+            InputNaming::option, groups)
+            .reason(),
+        c.expected)
+        << c.expected;
+}
+
+TEST(InputRules, AGroupSaysItselfInHelp) {
+  EXPECT_EQ(group_help(kScenarioPlaceGroup),
+            "Give --latitude, --longitude, --month and --local-hour together, "
+            "and only with --noise-environment.");
+  EXPECT_EQ(group_help(kNoGalacticGroup),
+            "Give --no-galactic only with --latitude.");
+}
+
 }  // namespace
 }  // namespace looprange::batch

@@ -99,6 +99,34 @@ TEST(InputSpec, RefusesANumberOutsideItsRangeInTheWordsOfMessages) {
   EXPECT_EQ(*read_number("10m", kSigma.limits), 0.01);
 }
 
+TEST(InputSpec, AWholeNumberRefusesAFraction) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;  // nullopt: refused with `reason`
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"0", 0, ""},
+      {" 23 ", 23, ""},
+      {"1e1", 10, ""},
+      {"21.5", std::nullopt, "'21.5' is not a whole number"},
+      {"24", std::nullopt, "24 is outside the accepted range, 0 to 23"},
+      {"-1", std::nullopt, "-1 is outside the accepted range, 0 to 23"},
+      {"x", std::nullopt, "'x' is not a number"},
+  };
+  for (const Case& c : cases) {
+    const Checked<double> read = read_whole_number(c.text, kLocalHour.limits);
+    if (c.value) {
+      EXPECT_EQ(read.reason(), "") << c.text;
+      if (read) {
+        EXPECT_EQ(*read, *c.value) << c.text;
+      }
+    } else {
+      EXPECT_EQ(read.reason(), c.reason) << c.text;
+    }
+  }
+}
+
 TEST(InputSpec, GeneratesTheHelpLine) {
   struct Case {
     const InputSpec* input;
