@@ -128,8 +128,7 @@ struct NoiseCommand {
 
 Command add_noise_command(CLI::App& program) {
   return add_command<NoiseCommand>(
-      program, "noise",
-      "Noise field of an environment, or at a place");
+      program, "noise", "Noise field of an environment, or at a place");
 }
 
 }  // namespace looprange::batch
