@@ -102,7 +102,7 @@ TEST(InputSpec, RefusesANumberOutsideItsRangeInTheWordsOfMessages) {
 TEST(InputSpec, AWholeNumberRefusesAFraction) {
   struct Case {
     const char* text;
-    std::optional<double> value;  // nullopt: refused with `reason`
+    std::optional<int> value;  // nullopt: refused with `reason`
     const char* reason;
   };
   const Case cases[] = {
@@ -115,7 +115,7 @@ TEST(InputSpec, AWholeNumberRefusesAFraction) {
       {"x", std::nullopt, "'x' is not a number"},
   };
   for (const Case& c : cases) {
-    const Checked<double> read = read_whole_number(c.text, kLocalHour.limits);
+    const Checked<int> read = read_whole_number(c.text, kLocalHour.limits);
     if (c.value) {
       EXPECT_EQ(read.reason(), "") << c.text;
       if (read) {
