@@ -73,8 +73,10 @@ Command add_groundwave_command(CLI::App& program);
 Command add_noise_command(CLI::App& program);
 Command add_chart_command(CLI::App& program);
 
-// Under `chart`, which lists them: the noise against frequency, the world
-// map of atmospheric noise and the chart of a sweep.
+// Under `chart`, which lists them: the ground-wave field against distance,
+// the noise against frequency, the world map of atmospheric noise and the
+// chart of a sweep.
+Command add_groundwave_distance_chart_command(CLI::App& chart);
 Command add_noise_chart_command(CLI::App& chart);
 Command add_noise_map_command(CLI::App& chart);
 Command add_sweep_chart_command(CLI::App& chart);

@@ -67,6 +67,7 @@ Command add_chart_command(CLI::App& program) {
   for (const ReferenceChart& chart : reference_charts())
     kinds.push_back(add_command<ReferenceChartCommand>(*app, chart.name,
                                                        chart.summary, chart));
+  kinds.push_back(add_groundwave_distance_chart_command(*app));
   kinds.push_back(add_noise_chart_command(*app));
   kinds.push_back(add_noise_map_command(*app));
   kinds.push_back(add_sweep_chart_command(*app));
