@@ -6,7 +6,8 @@
 
 namespace looprange::batch {
 
-void add_format_option(CLI::App& command, OutputFormat& format) {
+void add_output_options(CLI::App& command, OutputChoice& output) {
+  OutputFormat& format = output.format;
   const CLI::Validator known(
       [](std::string& text) -> std::string {
         return read_name(text, *kOutputFormat.names).reason();
@@ -24,6 +25,12 @@ void add_format_option(CLI::App& command, OutputFormat& format) {
           help_line(kOutputFormat, std::nullopt, ""))
       ->check(known)
       ->type_name(value_name(kOutputFormat));
+  command
+      .add_option(option_name(kColumnList), output.columns,
+                  help_line(kColumnList, std::nullopt, ""))
+      ->type_name(value_name(kColumnList));
+  command.add_flag(option_name(kUnitsLine), output.units,
+                   help_line(kUnitsLine, std::nullopt, ""));
 }
 
 void report_error(std::string_view message) {

@@ -39,13 +39,13 @@ struct Command {
   std::function<int(TextOutput& out)> run;
 };
 
-// Adds --format text|csv|json (default text), which sets `format`; the
-// parser refuses another name.
-void add_format_option(CLI::App& command, OutputFormat& format);
+// Adds --format text|csv|json (default text), which sets `output.format`
+// (the parser refuses another name), --columns and --units.
+void add_output_options(CLI::App& command, OutputChoice& output);
 
 // Adds the subcommand `name` to `parent`, run by a Runner made from
-// `args`: runner.add_options(app) adds its options, then --format when it
-// has an OutputFormat `format`; runner.footer() ends its help, and
+// `args`: runner.add_options(app) adds its options, then the output options
+// when it has an OutputChoice `output`; runner.footer() ends its help, and
 // runner.run(out) runs it.
 template <typename Runner, typename... Args>
 Command add_command(CLI::App& parent, const std::string& name,
@@ -53,8 +53,8 @@ Command add_command(CLI::App& parent, const std::string& name,
   auto runner = std::make_shared<Runner>(std::forward<Args>(args)...);
   CLI::App* app = parent.add_subcommand(name, summary);
   runner->add_options(*app);
-  if constexpr (requires { runner->format = OutputFormat::text; })
-    add_format_option(*app, runner->format);
+  if constexpr (requires { runner->output = OutputChoice{}; })
+    add_output_options(*app, runner->output);
   app->footer(runner->footer());
   return {app, [runner](TextOutput& out) { return runner->run(out); }};
 }

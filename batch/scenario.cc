@@ -70,6 +70,10 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   rec.r = in.distance.value_or(kDefaultMeasuringDistance);
   rec.groundwave = !in.airborne;
   if (rec.groundwave) rec.E_1kW = ground_field(in, result.E_1kW_source);
+  if (const std::optional<GroundwaveInputs> ground = known_ground(in)) {
+    result.sigma = ground->sigma;
+    result.epsilon = ground->epsilon_r;
+  }
   rec.NotNoise = in.service_level.has_value();
   if (rec.NotNoise) {
     rec.Max_E_int = *in.service_level;

@@ -58,6 +58,10 @@ struct ScenarioResult {
   // 50N 8E, January, 20-24 h"; empty when unused.
   std::string E_1kW_source;
   std::string E_noise_source;
+  // The ground's constants E_1kW was computed with (S/m, relative); none
+  // when it was given or the receiver is airborne.
+  std::optional<double> sigma;
+  std::optional<double> epsilon;
   // The range on the ground-wave curve, for a receiver at ground level
   // over a known ground (not E_1kW given); none otherwise.
   std::optional<CurveRange> curve;

@@ -84,7 +84,7 @@ std::string defaults_text() {
 
 struct BatchCommand {
   InputOptions options{{{&kScenarioFile, Need::required}, {&kP372Data}}};
-  OutputFormat format = OutputFormat::text;
+  OutputChoice output;
 
   int run(TextOutput& out) const {
     const ScenarioSource source(std::string(options.text(kScenarioFile)));
@@ -109,7 +109,7 @@ struct BatchCommand {
       throw InputError{source.name() + " line " + std::to_string(record.line) +
                        ": " + columns.reason()};
 
-    RowOutput rows(out, format, columns->carried);
+    RowOutput rows(out, output, columns->carried);
     CurveCache curves;
     std::vector<std::string_view> carried;
     // Each month's coefficient file is read at its first row; a row whose

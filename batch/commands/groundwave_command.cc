@@ -37,7 +37,7 @@ struct GroundwaveCommand {
       {&kGroundwaveDistances},
       {&kRefractivity},
   }};
-  OutputFormat format = OutputFormat::text;
+  OutputChoice output;
 
   // The ground: a standard one, or given by its constants.
   Ground read_ground() const {
@@ -101,9 +101,9 @@ struct GroundwaveCommand {
     };
 
     if (!distances) {
-      write_single_result(out, format, items_at(single_distance), lines);
+      write_single_result(out, output, items_at(single_distance), lines);
     } else {
-      ItemRows rows(out, format, kDistanceTable, lines);
+      ItemRows rows(out, output, kDistanceTable, lines);
       for (long i = 0; i < distances->count; ++i)
         rows.add_row(items_at(distances->at(i)));
       rows.finish();

@@ -31,7 +31,7 @@ struct NoiseCommand {
       {&kNoGalactic},
       {&kP372Data},
   }};
-  OutputFormat format = OutputFormat::text;
+  OutputChoice output;
 
   int run(TextOutput& out) const {
     check_inputs(
@@ -60,7 +60,7 @@ struct NoiseCommand {
     }
     items.push_back({"extrapolated", "Below the fitted range", "",
                      freq < noise_fit_lowest_Hz});
-    write_single_result(out, format, items, noise_notes(freq, at_place));
+    write_single_result(out, output, items, noise_notes(freq, at_place));
     return kExitSuccess;
   }
 

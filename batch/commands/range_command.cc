@@ -15,7 +15,7 @@ namespace {
 struct RangeCommand {
   ScenarioOptions scenario;
   InputOptions data{{{&kP372Data}}};
-  OutputFormat format = OutputFormat::text;
+  OutputChoice output;
 
   int run(TextOutput& out) const {
     const ScenarioInputs inputs = scenario.read();
@@ -26,8 +26,8 @@ struct RangeCommand {
 
     std::vector<OutputItem> items;
     for (const ResultColumn& c : result_columns())
-      items.push_back({c.key, c.label, c.unit, c.value_of(result)});
-    write_single_result(out, format, items, note_lines(result.notes));
+      items.push_back({c.key, c.label, c.unit, c.value_of(result), c.in_text});
+    write_single_result(out, output, items, note_lines(result.notes));
     return kExitSuccess;
   }
 

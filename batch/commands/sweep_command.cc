@@ -9,11 +9,11 @@ namespace {
 
 struct SweepCommand {
   SweepOptions sweep;
-  OutputFormat format = OutputFormat::text;
+  OutputChoice output;
 
   int run(TextOutput& out) const {
     const SweepPlan plan = sweep.read();
-    RowOutput rows(out, format);
+    RowOutput rows(out, output);
     const long faults = run_sweep(plan, [&rows](const SweepPoint& point) {
       if (point.result)
         rows.add_result(point.row, *point.result);

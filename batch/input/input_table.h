@@ -207,6 +207,17 @@ inline constexpr InputSpec kOutputFormat{
     .names = &kOutputFormatNames,
     .default_name = "text",
 };
+inline constexpr InputSpec kColumnList{
+    .name = "columns",
+    .label = "The columns to write, in this order: keys separated by commas",
+    .kind = InputKind::text,
+    .value_name = "KEY,...",
+};
+inline constexpr InputSpec kUnitsLine{
+    .name = "units",
+    .label = "CSV: a second header line with each column's unit",
+    .kind = InputKind::flag,
+};
 inline constexpr InputSpec kChartFile{
     .name = "output",
     .label = "Chart file: NAME.svg or NAME.png",

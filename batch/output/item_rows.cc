@@ -27,10 +27,16 @@ std::vector<Value> values_of(std::span<const OutputItem> items) {
 
 }  // namespace
 
-ItemRows::ItemRows(TextOutput& out, OutputFormat format,
+ItemRows::ItemRows(TextOutput& out, const OutputChoice& choice,
                    std::span<const TextColumn> table,
                    std::span<const std::string> notes)
-    : out_(out), format_(format), table_(table), notes_(notes) {}
+    : out_(out),
+      choice_(choice),
+      format_(choice.format),
+      table_(table),
+      notes_(notes) {
+  check_units(choice);
+}
 
 void ItemRows::start(std::span<const OutputItem> items) {
   started_ = true;
@@ -54,6 +60,11 @@ void ItemRows::start(std::span<const OutputItem> items) {
     case OutputFormat::csv: {
       const std::vector<std::string_view> keys = keys_of(items);
       append_csv_record(text, std::vector<Value>(keys.begin(), keys.end()));
+      if (choice_.units) {
+        std::vector<Value> units;
+        for (const OutputItem& item : items) units.push_back(item.unit);
+        append_csv_record(text, units);
+      }
       break;
     }
     case OutputFormat::json:
@@ -63,7 +74,10 @@ void ItemRows::start(std::span<const OutputItem> items) {
 }
 
 void ItemRows::add_row(std::span<const OutputItem> items) {
-  const bool first = !started_;
+  write_row(chosen_items(items, choice_.columns), !started_);
+}
+
+void ItemRows::write_row(std::span<const OutputItem> items, bool first) {
   if (first) start(items);
   std::string& text = out_.buffer();
   switch (format_) {
@@ -73,6 +87,7 @@ void ItemRows::add_row(std::span<const OutputItem> items) {
         const auto item = std::find_if(
             items.begin(), items.end(),
             [&](const OutputItem& i) { return i.key == column.key; });
+        // A column --columns left out stays, empty.
         values.push_back(item == items.end() ? Value() : item->value);
       }
       append_text_table_row(text, table_, values);

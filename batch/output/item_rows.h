@@ -22,7 +22,8 @@ class ItemRows {
   // `table` names the items that vary from point to point (the text
   // table's columns, in their order); `notes` are the sentences that end a
   // text output. Both must outlive the writer.
-  ItemRows(TextOutput& out, OutputFormat format,
+  // --columns chooses the items of CSV and JSON rows, and of text.
+  ItemRows(TextOutput& out, const OutputChoice& choice,
            std::span<const TextColumn> table,
            std::span<const std::string> notes);
 
@@ -36,8 +37,10 @@ class ItemRows {
 
  private:
   void start(std::span<const OutputItem> items);
+  void write_row(std::span<const OutputItem> items, bool first);
 
   TextOutput& out_;
+  OutputChoice choice_;
   OutputFormat format_;
   std::span<const TextColumn> table_;
   std::span<const std::string> notes_;

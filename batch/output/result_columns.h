@@ -1,7 +1,8 @@
 // The columns of a scenario's result, in output order: the inputs used
 // (with where E_1kW and E_noise came from), every derived value, the
-// direction and the regime, then the range on the ground-wave curve and the
-// notes. Keys are the calculation record's field names.
+// direction and the regime, then the range on the ground-wave curve, the
+// notes and the ground's constants. Keys are the calculation record's field
+// names.
 #ifndef LOOPRANGE_BATCH_OUTPUT_RESULT_COLUMNS_H_
 #define LOOPRANGE_BATCH_OUTPUT_RESULT_COLUMNS_H_
 
@@ -14,21 +15,30 @@
 
 namespace looprange::batch {
 
+enum class ColumnKind {
+  number,  // right-aligned in text tables; nothing where it does not apply
+  flag,    // yes/no
+  text,    // left-aligned in text tables
+};
+
 struct ResultColumn {
   std::string_view key;    // CSV column and JSON key
   std::string_view label;  // text output
-  std::string_view unit;   // empty for flags and texts
+  std::string_view unit;   // empty for flags, texts and plain numbers
   int text_width;          // the widest usual value, for text tables
-  bool is_text;            // left-aligned in text tables
+  ColumnKind kind;
   Value (*value_of)(const ScenarioResult&);
+  // Whether a single result's text shows it; where the text says it
+  // otherwise (the ground's constants, in E_1kW_source) only --columns
+  // brings it.
+  bool in_text = true;
 };
 
-inline constexpr std::size_t kResultColumnCount = 32;
+inline constexpr std::size_t kResultColumnCount = 34;
 
 std::span<const ResultColumn> result_columns();
 
-// Whether a column holds a number where it applies: every number has a
-// unit, flags and texts have none.
+// Whether a column holds a number where it applies.
 bool is_number_column(const ResultColumn& column);
 
 // The number column with this key, or nullptr.
