@@ -15,21 +15,21 @@ namespace {
 
 struct SweepChartCommand {
   ChartFileOptions file;
-  InputOptions output_value{{{&kOutputValue}}};
-  bool compare_curve = false;
+  InputOptions options{{{&kOutputValue}, {&kCompareCurve}}};
   SweepOptions sweep;
+
+  bool compare_curve() const { return options.given(kCompareCurve); }
 
   int run(TextOutput& out) const {
     file.check_format();
-    if (compare_curve && output_value.given(kOutputValue))
+    if (compare_curve() && options.given(kOutputValue))
       throw InputError{
           "--compare-curve draws d_interference and d_curve: leave out "
           "--output-value"};
-    const ResultColumn* output =
-        find_number_column(output_value.name(kOutputValue));
+    const ResultColumn* output = find_number_column(options.name(kOutputValue));
     const SweepPlan plan = sweep.read();
-    SweepChart chart = compare_curve ? SweepChart::comparing_curve(plan)
-                                     : SweepChart(plan, *output);
+    SweepChart chart = compare_curve() ? SweepChart::comparing_curve(plan)
+                                       : SweepChart(plan, *output);
     run_sweep(plan, [&chart](const SweepPoint& point) { chart.add(point); });
     file.write(chart.finish(), description(plan, chart), out);
     if (chart.points_faulted() == 0) return kExitSuccess;
@@ -42,10 +42,7 @@ struct SweepChartCommand {
 
   void add_options(CLI::App& app) {
     file.add_to(app);
-    output_value.add_to(app);
-    app.add_flag("--compare-curve", compare_curve,
-                 "Draw d_interference and d_curve, the range on the "
-                 "ground-wave curve");
+    options.add_to(app);
     sweep.add_to(app);
   }
   std::string footer() const {
@@ -72,14 +69,14 @@ struct SweepChartCommand {
   // what was written.
   std::string description(const SweepPlan& plan,
                           const SweepChart& chart) const {
-    std::string what(compare_curve ? "d_interference and d_curve"
-                                   : output_value.name(kOutputValue));
+    std::string what(compare_curve() ? "d_interference and d_curve"
+                                     : options.name(kOutputValue));
     what += " against " + std::string(plan.outer().field->input->name);
     if (const SweepAxis* inner = plan.inner())
       what += " by " + std::string(inner->field->input->name) + ", " +
               std::to_string(chart.curves_drawn()) + " curves";
     what += ", " + std::to_string(chart.points_drawn());
-    if (compare_curve)
+    if (compare_curve())
       what += " and " + std::to_string(chart.curve_points_drawn());
     return what + " points";
   }

@@ -255,6 +255,13 @@ inline constexpr InputSpec kOutputValue{
     .value_name = "COLUMN",
     .default_name = "d_interference",
 };
+inline constexpr InputSpec kCompareCurve{
+    .name = "compare-curve",
+    .label =
+        "Draw d_interference and d_curve, the range on the ground-wave "
+        "curve",
+    .kind = InputKind::flag,
+};
 
 // The choices. At ground level a scenario needs a ground-wave field, given
 // or computed over a ground; airborne, it has none.
