@@ -1,16 +1,21 @@
-// Text helpers shared by messages and help texts: blanks trimmed, lists
-// joined, a user's text made printable and quoted, paragraphs wrapped to a
-// terminal's width.
+// Text helpers shared by messages and help texts: blanks trimmed, texts
+// split and lists joined, a user's text made printable and quoted, paragraphs
+// wrapped to a terminal's width.
 #ifndef LOOPRANGE_BATCH_TEXT_HELPERS_H_
 #define LOOPRANGE_BATCH_TEXT_HELPERS_H_
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace looprange::batch {
 
 // `text` without the blanks and tabs at either end.
 std::string_view trim(std::string_view text);
+
+// The parts of `text` between the `separator`s, empty ones included:
+// split("a::b", ':') is {"a", "", "b"}; an empty text is one empty part.
+std::vector<std::string_view> split(std::string_view text, char separator);
 
 // The parts with `separator` between them: join(names, ", ") is
 // "city, rural". Parts are anything that appends to a string.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "batch/cli.h"
+#include "batch/text_helpers.h"
 
 namespace {
 
@@ -38,16 +39,6 @@ double count_of(std::string_view text) {
   return value;
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const std::size_t end = text.find(separator);
-    parts.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) return parts;
-    text.remove_prefix(end + 1);
-  }
-}
-
 // Whether the argument is left out: a subcommand that opens files, or a
 // span (FROM:TO:COUNT, NAME:FROM:TO:COUNT) of too many points.
 bool barred(std::string_view argument) {
@@ -55,7 +46,8 @@ bool barred(std::string_view argument) {
   if (const std::size_t equals = argument.find('=');
       equals != std::string_view::npos)
     argument.remove_prefix(equals + 1);
-  const std::vector<std::string_view> parts = split(argument, ':');
+  const std::vector<std::string_view> parts =
+      looprange::batch::split(argument, ':');
   if (parts.size() < 3) return false;
   // A span starts with a number; an axis with the input's name.
   const bool is_span = count_of(parts[0]) != 0 || parts[0].starts_with('0');
@@ -103,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::vector<std::string> arguments{"looprange-batch"};
   std::string_view input;
   if (data[0] % 2 == 0) {
-    for (std::string_view argument : split(bytes, '\0')) {
+    for (std::string_view argument : looprange::batch::split(bytes, '\0')) {
       if (barred(argument) || arguments.size() > kMostArguments) return 0;
       arguments.emplace_back(argument);
     }

@@ -8,19 +8,6 @@
 #include "batch/text_helpers.h"
 
 namespace looprange::batch {
-namespace {
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const std::size_t end = text.find(separator);
-    parts.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) return parts;
-    text.remove_prefix(end + 1);
-  }
-}
-
-}  // namespace
 
 double SweepPoints::at(long i) const {
   if (i <= 0) return from;
