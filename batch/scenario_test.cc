@@ -182,7 +182,7 @@ TEST(CheckScenario, NamesColumnsWithoutDashes) {
 // math error: run every corner of them.
 TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
   using Change = std::function<void(ScenarioInputs&)>;
-  const auto ends = [](const InputSpec& input) {
+  const auto ends = [](const InputDescriptor& input) {
     return std::vector<double>{input.limits.lowest, input.limits.highest};
   };
   std::vector<Change> grounds{[](ScenarioInputs& in) { in.airborne = true; }};

@@ -63,7 +63,7 @@ bool is_swept(const SweepPlan& plan, NumberMember input) {
 }
 
 std::string with_unit(const std::optional<double>& value,
-                      const InputSpec& input) {
+                      const InputDescriptor& input) {
   return value_with_unit(*value, input.limits.unit);
 }
 

@@ -69,7 +69,7 @@ std::string defaults_text() {
   std::vector<std::string> defaults;
   std::vector<std::string_view> flags;
   for (const ScenarioField& field : scenario_fields()) {
-    const InputSpec& input = *field.input;
+    const InputDescriptor& input = *field.input;
     if (input.kind == InputKind::flag) flags.push_back(input.name);
     if (!input.default_number) continue;
     std::string text(input.name);

@@ -53,7 +53,7 @@ struct NoiseChartCommand {
   int run(TextOutput& out) const {
     check_inputs(
         options.uses(), {},
-        [this](const InputSpec& input) { return options.given(input); },
+        [this](const InputDescriptor& input) { return options.given(input); },
         InputNaming::option, kNoiseChartGroups)
         .or_throw();
     file.check_format();

@@ -36,7 +36,7 @@ struct NoiseCommand {
   int run(TextOutput& out) const {
     check_inputs(
         options.uses(), {},
-        [this](const InputSpec& input) { return options.given(input); },
+        [this](const InputDescriptor& input) { return options.given(input); },
         InputNaming::option, kNoiseGroups)
         .or_throw();
     const double freq = options.number(kFrequency);

@@ -13,7 +13,7 @@ InputOptions::InputOptions(std::vector<InputUse> uses,
 
 void InputOptions::add_to(CLI::App& command) {
   for (std::size_t i = 0; i < uses_.size(); ++i) {
-    const InputSpec& input = *uses_[i].input;
+    const InputDescriptor& input = *uses_[i].input;
     const Need need = uses_[i].need;
     const std::string name = option_name(input);
     // The parser marks what it requires; the help line says the rest.
@@ -34,42 +34,43 @@ void InputOptions::add_to(CLI::App& command) {
   }
 }
 
-std::size_t InputOptions::index_of(const InputSpec& input) const {
+std::size_t InputOptions::index_of(const InputDescriptor& input) const {
   for (std::size_t i = 0; i < uses_.size(); ++i)
     if (uses_[i].input == &input) return i;
   throw std::logic_error("not an option of this command: " +
                          std::string(input.name));
 }
 
-bool InputOptions::given(const InputSpec& input) const {
+bool InputOptions::given(const InputDescriptor& input) const {
   return options_[index_of(input)]->count() > 0;
 }
 
-std::string_view InputOptions::text(const InputSpec& input) const {
+std::string_view InputOptions::text(const InputDescriptor& input) const {
   const std::size_t i = index_of(input);
   if (options_[i]->count() == 0) return {};
   if (input.kind == InputKind::flag) return "yes";
   return input.repeatable ? texts_[i].many.front() : texts_[i].one;
 }
 
-std::span<const std::string> InputOptions::texts(const InputSpec& input) const {
+std::span<const std::string> InputOptions::texts(
+    const InputDescriptor& input) const {
   return texts_[index_of(input)].many;
 }
 
-double InputOptions::number(const InputSpec& input) const {
+double InputOptions::number(const InputDescriptor& input) const {
   const std::size_t i = index_of(input);
   if (options_[i]->count() == 0) return uses_[i].default_value().value();
   return option_value(input, read_number(texts_[i].one, input.limits));
 }
 
-int InputOptions::whole_number(const InputSpec& input) const {
+int InputOptions::whole_number(const InputDescriptor& input) const {
   const std::size_t i = index_of(input);
   if (options_[i]->count() == 0)
     return static_cast<int>(uses_[i].default_value().value());
   return option_value(input, read_whole_number(texts_[i].one, input.limits));
 }
 
-std::string_view InputOptions::name(const InputSpec& input) const {
+std::string_view InputOptions::name(const InputDescriptor& input) const {
   const std::size_t i = index_of(input);
   if (options_[i]->count() == 0) return input.default_name;
   return option_value(input, read_name(texts_[i].one, *input.names));
@@ -77,7 +78,8 @@ std::string_view InputOptions::name(const InputSpec& input) const {
 
 void InputOptions::check(std::span<const InputChoice> choices) const {
   check_inputs(
-      uses_, choices, [this](const InputSpec& input) { return given(input); },
+      uses_, choices,
+      [this](const InputDescriptor& input) { return given(input); },
       InputNaming::option)
       .or_throw();
 }

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/input/input_descriptor.h"
 #include "batch/input/input_rules.h"
-#include "batch/input/input_spec.h"
 
 namespace looprange::batch {
 
@@ -29,21 +29,21 @@ class InputOptions {
 
   std::span<const InputUse> uses() const { return uses_; }
 
-  bool given(const InputSpec& input) const;
+  bool given(const InputDescriptor& input) const;
 
   // The text given for `input`: "yes" for a flag given; its first value for
   // a repeatable input. Empty when not given.
-  std::string_view text(const InputSpec& input) const;
+  std::string_view text(const InputDescriptor& input) const;
 
   // Every value of a repeatable input, as given.
-  std::span<const std::string> texts(const InputSpec& input) const;
+  std::span<const std::string> texts(const InputDescriptor& input) const;
 
   // The value given, or the default; throws InputError "--name: <reason>"
   // when it is refused. There must be one or the other.
-  double number(const InputSpec& input) const;
-  int whole_number(const InputSpec& input) const;  // throws as number()
+  double number(const InputDescriptor& input) const;
+  int whole_number(const InputDescriptor& input) const;  // throws as number()
   // The name as listed.
-  std::string_view name(const InputSpec& input) const;
+  std::string_view name(const InputDescriptor& input) const;
 
   // check_inputs() on the options given; throws InputError with its
   // message.
@@ -55,7 +55,7 @@ class InputOptions {
     std::vector<std::string> many;  // repeatable inputs
   };
 
-  std::size_t index_of(const InputSpec& input) const;
+  std::size_t index_of(const InputDescriptor& input) const;
 
   std::vector<InputUse> uses_;
   std::string_view required_note_;

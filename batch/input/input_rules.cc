@@ -38,13 +38,14 @@ bool is_given(const Alternative& alternative, const IsGiven& given) {
 
 Checked<> check_choice(const InputChoice& choice, const IsGiven& given,
                        InputNaming naming) {
-  const auto refuse = [naming](const InputSpec& input, std::string reason) {
+  const auto refuse = [naming](const InputDescriptor& input,
+                               std::string reason) {
     return Checked<>(Refusal{refusal_message(input, naming, reason)});
   };
   const std::span<const Alternative> alternatives = choice.alternatives;
   if (choice.unless && given(*choice.unless)) {
     for (const Alternative& alternative : alternatives)
-      for (const InputSpec* input : {alternative.input, alternative.with})
+      for (const InputDescriptor* input : {alternative.input, alternative.with})
         if (input && given(*input))
           return refuse(*input, std::string(choice.only_without) +
                                     ", not with " +
@@ -74,7 +75,7 @@ Checked<> check_choice(const InputChoice& choice, const IsGiven& given,
                     "give either " + alternative_text(alternatives[0], naming) +
                         " or " + alternative_text(alternatives[1], naming) +
                         ", not both");
-    const InputSpec& blamed =
+    const InputDescriptor& blamed =
         given(*last_given->input) ? *last_given->input : *last_given->with;
     return refuse(
         blamed, "give only one of " + alternatives_text(alternatives, naming));
@@ -106,14 +107,14 @@ std::string members_text(const InputGroup& group, InputNaming naming) {
 // `with`, on its first member given.
 Checked<> check_group(const InputGroup& group, const IsGiven& given,
                       InputNaming naming) {
-  const InputSpec* first_given = nullptr;
-  for (const InputSpec* member : group.members)
+  const InputDescriptor* first_given = nullptr;
+  for (const InputDescriptor* member : group.members)
     if (given(*member)) {
       first_given = member;
       break;
     }
   if (!first_given) return {};
-  for (const InputSpec* member : group.members)
+  for (const InputDescriptor* member : group.members)
     if (!given(*member))
       return Refusal{refusal_message(
           *member, naming, "required with " + mention(*first_given, naming))};
@@ -126,12 +127,12 @@ Checked<> check_group(const InputGroup& group, const IsGiven& given,
 
 }  // namespace
 
-std::string mention(const InputSpec& input, InputNaming naming) {
+std::string mention(const InputDescriptor& input, InputNaming naming) {
   return naming == InputNaming::option ? option_name(input)
                                        : std::string(input.name);
 }
 
-std::string refusal_message(const InputSpec& input, InputNaming naming,
+std::string refusal_message(const InputDescriptor& input, InputNaming naming,
                             std::string_view reason) {
   std::string message(naming == InputNaming::column ? "column " : "");
   message.append(mention(input, naming)).append(": ").append(reason);
@@ -143,7 +144,7 @@ Checked<> check_inputs(std::span<const InputUse> uses,
                        const IsGiven& given, InputNaming naming,
                        std::span<const InputGroup> groups) {
   for (const InputUse& use : uses) {
-    const InputSpec& input = *use.input;
+    const InputDescriptor& input = *use.input;
     if (use.need != Need::optional && !use.default_value() && !given(input))
       return Refusal{refusal_message(input, naming, "required, but not given")};
     for (const InputChoice& choice : choices) {

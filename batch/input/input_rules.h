@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "batch/input/checked.h"
-#include "batch/input/input_spec.h"
+#include "batch/input/input_descriptor.h"
 
 namespace looprange::batch {
 
@@ -22,17 +22,17 @@ namespace looprange::batch {
 enum class InputNaming { option, column };
 
 // "--E1kW" or "E1kW".
-std::string mention(const InputSpec& input, InputNaming naming);
+std::string mention(const InputDescriptor& input, InputNaming naming);
 
 // The message for a refused input: "--E1kW: <reason>", or "column E1kW:
 // <reason>".
-std::string refusal_message(const InputSpec& input, InputNaming naming,
+std::string refusal_message(const InputDescriptor& input, InputNaming naming,
                             std::string_view reason);
 
 // The value `checked` holds for the option of `input`; throws an
 // InputError naming the option when it was refused.
 template <typename T>
-T option_value(const InputSpec& input, const Checked<T>& checked) {
+T option_value(const InputDescriptor& input, const Checked<T>& checked) {
   if (!checked)
     throw InputError{
         refusal_message(input, InputNaming::option, checked.reason())};
@@ -49,7 +49,7 @@ enum class Need {
 
 // One input as a command takes it.
 struct InputUse {
-  const InputSpec* input;
+  const InputDescriptor* input;
   Need need = Need::optional;
   // The command's own default, where it differs from the entry's.
   std::optional<double> default_number = std::nullopt;
@@ -61,8 +61,8 @@ struct InputUse {
 
 // One alternative of a choice: an input, or two that go together.
 struct Alternative {
-  const InputSpec* input;
-  const InputSpec* with = nullptr;
+  const InputDescriptor* input;
+  const InputDescriptor* with = nullptr;
 };
 
 struct InputChoice {
@@ -71,7 +71,7 @@ struct InputChoice {
   std::span<const Alternative> alternatives;
   // An input that makes the choice void (--airborne: no ground-wave field
   // at all), and what its alternatives are then refused for.
-  const InputSpec* unless = nullptr;
+  const InputDescriptor* unless = nullptr;
   std::string_view only_without{};  // "applies at ground level only"
 };
 
@@ -79,12 +79,12 @@ struct InputChoice {
 // --latitude, --longitude, --month, --local-hour), and only with `with`
 // (the noise environment the place's noise is added to), when set.
 struct InputGroup {
-  std::span<const InputSpec* const> members;
-  const InputSpec* with = nullptr;
+  std::span<const InputDescriptor* const> members;
+  const InputDescriptor* with = nullptr;
 };
 
 // Whether an input was given.
-using IsGiven = std::function<bool(const InputSpec&)>;
+using IsGiven = std::function<bool(const InputDescriptor&)>;
 
 // The first problem, in the order of `uses`: a required input missing, a
 // choice not made exactly once (checked where its first alternative

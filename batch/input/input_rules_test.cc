@@ -16,18 +16,20 @@ namespace {
 const InputUse kGroundwaveUses[] = {
     {&kFrequency, Need::required}, {&kGround}, {&kSigma}, {&kEpsilon}};
 
-std::string check_ground(std::set<const InputSpec*> given,
+std::string check_ground(std::set<const InputDescriptor*> given,
                          InputNaming naming = InputNaming::option) {
   return check_inputs(
              kGroundwaveUses, {&kGroundChoice, 1},
-             [&given](const InputSpec& input) { return given.count(&input); },
+             [&given](const InputDescriptor& input) {
+               return given.count(&input);
+             },
              naming)
       .reason();
 }
 
 TEST(InputRules, AChoiceOfTwoIsMadeExactlyOnce) {
   struct Case {
-    std::set<const InputSpec*> given;
+    std::set<const InputDescriptor*> given;
     const char* expected;  // empty: accepted
   };
   const Case cases[] = {
@@ -71,7 +73,7 @@ const InputUse kNoiseUses[] = {
 TEST(InputRules, AGroupIsGivenWholeAndOnlyWithWhatItNeeds) {
   const InputGroup groups[] = {kPlaceGroup, kNoGalacticGroup};
   struct Case {
-    std::set<const InputSpec*> given;
+    std::set<const InputDescriptor*> given;
     const char* expected;  // empty: accepted
   };
   const Case cases[] = {
@@ -86,13 +88,14 @@ TEST(InputRules, AGroupIsGivenWholeAndOnlyWithWhatItNeeds) {
       {{&kNoGalactic}, "--no-galactic: applies only with --latitude"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(
-        check_inputs(
-            kNoiseUses, {},
-            [&c](const InputSpec& input) { return c.given.count(&input); },
-            InputNaming::option, groups)
-            .reason(),
-        c.expected)
+    EXPECT_EQ(check_inputs(
+                  kNoiseUses, {},
+                  [&c](const InputDescriptor& input) {
+                    return c.given.count(&input);
+                  },
+                  InputNaming::option, groups)
+                  .reason(),
+              c.expected)
         << c.expected;
 }
 

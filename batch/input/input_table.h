@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/input/input_descriptor.h"
 #include "batch/input/input_rules.h"
-#include "batch/input/input_spec.h"
 #include "batch/scenario.h"
 #include "chart/chart.h"
 #include "model/groundwave.h"
@@ -40,67 +40,67 @@ inline constexpr NumberLimits kChartSideLimits{"px", "", kMinChartSide_px,
 
 // The inputs of a scenario (range, batch, sweep) and of the models alone
 // (groundwave, noise).
-inline constexpr InputSpec kFrequency{
+inline constexpr InputDescriptor kFrequency{
     .name = "frequency",
     .label = "Frequency",
     .kind = InputKind::number,
     .limits = kFrequencyLimits,
 };
-inline constexpr InputSpec kFieldLimit{
+inline constexpr InputDescriptor kFieldLimit{
     .name = "field-limit",
     .label = "Field strength limit",
     .kind = InputKind::number,
     .limits = {"dBuA/m", "", -100, 200},
 };
-inline constexpr InputSpec kMeasuringDistance{
+inline constexpr InputDescriptor kMeasuringDistance{
     .name = "distance",
     .label = "Measuring distance",
     .kind = InputKind::number,
     .limits = {"m", "k", 0.01, 10e3},
     .default_number = kDefaultMeasuringDistance,
 };
-inline constexpr InputSpec kAirborne{
+inline constexpr InputDescriptor kAirborne{
     .name = "airborne",
     .label = "Receiver airborne (free space); default: at ground",
     .kind = InputKind::flag,
 };
-inline constexpr InputSpec kE1kW{
+inline constexpr InputDescriptor kE1kW{
     .name = "E1kW",
     .label = "Ground wave of 1 kW at 1 km",
     .kind = InputKind::number,
     .limits = kLevelLimits,
 };
-inline constexpr InputSpec kGround{
+inline constexpr InputDescriptor kGround{
     .name = "ground",
     .label = "A standard ground (listed below)",
     .kind = InputKind::name,
     .names = &kGroundNames,
 };
-inline constexpr InputSpec kSigma{
+inline constexpr InputDescriptor kSigma{
     .name = "sigma",
     .label = "Ground conductivity",
     .kind = InputKind::number,
     .limits = {"S/m", "mu", 0, 1e8},
 };
-inline constexpr InputSpec kEpsilon{
+inline constexpr InputDescriptor kEpsilon{
     .name = "epsilon",
     .label = "Relative permittivity",
     .kind = InputKind::number,
     .limits = {"", "", 1, 1000},
 };
-inline constexpr InputSpec kServiceLevel{
+inline constexpr InputDescriptor kServiceLevel{
     .name = "service-level",
     .label = "Acceptable interference",
     .kind = InputKind::number,
     .limits = kLevelLimits,
 };
-inline constexpr InputSpec kNoise{
+inline constexpr InputDescriptor kNoise{
     .name = "noise",
     .label = "Noise field in 2.7 kHz",
     .kind = InputKind::number,
     .limits = kLevelLimits,
 };
-inline constexpr InputSpec kNoiseEnvironment{
+inline constexpr InputDescriptor kNoiseEnvironment{
     .name = "noise-environment",
     .label = "Noise computed for an environment (listed below)",
     .kind = InputKind::name,
@@ -109,42 +109,42 @@ inline constexpr InputSpec kNoiseEnvironment{
 // Where and when the noise is: with these, noise computed from an
 // environment adds the atmospheric noise of the place, season and 4-hour
 // block of local time (and galactic noise unless left out).
-inline constexpr InputSpec kLatitude{
+inline constexpr InputDescriptor kLatitude{
     .name = "latitude",
     .label = "Latitude, north positive",
     .kind = InputKind::number,
     .limits = {"deg", "", -90, 90},
 };
-inline constexpr InputSpec kLongitude{
+inline constexpr InputDescriptor kLongitude{
     .name = "longitude",
     .label = "Longitude, east positive",
     .kind = InputKind::number,
     .limits = {"deg", "", -180, 180},
 };
-inline constexpr InputSpec kMonth{
+inline constexpr InputDescriptor kMonth{
     .name = "month",
     .label = "Month, for the season",
     .kind = InputKind::whole_number,
     .limits = {"", "", 1, 12},
 };
-inline constexpr InputSpec kLocalHour{
+inline constexpr InputDescriptor kLocalHour{
     .name = "local-hour",
     .label = "Local hour, for its 4-hour block",
     .kind = InputKind::whole_number,
     .limits = {"", "", 0, 23},
 };
-inline constexpr InputSpec kNoGalactic{
+inline constexpr InputDescriptor kNoGalactic{
     .name = "no-galactic",
     .label = "Leave out galactic noise (kept out by the ionosphere)",
     .kind = InputKind::flag,
 };
-inline constexpr InputSpec kBandwidth{
+inline constexpr InputDescriptor kBandwidth{
     .name = "bandwidth",
     .label = "Receiver bandwidth",
     .kind = InputKind::number,
     .limits = {"Hz", "kM", 1, 100e6},
 };
-inline constexpr InputSpec kBroadband{
+inline constexpr InputDescriptor kBroadband{
     .name = "broadband",
     .label = "Broadband interference; default: single frequency",
     .kind = InputKind::flag,
@@ -152,27 +152,27 @@ inline constexpr InputSpec kBroadband{
 // Distances over the earth are in metres like every other length, with
 // the prefixes k and M for long paths (10000k or 10M for 10 000 km).
 inline constexpr NumberLimits kGroundwaveDistanceLimits{"m", "kM", 1, 10e6};
-inline constexpr InputSpec kGroundwaveDistance{
+inline constexpr InputDescriptor kGroundwaveDistance{
     .name = "distance",
     .label = "Distance",
     .kind = InputKind::number,
     .limits = kGroundwaveDistanceLimits,
     .default_number = 1000,
 };
-inline constexpr InputSpec kGroundwaveDistances{
+inline constexpr InputDescriptor kGroundwaveDistances{
     .name = "distances",
     .label = "Distances FROM:TO:COUNT[:lin|log]",
     .kind = InputKind::text,
     .value_name = "SPAN",
 };
-inline constexpr InputSpec kRefractivity{
+inline constexpr InputDescriptor kRefractivity{
     .name = "refractivity",
     .label = "Surface refractivity N_s",
     .kind = InputKind::number,
     .limits = {"", "", 250, 400},
     .default_number = kDefaultRefractivity,
 };
-inline constexpr InputSpec kEnvironment{
+inline constexpr InputDescriptor kEnvironment{
     .name = "environment",
     .label = "Noise environment (listed below)",
     .kind = InputKind::name,
@@ -180,51 +180,51 @@ inline constexpr InputSpec kEnvironment{
 };
 
 // The files and texts of the commands.
-inline constexpr InputSpec kP372Data{
+inline constexpr InputDescriptor kP372Data{
     .name = "p372-data",
     .label = "Folder of the ITU-R P.372 files; default $LOOPRANGE_P372_DATA",
     .kind = InputKind::text,
     .value_name = "DIR",
 };
-inline constexpr InputSpec kScenarioFile{
+inline constexpr InputDescriptor kScenarioFile{
     .name = "FILE",
     .label = "CSV file of scenarios ('-' reads standard input)",
     .kind = InputKind::text,
     .value_name = "TEXT",
     .positional = true,
 };
-inline constexpr InputSpec kSweepAxis{
+inline constexpr InputDescriptor kSweepAxis{
     .name = "sweep",
     .label = "NAME:FROM:TO:COUNT[:lin|log]; twice for 2-D",
     .kind = InputKind::text,
     .value_name = "AXIS",
     .repeatable = true,
 };
-inline constexpr InputSpec kOutputFormat{
+inline constexpr InputDescriptor kOutputFormat{
     .name = "format",
     .label = "Output format",
     .kind = InputKind::name,
     .names = &kOutputFormatNames,
     .default_name = "text",
 };
-inline constexpr InputSpec kColumnList{
+inline constexpr InputDescriptor kColumnList{
     .name = "columns",
     .label = "The columns to write, in this order: keys separated by commas",
     .kind = InputKind::text,
     .value_name = "KEY,...",
 };
-inline constexpr InputSpec kUnitsLine{
+inline constexpr InputDescriptor kUnitsLine{
     .name = "units",
     .label = "CSV: a second header line with each column's unit",
     .kind = InputKind::flag,
 };
-inline constexpr InputSpec kChartFile{
+inline constexpr InputDescriptor kChartFile{
     .name = "output",
     .label = "Chart file: NAME.svg or NAME.png",
     .kind = InputKind::text,
     .value_name = "FILE",
 };
-inline constexpr InputSpec kChartTitle{
+inline constexpr InputDescriptor kChartTitle{
     .name = "title",
     .label = "Title in place of the usual one",
     .kind = InputKind::text,
@@ -233,21 +233,21 @@ inline constexpr InputSpec kChartTitle{
 // The default chart size is big enough for a legend beside the plot, and
 // small enough to fit a report page at print resolution without scaling
 // the text down to nothing.
-inline constexpr InputSpec kChartWidth{
+inline constexpr InputDescriptor kChartWidth{
     .name = "width",
     .label = "Width",
     .kind = InputKind::whole_number,
     .limits = kChartSideLimits,
     .default_number = 1200,
 };
-inline constexpr InputSpec kChartHeight{
+inline constexpr InputDescriptor kChartHeight{
     .name = "height",
     .label = "Height",
     .kind = InputKind::whole_number,
     .limits = kChartSideLimits,
     .default_number = 800,
 };
-inline constexpr InputSpec kOutputValue{
+inline constexpr InputDescriptor kOutputValue{
     .name = "output-value",
     .label = "The result to draw",
     .kind = InputKind::name,
@@ -255,7 +255,7 @@ inline constexpr InputSpec kOutputValue{
     .value_name = "COLUMN",
     .default_name = "d_interference",
 };
-inline constexpr InputSpec kCompareCurve{
+inline constexpr InputDescriptor kCompareCurve{
     .name = "compare-curve",
     .label =
         "Draw d_interference and d_curve, the range on the ground-wave "
@@ -289,11 +289,11 @@ inline constexpr InputChoice kGroundChoice{
 // A place and time come whole; in a scenario they place the noise of an
 // environment, on the noise chart they come with the environment of the
 // sum. Galactic noise is left out of a place's noise only.
-inline constexpr const InputSpec* kPlaceMembers[]{&kLatitude, &kLongitude,
-                                                  &kMonth, &kLocalHour};
-inline constexpr const InputSpec* kPlaceChartMembers[]{
+inline constexpr const InputDescriptor* kPlaceMembers[]{&kLatitude, &kLongitude,
+                                                        &kMonth, &kLocalHour};
+inline constexpr const InputDescriptor* kPlaceChartMembers[]{
     &kLatitude, &kLongitude, &kMonth, &kLocalHour, &kEnvironment};
-inline constexpr const InputSpec* kNoGalacticMembers[]{&kNoGalactic};
+inline constexpr const InputDescriptor* kNoGalacticMembers[]{&kNoGalactic};
 inline constexpr InputGroup kPlaceGroup{.members = kPlaceMembers};
 inline constexpr InputGroup kScenarioPlaceGroup{
     .members = kPlaceMembers,

@@ -36,14 +36,14 @@ constexpr std::array<ScenarioField, 18> kFields{{
 constexpr InputChoice kScenarioChoices[]{kGroundWaveChoice, kThresholdChoice};
 constexpr InputGroup kScenarioGroups[]{kScenarioPlaceGroup, kNoGalacticGroup};
 
-const ScenarioField* field_of(const InputSpec& input) {
+const ScenarioField* field_of(const InputDescriptor& input) {
   for (const ScenarioField& field : kFields)
     if (field.input == &input) return &field;
   return nullptr;
 }
 
 // Whether the scenario has the field: a number or a name set, a flag on.
-bool has(const ScenarioInputs& in, const InputSpec& input) {
+bool has(const ScenarioInputs& in, const InputDescriptor& input) {
   const ScenarioField* field = field_of(input);
   return field &&
          std::visit(
@@ -58,7 +58,7 @@ bool has(const ScenarioInputs& in, const InputSpec& input) {
 }
 
 // The value of a field's text, of the type of the member that keeps it.
-Checked<double> read_as(NumberMember, const InputSpec& input,
+Checked<double> read_as(NumberMember, const InputDescriptor& input,
                         std::string_view text) {
   if (input.kind == InputKind::whole_number) {
     const Checked<int> whole = read_whole_number(text, input.limits);
@@ -68,7 +68,7 @@ Checked<double> read_as(NumberMember, const InputSpec& input,
   return read_number(text, input.limits);
 }
 
-Checked<bool> read_as(bool ScenarioInputs::*, const InputSpec&,
+Checked<bool> read_as(bool ScenarioInputs::*, const InputDescriptor&,
                       std::string_view text) {
   return read_flag(text);
 }
@@ -76,7 +76,8 @@ Checked<bool> read_as(bool ScenarioInputs::*, const InputSpec&,
 // A ground or an environment, found by the name as listed.
 template <typename Named>
 Checked<const Named*> read_as(const Named* ScenarioInputs::*,
-                              const InputSpec& input, std::string_view text) {
+                              const InputDescriptor& input,
+                              std::string_view text) {
   const Checked<std::string_view> name = read_name(text, *input.names);
   if (!name) return Refusal{name.reason()};
   if constexpr (std::is_same_v<Named, Ground>)
@@ -134,7 +135,7 @@ Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming) {
   Checked<> given = check_inputs(
       scenario_uses(), kScenarioChoices,
-      [&in](const InputSpec& input) { return has(in, input); }, naming,
+      [&in](const InputDescriptor& input) { return has(in, input); }, naming,
       kScenarioGroups);
   if (!given || !in.latitude) return given;
   if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "batch/input/checked.h"
+#include "batch/input/input_descriptor.h"
 #include "batch/input/input_options.h"
 #include "batch/input/input_rules.h"
-#include "batch/input/input_spec.h"
 #include "batch/scenario.h"
 
 namespace looprange::batch {
@@ -28,7 +28,7 @@ using ScenarioMember = std::variant<NumberMember, bool ScenarioInputs::*,
                                     const NoiseEnvironment * ScenarioInputs::*>;
 
 struct ScenarioField {
-  const InputSpec* input;
+  const InputDescriptor* input;
   Need need;  // optional, or required_later
   ScenarioMember member;
 };
@@ -69,7 +69,9 @@ class ScenarioOptions {
 
   void add_to(CLI::App& command) { options_.add_to(command); }
 
-  bool given(const InputSpec& input) const { return options_.given(input); }
+  bool given(const InputDescriptor& input) const {
+    return options_.given(input);
+  }
 
   // The inputs given; throws InputError naming the option of a refused
   // value. Whether they make a scenario is check_scenario()'s to say.

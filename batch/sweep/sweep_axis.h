@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "batch/input/checked.h"
-#include "batch/input/input_spec.h"
+#include "batch/input/input_descriptor.h"
 #include "batch/input/scenario_fields.h"
 
 namespace looprange::batch {

@@ -42,7 +42,7 @@ std::vector<SweepAxis> SweepOptions::read_axes() const {
   for (const std::string& text : texts) {
     const Checked<SweepAxis> axis = parse_sweep_axis(text);
     if (!axis) throw refuse(axis.reason());
-    const InputSpec& input = *axis->field->input;
+    const InputDescriptor& input = *axis->field->input;
     const std::string name(input.name);
     if (scenario_.given(input))
       throw refuse(name + " is also given as " + option_name(input) +

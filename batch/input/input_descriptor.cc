@@ -1,4 +1,4 @@
-#include "batch/input/input_spec.h"
+#include "batch/input/input_descriptor.h"
 
 #include <cctype>
 #include <charconv>
@@ -80,12 +80,12 @@ constexpr std::size_t kNamesListedInline = 3;
 
 }  // namespace
 
-std::string option_name(const InputSpec& input) {
+std::string option_name(const InputDescriptor& input) {
   std::string name(input.positional ? "" : "--");
   return name.append(input.name);
 }
 
-std::string value_name(const InputSpec& input) {
+std::string value_name(const InputDescriptor& input) {
   switch (input.kind) {
     case InputKind::number:
     case InputKind::whole_number: {
@@ -134,7 +134,7 @@ std::string range_text(const NumberLimits& limits) {
   return text;
 }
 
-std::string help_line(const InputSpec& input,
+std::string help_line(const InputDescriptor& input,
                       std::optional<double> default_number,
                       std::string_view required_note) {
   std::string line(input.label);

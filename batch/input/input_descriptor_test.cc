@@ -1,4 +1,4 @@
-#include "batch/input/input_spec.h"
+#include "batch/input/input_descriptor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace looprange::batch {
 namespace {
 
 // Every number input of the table, for the checks that hold for each.
-const InputSpec* const kNumberInputs[] = {
+const InputDescriptor* const kNumberInputs[] = {
     &kFrequency,
     &kFieldLimit,
     &kMeasuringDistance,
@@ -24,9 +24,9 @@ const InputSpec* const kNumberInputs[] = {
     &kGroundwaveDistance,
 };
 
-TEST(InputSpec, WritesTheAcceptedRangeForHelpAndForMessages) {
+TEST(InputDescriptor, WritesTheAcceptedRangeForHelpAndForMessages) {
   struct Case {
-    const InputSpec* input;
+    const InputDescriptor* input;
     const char* typed;   // help
     const char* spoken;  // messages
   };
@@ -47,7 +47,7 @@ TEST(InputSpec, WritesTheAcceptedRangeForHelpAndForMessages) {
   }
 }
 
-TEST(InputSpec, TypesANumberWithTheLargestPrefixThatLeavesOne) {
+TEST(InputDescriptor, TypesANumberWithTheLargestPrefixThatLeavesOne) {
   struct Case {
     double value;
     const char* prefixes;
@@ -67,8 +67,8 @@ TEST(InputSpec, TypesANumberWithTheLargestPrefixThatLeavesOne) {
 
 // What help shows must read back as the very limits: a user who types the
 // ends of the range from the help is accepted, one step beyond refused.
-TEST(InputSpec, TheRangeInHelpReadsBackAsTheLimits) {
-  for (const InputSpec* input : kNumberInputs) {
+TEST(InputDescriptor, TheRangeInHelpReadsBackAsTheLimits) {
+  for (const InputDescriptor* input : kNumberInputs) {
     const NumberLimits& limits = input->limits;
     for (double end : {limits.lowest, limits.highest}) {
       const Checked<double> read =
@@ -91,7 +91,7 @@ TEST(InputSpec, TheRangeInHelpReadsBackAsTheLimits) {
   }
 }
 
-TEST(InputSpec, RefusesANumberOutsideItsRangeInTheWordsOfMessages) {
+TEST(InputDescriptor, RefusesANumberOutsideItsRangeInTheWordsOfMessages) {
   EXPECT_EQ(read_number(" 5k ", kFrequency.limits).reason(),
             "5k is outside the accepted range, 9 kHz to 30 MHz");
   EXPECT_EQ(read_number("13.56m", kFrequency.limits).reason(),
@@ -99,7 +99,7 @@ TEST(InputSpec, RefusesANumberOutsideItsRangeInTheWordsOfMessages) {
   EXPECT_EQ(*read_number("10m", kSigma.limits), 0.01);
 }
 
-TEST(InputSpec, AWholeNumberRefusesAFraction) {
+TEST(InputDescriptor, AWholeNumberRefusesAFraction) {
   struct Case {
     const char* text;
     std::optional<int> value;  // nullopt: refused with `reason`
@@ -127,9 +127,9 @@ TEST(InputSpec, AWholeNumberRefusesAFraction) {
   }
 }
 
-TEST(InputSpec, GeneratesTheHelpLine) {
+TEST(InputDescriptor, GeneratesTheHelpLine) {
   struct Case {
-    const InputSpec* input;
+    const InputDescriptor* input;
     std::optional<double> default_number;
     const char* required_note;
     const char* expected;
@@ -154,9 +154,9 @@ TEST(InputSpec, GeneratesTheHelpLine) {
         << c.input->name;
 }
 
-TEST(InputSpec, NamesTheValueAsHelpShowsIt) {
+TEST(InputDescriptor, NamesTheValueAsHelpShowsIt) {
   struct Case {
-    const InputSpec* input;
+    const InputDescriptor* input;
     const char* expected;
   };
   const Case cases[] = {
@@ -172,7 +172,7 @@ TEST(InputSpec, NamesTheValueAsHelpShowsIt) {
   EXPECT_EQ(option_name(kScenarioFile), "FILE");
 }
 
-TEST(InputSpec, ReadsANameAndSaysWhichAreListed) {
+TEST(InputDescriptor, ReadsANameAndSaysWhichAreListed) {
   EXPECT_EQ(*read_name(" wet-ground\t", kGroundNames), "wet-ground");
   EXPECT_EQ(*read_name("json", kOutputFormatNames), "json");
   // Up to three names are said in the sentence, more are listed after it.
@@ -184,7 +184,7 @@ TEST(InputSpec, ReadsANameAndSaysWhichAreListed) {
   EXPECT_FALSE(read_name("City", kNoiseEnvironmentNames).ok());
 }
 
-TEST(InputSpec, ReadsAFlagAsScenarioFilesWriteIt) {
+TEST(InputDescriptor, ReadsAFlagAsScenarioFilesWriteIt) {
   for (const char* yes : {"yes", "Y", " TRUE ", "1"})
     EXPECT_TRUE(*read_flag(yes)) << yes;
   for (const char* no : {"no", "n", "False", "0"})

@@ -3,8 +3,8 @@
 // Everything a user reads about an input is generated from its entry, here:
 // the option's value name and help line, the accepted range as help shows
 // it and as messages say it, and the reason a value is refused.
-#ifndef LOOPRANGE_BATCH_INPUT_INPUT_SPEC_H_
-#define LOOPRANGE_BATCH_INPUT_INPUT_SPEC_H_
+#ifndef LOOPRANGE_BATCH_INPUT_INPUT_DESCRIPTOR_H_
+#define LOOPRANGE_BATCH_INPUT_INPUT_DESCRIPTOR_H_
 
 #include <optional>
 #include <string>
@@ -41,7 +41,7 @@ struct NameList {
   std::vector<std::string_view> (*names)();
 };
 
-struct InputSpec {
+struct InputDescriptor {
   std::string_view name;  // --name, and the column of a scenario file
   // The help line's text; for a number, what it is, as a chart's axis
   // names it too ("Frequency").
@@ -59,11 +59,11 @@ struct InputSpec {
 };
 
 // "--frequency", or a positional's name ("FILE").
-std::string option_name(const InputSpec& input);
+std::string option_name(const InputDescriptor& input);
 
 // How help shows the value: "HZ", "DBUV/M", "NUMBER" (a number without a
 // unit), "text|csv|json" (up to three names), "NAME", "FILE".
-std::string value_name(const InputSpec& input);
+std::string value_name(const InputDescriptor& input);
 
 // The accepted range in the words of help, as a user types the values:
 // "9k to 30M Hz", "-100 to 200 dBuV/m", "0 to 1e8 S/m".
@@ -82,7 +82,7 @@ std::string typed_number(double value, std::string_view prefixes);
 // range, the default and `required_note` when it is required ("required",
 // "required unless swept"; empty when it is not):
 // "Measuring distance, 0.01 to 10k m; default 10".
-std::string help_line(const InputSpec& input,
+std::string help_line(const InputDescriptor& input,
                       std::optional<double> default_number,
                       std::string_view required_note);
 
@@ -109,4 +109,4 @@ std::string listed_names(const NameList& names);
 
 }  // namespace looprange::batch
 
-#endif  // LOOPRANGE_BATCH_INPUT_INPUT_SPEC_H_
+#endif  // LOOPRANGE_BATCH_INPUT_INPUT_DESCRIPTOR_H_
