@@ -1,8 +1,9 @@
 // looprange-batch when its output cannot go where it should: a chart file
 // on a full device or over the file size limit, a chart the layout refuses
-// over an existing file, a help text to a full device, closed standard
-// streams. Each run must say what failed, exit with the documented status,
-// and leave every file it did not finish as it was.
+// over an existing file, a chart for standard output that cannot be written
+// or drawn, a help text to a full device, closed standard streams. Each run
+// must say what failed, exit with the documented status, and leave every file
+// it did not finish as it was.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -106,6 +107,29 @@ const OutputCase kCases[] = {
      2,
      "",
      {"p.svg: old"}},
+    // A chart for standard output is drawn in a temporary folder ($TMPDIR,
+    // here the run's own), which is gone afterwards whatever happened.
+    {"ChartToStandardOutputOnFullDevice",
+     "",
+     "TMPDIR=\"$PWD\" \"$B\" chart noise --output - --format svg >/dev/full",
+     1,
+     "looprange-batch: cannot write the output: No space left on device\n",
+     {}},
+    {"LayoutRefusalPutsNothingOnStandardOutput",
+     "",
+     "TMPDIR=\"$PWD\" \"$B\" chart groundwave --output - --format png "
+     "--width 200 >out",
+     2,
+     "looprange-batch: the legend is too wide for the chart: make it at "
+     "least 1170 pixels wide\n",
+     {"out: 0 bytes"}},
+    {"ChartToStandardOutputWithoutTemporaryFolder",
+     "",
+     "TMPDIR=missing \"$B\" chart noise --output - --format png",
+     1,
+     "looprange-batch: cannot make a temporary folder for the chart in "
+     "missing: No such file or directory\n",
+     {}},
     // A million points in 60 MB of address space: the memory runs out while
     // the chart is computed, which is said, not an abort.
     {kOutOfMemoryCase,

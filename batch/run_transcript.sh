@@ -10,6 +10,10 @@
 #           one a line with what they hold (see describe_files); no file:
 #           the run must leave none
 #   env     NAME=VALUE lines added to the pinned environment
+#   stdout_format
+#           svg or png: standard output is a chart of that format, and the
+#           case's stdout holds its description as files would give it
+#           ("standard output: PNG")
 # Any other file in it is an input file, copied into the directory first.
 #
 # In args and env, ${P372_DATA} stands for the folder of the ITU-R P.372
@@ -41,7 +45,7 @@ fi
 
 for file in "$case_dir"/*; do
   case $(basename "$file") in
-    args | stdin | stdout | stderr | status | files | env) ;;
+    args | stdin | stdout | stderr | status | files | env | stdout_format) ;;
     *) cp "$file" "$work/" ;;
   esac
 done
@@ -50,33 +54,46 @@ inputs=$(ls "$work")
 cd "$work" || exit 1
 run_case "$exe" "$case_dir" "$work"
 
-# Each file the run wrote: an SVG that xmllint reads as XML, a PNG by its
-# signature, anything else by its size.
+# describe_file NAME PATH FORMAT: what the file at PATH holds, in a line
+# naming it NAME: an SVG that xmllint reads as XML, a PNG by its signature,
+# anything else by its size. FORMAT is svg, png or anything else.
+describe_file() {
+  local name=$1 path=$2 format=${3,,}
+  case $format in
+    svg)
+      if ! command -v xmllint >/dev/null; then
+        echo "$name: SVG, unchecked: xmllint is not installed"
+      elif xmllint --noout "$path" 2>/dev/null; then
+        echo "$name: SVG, well-formed XML"
+      else
+        echo "$name: SVG, not well-formed XML"
+      fi ;;
+    png)
+      if [ "$(head -c 8 "$path" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]; then
+        echo "$name: PNG"
+      else
+        echo "$name: not a PNG"
+      fi ;;
+    *) echo "$name: $(wc -c <"$path") bytes" ;;
+  esac
+}
+
+# Each file the run wrote, by its extension.
 describe_files() {
-  local path file
+  local path file extension
   for path in "$work"/*; do
     file=$(basename "$path")
     if [ ! -e "$path" ] || grep -qxF "$file" <<<"$inputs"; then continue; fi
-    case ${file,,} in
-      *.svg)
-        if ! command -v xmllint >/dev/null; then
-          echo "$file: SVG, unchecked: xmllint is not installed"
-        elif xmllint --noout "$file" 2>/dev/null; then
-          echo "$file: SVG, well-formed XML"
-        else
-          echo "$file: SVG, not well-formed XML"
-        fi ;;
-      *.png)
-        if [ "$(head -c 8 "$file" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]; then
-          echo "$file: PNG"
-        else
-          echo "$file: not a PNG"
-        fi ;;
-      *) echo "$file: $(wc -c <"$file") bytes" ;;
-    esac
+    extension=
+    if [[ $file == *.* ]]; then extension=${file##*.}; fi
+    describe_file "$file" "$path" "$extension"
   done
 }
 describe_files >"$work/.files"
+if [ -f "$case_dir/stdout_format" ]; then
+  describe_file "standard output" "$work/.stdout" "$(cat "$case_dir/stdout_format")" >"$work/.chart"
+  mv "$work/.chart" "$work/.stdout"
+fi
 
 expect_streams "$case_dir" "$work"
 expect "$work/.files" "$case_dir/files" optional

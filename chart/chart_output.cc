@@ -12,17 +12,22 @@
 
 namespace looprange {
 
-const char* plplot_device_for(const std::string& path) {
+std::string_view chart_format_of(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return std::tolower(c); });
-  if (extension == ".svg") return "svg";
-  if (extension == ".png") return "pngcairo";
+  for (std::string_view format : kChartFormats)
+    if (extension.size() == format.size() + 1 && extension.ends_with(format))
+      return format;
   if (extension.empty())
     throw ChartError("cannot tell the chart format of '" + path +
                      "': name it .svg or .png");
   throw ChartError("unknown chart format '" + extension +
                    "': use .svg or .png");
+}
+
+const char* plplot_device_for(const std::string& path) {
+  return chart_format_of(path) == "svg" ? "svg" : "pngcairo";
 }
 
 void require_plplot_device(const char* device) {

@@ -3,9 +3,18 @@
 // printing and ending the program, so it is caught here first.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace looprange {
+
+// The chart formats, named as their file extensions are (without the dot).
+inline constexpr std::array<std::string_view, 2> kChartFormats{"svg", "png"};
+
+// The format `path` names by its extension, in either case: "svg" or
+// "png"; ChartError for another extension or none.
+std::string_view chart_format_of(const std::string& path);
 
 // "svg" for .svg, "pngcairo" for .png (either case); ChartError otherwise.
 const char* plplot_device_for(const std::string& path);

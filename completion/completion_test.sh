@@ -59,6 +59,7 @@ expect "chart sweep --ground very" "very-dry-ground"
 expect "range --noise-environment c" "city"
 expect "noise --environment ''" "city residential rural quiet-rural galactic"
 expect "sweep --format ''" "text csv json"
+expect "chart noise --format ''" "svg png"
 expect "range --bandwidth ''" ""
 
 # The ground names after --ground, as listed in a sentence by range --help,

@@ -146,5 +146,22 @@ TEST_F(ChartCommandRun, SvgIsSizedInThePixelsAskedFor) {
   EXPECT_EQ(testing::svg_root_attribute(svg, "viewBox"), "0 0 1000 700");
 }
 
+// The chart on standard output is the very chart the file gets, byte for
+// byte, and nothing else goes with it.
+TEST_F(ChartCommandRun, StandardOutputHoldsTheChartTheFileWouldHold) {
+  for (const std::string format : {"svg", "png"}) {
+    ASSERT_EQ(run_chart("noise --width 700", "c." + format), 0) << format;
+    const std::string command = "cd '" + folder_.string() + "' && '" +
+                                LOOPRANGE_BATCH +
+                                "' chart noise --width 700 --output - "
+                                "--format " +
+                                format + " >out";
+    ASSERT_EQ(std::system(command.c_str()), 0) << format;
+    const std::string chart = testing::read_file(path("c." + format));
+    EXPECT_FALSE(chart.empty()) << format;
+    EXPECT_TRUE(testing::read_file(path("out")) == chart) << format;
+  }
+}
+
 }  // namespace
 }  // namespace looprange::batch

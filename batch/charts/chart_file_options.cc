@@ -1,14 +1,23 @@
 #include "batch/charts/chart_file_options.h"
 
+#include "batch/charts/chart_on_standard_output.h"
 #include "batch/command.h"
 #include "batch/input/input_table.h"
+#include "batch/text_helpers.h"
 #include "chart/chart_output.h"
 
 namespace looprange::batch {
+namespace {
+
+// What --output names for standard output.
+constexpr std::string_view kStandardOutput = "-";
+
+}  // namespace
 
 ChartFileOptions::ChartFileOptions(std::optional<double> default_width_px)
     : options_({
           {&kChartFile, Need::required},
+          {&kChartFormat},
           {&kChartTitle},
           {&kChartWidth, Need::optional, default_width_px},
           {&kChartHeight},
@@ -17,21 +26,49 @@ ChartFileOptions::ChartFileOptions(std::optional<double> default_width_px)
 void ChartFileOptions::check_format() const {
   options_.whole_number(kChartWidth);
   options_.whole_number(kChartHeight);
+  const std::string path(options_.text(kChartFile));
+  const bool format_given = options_.given(kChartFormat);
+  if (path == kStandardOutput) {
+    if (!format_given)
+      throw InputError{
+          "--output - writes the chart to standard output, which has no "
+          "file name to tell its format: give --format svg or --format png"};
+    options_.name(kChartFormat);
+    return;
+  }
+  std::string_view format;
   try {
-    plplot_device_for(std::string(options_.text(kChartFile)));
+    format = chart_format_of(path);
   } catch (const ChartError& e) {
     throw InputError{
         refusal_message(kChartFile, InputNaming::option, e.what())};
   }
+  const std::string_view asked =
+      format_given ? options_.name(kChartFormat) : format;
+  if (asked != format)
+    throw InputError{
+        refusal_message(kChartFormat, InputNaming::option,
+                        std::string(asked) + " disagrees with --output " +
+                            in_quotes(path) + ", a ." + std::string(format) +
+                            " file; leave --format out or name the file ." +
+                            std::string(asked))};
 }
 
 template <typename Render>
 void ChartFileOptions::write_with(const Render& render, std::string_view what,
                                   TextOutput& out) const {
   const std::string path(options_.text(kChartFile));
+  const int width = options_.whole_number(kChartWidth);
+  const int height = options_.whole_number(kChartHeight);
   try {
-    render(path, options_.whole_number(kChartWidth),
-           options_.whole_number(kChartHeight));
+    if (path == kStandardOutput) {
+      // The chart is the output: no line about it may go with it.
+      write_chart_to_output(
+          options_.name(kChartFormat),
+          [&](const std::string& file) { render(file, width, height); }, out);
+      return;
+    }
+    render(path, width, height);
   } catch (const ChartWriteError& e) {
     throw OutputFileError{e.what()};
   } catch (const ChartError& e) {

@@ -1,6 +1,7 @@
 // The options every `chart` subcommand takes: where the chart goes
-// (--output, whose extension picks SVG or PNG), its --title, and its
-// --width and --height in pixels.
+// (--output, a file whose extension picks SVG or PNG, or - for standard
+// output), its --format, its --title, and its --width and --height in
+// pixels.
 #ifndef LOOPRANGE_BATCH_CHARTS_CHART_FILE_OPTIONS_H_
 #define LOOPRANGE_BATCH_CHARTS_CHART_FILE_OPTIONS_H_
 
@@ -23,22 +24,24 @@ class ChartFileOptions {
 
   void add_to(CLI::App& command) { options_.add_to(command); }
 
-  // Throws InputError when --output names no chart format or a size is
-  // refused: checked before
-  // any work, so that a long sweep is not computed for nothing.
+  // Throws InputError when --output names no chart format, --format
+  // disagrees with its extension, --output - comes without --format, or a
+  // size is refused: checked before any work, so that a long sweep is not
+  // computed for nothing.
   void check_format() const;
 
   // Writes the chart, with --title in place of its own when given, and
-  // reports "wrote FILE: <what>" on `out`. Throws OutputFileError when the
-  // file cannot be written, InputError when the chart cannot be drawn; the
-  // file at --output is left as it was then.
+  // reports "wrote FILE: <what>" on `out`; with --output - the chart itself
+  // goes to `out`, and nothing else. Throws OutputFileError when the file
+  // cannot be written, InputError when the chart cannot be drawn; the file
+  // at --output is left as it was then, and `out` holds nothing of it.
   void write(Chart chart, std::string_view what, TextOutput& out) const;
   // The same for a world map.
   void write(WorldMap map, std::string_view what, TextOutput& out) const;
 
  private:
   // Draws with `render` (path, width, height), turning its errors into
-  // those of write(), then reports the file.
+  // those of write(), then reports the file or copies it to `out`.
   template <typename Render>
   void write_with(const Render& render, std::string_view what,
                   TextOutput& out) const;

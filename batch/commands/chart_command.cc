@@ -62,7 +62,9 @@ Command add_chart_command(CLI::App& program) {
   app->require_subcommand(1);
   app->footer(
       wrap("Each writes one chart to --output; its extension, .svg or .png, "
-           "picks the format. On success one line says what was written."));
+           "picks the format. On success one line says what was written. "
+           "--output - writes the chart itself to standard output, and "
+           "nothing else there; --format svg or png then gives the format."));
   std::vector<Command> kinds;
   for (const ReferenceChart& chart : reference_charts())
     kinds.push_back(add_command<ReferenceChartCommand>(*app, chart.name,

@@ -2,6 +2,7 @@
 
 #include "batch/output/result_columns.h"
 #include "batch/output/result_output.h"
+#include "chart/chart_output.h"
 #include "model/groundwave.h"
 #include "model/noise.h"
 
@@ -31,6 +32,10 @@ std::vector<std::string_view> output_format_names() {
   std::vector<std::string_view> names;
   for (const auto& [name, format] : kOutputFormats) names.push_back(name);
   return names;
+}
+
+std::vector<std::string_view> chart_format_names() {
+  return {kChartFormats.begin(), kChartFormats.end()};
 }
 
 }  // namespace looprange::batch

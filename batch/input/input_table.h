@@ -23,6 +23,7 @@ std::vector<std::string_view> ground_names();
 std::vector<std::string_view> noise_environment_names();
 std::vector<std::string_view> number_column_names();
 std::vector<std::string_view> output_format_names();
+std::vector<std::string_view> chart_format_names();
 
 inline constexpr NameList kGroundNames{"standard ground", ground_names};
 inline constexpr NameList kNoiseEnvironmentNames{"noise environment",
@@ -31,6 +32,7 @@ inline constexpr NameList kNumberColumnNames{"number column of the results",
                                              number_column_names};
 inline constexpr NameList kOutputFormatNames{"output format",
                                              output_format_names};
+inline constexpr NameList kChartFormatNames{"chart format", chart_format_names};
 
 // Limits shared by several inputs.
 inline constexpr NumberLimits kFrequencyLimits{"Hz", "kM", 9e3, 30e6};
@@ -220,9 +222,16 @@ inline constexpr InputDescriptor kUnitsLine{
 };
 inline constexpr InputDescriptor kChartFile{
     .name = "output",
-    .label = "Chart file: NAME.svg or NAME.png",
+    .label = "Chart file: NAME.svg or NAME.png; - for standard output",
     .kind = InputKind::text,
     .value_name = "FILE",
+};
+// A chart file's extension names its format; standard output has none.
+inline constexpr InputDescriptor kChartFormat{
+    .name = "format",
+    .label = "Chart format; required with --output -",
+    .kind = InputKind::name,
+    .names = &kChartFormatNames,
 };
 inline constexpr InputDescriptor kChartTitle{
     .name = "title",
