@@ -1,5 +1,6 @@
 #include "batch/output/csv_writer.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "batch/output/value_text.h"
@@ -12,7 +13,10 @@ bool needs_quotes(std::string_view text) {
   if (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
       text.back() == '\t')
     return true;
-  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+  // One pass: the texts are short, and there are many.
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+  });
 }
 
 }  // namespace

@@ -177,6 +177,18 @@ void RowOutput::begin_row() {
 
 void RowOutput::add_result(long row, const ScenarioResult& result,
                            std::span<const std::string_view> carried) {
+  if (choice_.format == OutputFormat::csv) {
+    // Each value straight into the record: a study may stream millions.
+    begin_row();
+    std::string& text = out_.buffer();
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (i > 0) text += ',';
+      append_csv_value(text, value_of(columns_[i], row, &result, carried, ""));
+    }
+    text += '\n';
+    out_.commit();
+    return;
+  }
   std::vector<Value> values;
   std::vector<std::string_view> keys;
   for (const Column& column : columns_) {
