@@ -1,5 +1,6 @@
 #include "batch/input/scenario_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 
@@ -36,25 +37,17 @@ constexpr std::array<ScenarioField, 18> kFields{{
 constexpr InputChoice kScenarioChoices[]{kGroundWaveChoice, kThresholdChoice};
 constexpr InputGroup kScenarioGroups[]{kScenarioPlaceGroup, kNoGalacticGroup};
 
-const ScenarioField* field_of(const InputDescriptor& input) {
-  for (const ScenarioField& field : kFields)
-    if (field.input == &input) return &field;
-  return nullptr;
-}
-
 // Whether the scenario has the field: a number or a name set, a flag on.
-bool has(const ScenarioInputs& in, const InputDescriptor& input) {
-  const ScenarioField* field = field_of(input);
-  return field &&
-         std::visit(
-             [&in](auto member) -> bool {
-               const auto& value = in.*member;
-               if constexpr (std::is_same_v<decltype(member), NumberMember>)
-                 return value.has_value();
-               else
-                 return static_cast<bool>(value);
-             },
-             field->member);
+bool has(const ScenarioInputs& in, const ScenarioField& field) {
+  return std::visit(
+      [&in](auto member) -> bool {
+        const auto& value = in.*member;
+        if constexpr (std::is_same_v<decltype(member), NumberMember>)
+          return value.has_value();
+        else
+          return static_cast<bool>(value);
+      },
+      field.member);
 }
 
 // The value of a field's text, of the type of the member that keeps it.
@@ -133,10 +126,19 @@ Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
 }
 
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming) {
+  // The inputs given, found once: the rules ask about each several times,
+  // for every row of a batch.
+  std::array<const InputDescriptor*, kFields.size()> given_inputs{};
+  std::size_t given_count = 0;
+  for (const ScenarioField& field : kFields)
+    if (has(in, field)) given_inputs[given_count++] = field.input;
+  const auto given_end = given_inputs.begin() + given_count;
   Checked<> given = check_inputs(
       scenario_uses(), kScenarioChoices,
-      [&in](const InputDescriptor& input) { return has(in, input); }, naming,
-      kScenarioGroups);
+      [&](const InputDescriptor& input) {
+        return std::find(given_inputs.begin(), given_end, &input) != given_end;
+      },
+      naming, kScenarioGroups);
   if (!given || !in.latitude) return given;
   if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)
     return Refusal{

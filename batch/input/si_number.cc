@@ -158,14 +158,17 @@ Checked<double> parse_si_number(std::string_view text,
     exponent += kPrefixExponents[known];
   }
 
-  // from_chars rounds the decimal text correctly in one step.
-  std::string decimal(mantissa);
-  decimal += 'e';
-  decimal += std::to_string(exponent);
+  // from_chars rounds the decimal text correctly in one step; a plain
+  // number, the most common, is read where it stands.
+  std::string decimal;
+  if (exponent != 0) {
+    decimal.assign(mantissa).append("e").append(std::to_string(exponent));
+  }
+  const std::string_view digits = exponent != 0 ? decimal : mantissa;
   double value = 0;
   const auto [end, error] =
-      std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
-  if (error != std::errc() || end != decimal.data() + decimal.size() ||
+      std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() ||
       !std::isfinite(value))
     return Refusal{in_quotes(number) + " is beyond the range of numbers"};
   return negative ? -value : value;
