@@ -3,7 +3,7 @@
 #   looprange          the calculator: the C++ standard library only; always
 #   LOOPRANGE_STUDIES  looprange-batch, its models and charts, its manual
 #                      page: CLI11, PLplot (through pkg-config), libcerf,
-#                      Boost.Math, help2man
+#                      Boost.Math, Dragonbox, help2man
 #   LOOPRANGE_TESTS    the test suite: GoogleTest; with the studies tool,
 #                      Arb (the reference of the ground-wave model's Airy
 #                      functions)
@@ -49,6 +49,11 @@ if(LOOPRANGE_STUDIES)
   find_package(Boost 1.74 QUIET)
   looprange_need(Boost_FOUND "Boost.Math (Debian libboost-math-dev)"
                  "the range on the ground-wave curve of looprange-batch"
+                 LOOPRANGE_STUDIES)
+
+  find_package(dragonbox CONFIG QUIET)
+  looprange_need(dragonbox_FOUND "Dragonbox (Debian libdragonbox-dev)"
+                 "the numbers looprange-batch writes in full"
                  LOOPRANGE_STUDIES)
 
   find_program(LOOPRANGE_HELP2MAN help2man)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "batch/output/shortest_number.h"
+
 namespace looprange::batch {
 namespace {
 
@@ -18,9 +20,8 @@ void append_joined(std::string& out, TextList texts) {
 }
 
 void append_shortest(std::string& out, double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  out.append(text, result.ptr);
+  char text[kShortestNumberSize];
+  out.append(text, write_shortest(text, value));
 }
 
 std::string shortest_text(double value) {
