@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Streaming of looprange-batch batch over a generated scenario file: rows
 # per second and peak memory (maximum resident set size) by /usr/bin/time
-# -v, CSV to /dev/null. The file has N rows (default 1 000 000, about
+# -v, CSV to /dev/null, and how soon the first output arrives. The file has N rows (default 1 000 000, about
 # 26 MB) of the E_1kW and the noise given, the frequency, field limit and
 # distance varying from row to row, as a study of many loops over a known
 # site would; a second run reads a file of 5 N rows to show that memory
@@ -48,8 +48,19 @@ report() {
                  l, r, mb, wall, r / wall, cpu, r / cpu, rss / 1024 }' "$dir/time"
 }
 
+# FILE: seconds from the start to the first byte of output (the header and
+# the first rows leave together, at the first flush).
+first_output() {
+  local start end
+  start=$(date +%s%N)
+  "$exe" batch "$1" --format csv | head -c 1 >/dev/null
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) 'BEGIN { printf "first output after %.3f s\n", ns / 1e9 }'
+}
+
 generate "$n" "$dir/rows.csv"
 generate $((5 * n)) "$dir/rows5.csv"
 echo "looprange-batch batch, CSV to /dev/null (/usr/bin/time -v)"
 report "N rows" "$dir/rows.csv" "$n"
 report "5 N rows" "$dir/rows5.csv" $((5 * n))
+first_output "$dir/rows5.csv"
