@@ -6,7 +6,7 @@
 
 namespace looprange::batch {
 
-void add_output_options(CLI::App& command, OutputChoice& output) {
+void add_output_options(CLI::App& command, OutputChoice& output, bool rows) {
   OutputFormat& format = output.format;
   const CLI::Validator known(
       [](std::string& text) -> std::string {
@@ -31,6 +31,9 @@ void add_output_options(CLI::App& command, OutputChoice& output) {
       ->type_name(value_name(kColumnList));
   command.add_flag(option_name(kUnitsLine), output.units,
                    help_line(kUnitsLine, std::nullopt, ""));
+  if (rows)
+    command.add_flag(option_name(kAllColumns), output.all,
+                     help_line(kAllColumns, std::nullopt, ""));
 }
 
 void report_error(std::string_view message) {

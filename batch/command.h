@@ -40,12 +40,15 @@ struct Command {
 };
 
 // Adds --format text|csv|json (default text), which sets `output.format`
-// (the parser refuses another name), --columns and --units.
-void add_output_options(CLI::App& command, OutputChoice& output);
+// (the parser refuses another name), --columns and --units; and --all to a
+// command that writes `rows` of results (a text table of a study).
+void add_output_options(CLI::App& command, OutputChoice& output,
+                        bool rows = false);
 
 // Adds the subcommand `name` to `parent`, run by a Runner made from
 // `args`: runner.add_options(app) adds its options, then the output options
-// when it has an OutputChoice `output`; runner.footer() ends its help, and
+// when it has an OutputChoice `output` (with --all when its
+// Runner::kWritesRows is true); runner.footer() ends its help, and
 // runner.run(out) runs it.
 template <typename Runner, typename... Args>
 Command add_command(CLI::App& parent, const std::string& name,
@@ -53,8 +56,10 @@ Command add_command(CLI::App& parent, const std::string& name,
   auto runner = std::make_shared<Runner>(std::forward<Args>(args)...);
   CLI::App* app = parent.add_subcommand(name, summary);
   runner->add_options(*app);
-  if constexpr (requires { runner->output = OutputChoice{}; })
-    add_output_options(*app, runner->output);
+  if constexpr (requires { runner->output = OutputChoice{}; }) {
+    constexpr bool rows = requires { requires Runner::kWritesRows; };
+    add_output_options(*app, runner->output, rows);
+  }
   app->footer(runner->footer());
   return {app, [runner](TextOutput& out) { return runner->run(out); }};
 }

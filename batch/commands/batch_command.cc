@@ -15,7 +15,7 @@
 #include "batch/input/input_table.h"
 #include "batch/input/scenario_fields.h"
 #include "batch/input/scenario_file.h"
-#include "batch/output/result_output.h"
+#include "batch/output/row_output.h"
 #include "batch/place_noise_source.h"
 #include "batch/text_helpers.h"
 
@@ -82,7 +82,21 @@ std::string defaults_text() {
   return join(defaults, ", ");
 }
 
+// The inputs of the file's columns vary from row to row; the curve
+// applies where a ground is given.
+StudyInputs study_inputs(const ScenarioColumns& columns) {
+  StudyInputs study;
+  for (const ScenarioField* field : columns.fields) {
+    if (!field) continue;
+    study.varying.push_back(field);
+    const InputDescriptor* input = field->input;
+    study.curve = study.curve || input == &kGround || input == &kSigma;
+  }
+  return study;
+}
+
 struct BatchCommand {
+  static constexpr bool kWritesRows = true;
   InputOptions options{{{&kScenarioFile, Need::required}, {&kP372Data}}};
   OutputChoice output;
 
@@ -109,7 +123,7 @@ struct BatchCommand {
       throw InputError{source.name() + " line " + std::to_string(record.line) +
                        ": " + columns.reason()};
 
-    RowOutput rows(out, output, columns->carried);
+    RowOutput rows(out, output, columns->carried, study_inputs(*columns));
     CurveCache curves;
     std::vector<std::string_view> carried;
     // Each month's coefficient file is read at its first row; a row whose
@@ -122,7 +136,7 @@ struct BatchCommand {
       if (error.empty()) {
         try {
           rows.add_result(record.line, run_scenario(inputs, curves, &places),
-                          carried);
+                          carried, &inputs);
           continue;
         } catch (const ArithmeticFault& f) {
           error = fault_message(f.fault);

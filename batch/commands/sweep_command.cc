@@ -1,22 +1,36 @@
 // looprange-batch sweep: one or two inputs over a range, the others fixed.
 
 #include "batch/command.h"
-#include "batch/output/result_output.h"
+#include "batch/output/row_output.h"
 #include "batch/sweep/sweep_study.h"
 
 namespace looprange::batch {
 namespace {
 
+// A sweep varies its axes; the curve applies at ground level unless E1kW,
+// fixed or swept, stands in for the ground.
+StudyInputs study_inputs(const SweepPlan& plan) {
+  StudyInputs study;
+  bool E1kW = plan.fixed.E1kW.has_value();
+  for (const SweepAxis& axis : plan.axes) {
+    study.varying.push_back(axis.field);
+    E1kW = E1kW || axis.member == &ScenarioInputs::E1kW;
+  }
+  study.curve = !plan.fixed.airborne && !E1kW;
+  return study;
+}
+
 struct SweepCommand {
+  static constexpr bool kWritesRows = true;
   SweepOptions sweep;
   OutputChoice output;
 
   int run(TextOutput& out) const {
     const SweepPlan plan = sweep.read();
-    RowOutput rows(out, output);
+    RowOutput rows(out, output, {}, study_inputs(plan));
     const long faults = run_sweep(plan, [&rows](const SweepPoint& point) {
       if (point.result)
-        rows.add_result(point.row, *point.result);
+        rows.add_result(point.row, *point.result, {}, point.inputs);
       else
         rows.add_error(point.row, point.error);
     });

@@ -220,6 +220,11 @@ inline constexpr InputDescriptor kUnitsLine{
     .label = "CSV: a second header line with each column's unit",
     .kind = InputKind::flag,
 };
+inline constexpr InputDescriptor kAllColumns{
+    .name = "all",
+    .label = "Text: every column of the results",
+    .kind = InputKind::flag,
+};
 inline constexpr InputDescriptor kChartFile{
     .name = "output",
     .label = "Chart file: NAME.svg or NAME.png; - for standard output",

@@ -113,6 +113,24 @@ std::string field_names() {
   return join(names, ", ");
 }
 
+Value field_value(const ScenarioInputs& in, const ScenarioField& field) {
+  return std::visit(
+      [&](auto member) -> Value {
+        const auto& value = in.*member;
+        using Member = decltype(member);
+        if constexpr (std::is_same_v<Member, NumberMember>) {
+          if (value) return *value;
+          const auto& fallback = field.input->default_number;
+          return fallback ? Value(*fallback) : Value();
+        } else if constexpr (std::is_same_v<Member, bool ScenarioInputs::*>) {
+          return value;
+        } else {
+          return value ? Value(value->name) : Value();
+        }
+      },
+      field.member);
+}
+
 Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
                     std::string_view text) {
   return std::visit(

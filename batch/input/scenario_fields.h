@@ -18,6 +18,7 @@
 #include "batch/input/input_descriptor.h"
 #include "batch/input/input_options.h"
 #include "batch/input/input_rules.h"
+#include "batch/output/value_text.h"
 #include "batch/scenario.h"
 
 namespace looprange::batch {
@@ -48,6 +49,12 @@ inline constexpr NameList kNumericFields{"numeric input", numeric_field_names};
 
 // "frequency, field-limit, ...": every field, for a scenario file's help.
 std::string field_names();
+
+// The field's value in a scenario, as the output shows an input: a number
+// in the input's unit (its default where it has one and is not given), a
+// flag, the name of a ground or an environment, or nothing where it is not
+// given.
+Value field_value(const ScenarioInputs& in, const ScenarioField& field);
 
 // Sets the field from its text, or says why the text is refused.
 Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,

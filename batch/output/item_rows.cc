@@ -35,7 +35,7 @@ ItemRows::ItemRows(TextOutput& out, const OutputChoice& choice,
       format_(choice.format),
       table_(table),
       notes_(notes) {
-  check_units(choice);
+  check_output_choice(choice);
 }
 
 void ItemRows::start(std::span<const OutputItem> items) {

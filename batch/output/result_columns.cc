@@ -34,7 +34,15 @@ Value curve_vs_model(const Result& r) {
              : Value();
 }
 
+Value regime_in_words(const Result& r) {
+  return Value(regime_words(r.regime, r.rec.groundwave));
+}
+
 constexpr int kNumber = 12;
+// The longest phrase of regime_words().
+constexpr int kRegimeWords = 29;
+// Two codes of notes, as most results have at most.
+constexpr int kNotes = 40;
 constexpr int kFlag = 3;
 
 constexpr std::array<ResultColumn, kResultColumnCount> kColumns{{
@@ -103,13 +111,14 @@ constexpr std::array<ResultColumn, kResultColumnCount> kColumns{{
      [](const Result& r) { return Value(r.rec.d_interference.value()); }},
     {"direction", "Direction of the larger field", "", 8, ColumnKind::text,
      [](const Result& r) { return Value(direction_name(r.direction)); }},
-    {"regime", "Propagation regime", "", 18, ColumnKind::text,
-     [](const Result& r) { return Value(regime_name(r.regime)); }},
+    {"regime", "Propagation regime", "", kRegimeWords, ColumnKind::text,
+     [](const Result& r) { return Value(regime_name(r.regime)); }, true,
+     regime_in_words},
     {"d_curve", "Range on the ground-wave curve", "m", kNumber,
      ColumnKind::number, range_on_curve},
     {"curve_vs_model_dB", "Curve vs slope model", "dB", kNumber,
      ColumnKind::number, curve_vs_model},
-    {"notes", "Notes", "", 0, ColumnKind::text,
+    {"notes", "Notes", "", kNotes, ColumnKind::text,
      [](const Result& r) { return Value(r.notes.codes()); }},
     // The ground's constants where E_1kW is computed over a ground; added
     // after the others, so that every column keeps its place.
@@ -151,6 +160,21 @@ std::string_view regime_name(Regime regime) {
       break;
   }
   return "regime_near_inside";
+}
+
+std::string_view regime_words(Regime regime, bool groundwave) {
+  switch (regime) {
+    case Regime::regime_40dB:
+      return "ground wave, 40 dB/decade";
+    case Regime::regime_20dB:
+      return groundwave ? "ground wave, 20 dB/decade"
+                        : "free space, 20 dB/decade";
+    case Regime::regime_near_close:
+      return "near field edge, 40 dB/decade";
+    case Regime::regime_near_inside:
+      break;
+  }
+  return "near field, 60 dB/decade";
 }
 
 }  // namespace looprange::batch

@@ -32,6 +32,9 @@ struct ResultColumn {
   // otherwise (the ground's constants, in E_1kW_source) only --columns
   // brings it.
   bool in_text = true;
+  // A text table's value where value_of gives a code for scripts: the
+  // regime in words. nullptr: value_of.
+  Value (*words_of)(const ScenarioResult&) = nullptr;
 };
 
 inline constexpr std::size_t kResultColumnCount = 34;
@@ -46,6 +49,11 @@ const ResultColumn* find_number_column(std::string_view key);
 
 std::string_view direction_name(Direction direction);
 std::string_view regime_name(Regime regime);
+
+// The regime as an engineer names it, one fixed phrase each: "ground wave,
+// 40 dB/decade"; the 20 dB/decade regime of an airborne receiver is "free
+// space, 20 dB/decade".
+std::string_view regime_words(Regime regime, bool groundwave);
 
 }  // namespace looprange::batch
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
 #include <variant>
 
 #include "batch/scenario_test_support.h"
@@ -41,6 +43,27 @@ TEST(NumberColumns, AreTheColumnsThatHoldNumbers) {
         << column.key;
   }
   EXPECT_EQ(find_number_column("no_such_column"), nullptr);
+}
+
+TEST(RegimeWords, OnePhraseForEachRegimeThatFitsTheColumn) {
+  const Regime regimes[] = {Regime::regime_40dB, Regime::regime_20dB,
+                            Regime::regime_near_close,
+                            Regime::regime_near_inside};
+  int width = 0;
+  for (const ResultColumn& column : result_columns())
+    if (column.key == "regime") width = column.text_width;
+  std::set<std::string_view> phrases;
+  for (Regime regime : regimes) {
+    for (bool groundwave : {true, false}) {
+      const std::string_view phrase = regime_words(regime, groundwave);
+      EXPECT_LE(phrase.size(), static_cast<std::size_t>(width)) << phrase;
+      phrases.insert(phrase);
+    }
+  }
+  // Only the 20 dB/decade regime differs between ground and free space.
+  EXPECT_EQ(phrases.size(), 5u);
+  EXPECT_EQ(regime_words(Regime::regime_20dB, false),
+            "free space, 20 dB/decade");
 }
 
 }  // namespace

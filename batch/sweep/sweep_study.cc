@@ -106,6 +106,7 @@ long run_sweep(const SweepPlan& plan,
         point.error = fault_message(f.fault);
         ++faults;
       }
+      point.inputs = &inputs;
       point.result = result ? &*result : nullptr;
       visit(point);
       point.error.clear();

@@ -35,6 +35,7 @@ struct SweepPoint {
   long row = 0;
   long outer = 0;
   long inner = 0;                          // 0 with one axis
+  const ScenarioInputs* inputs = nullptr;  // of the point
   const ScenarioResult* result = nullptr;  // nullptr: it faulted
   std::string error;
 };
