@@ -17,6 +17,7 @@
 #include "batch/input/scenario_file.h"
 #include "batch/output/row_output.h"
 #include "batch/place_noise_source.h"
+#include "batch/progress.h"
 #include "batch/text_helpers.h"
 
 namespace looprange::batch {
@@ -97,7 +98,8 @@ StudyInputs study_inputs(const ScenarioColumns& columns) {
 
 struct BatchCommand {
   static constexpr bool kWritesRows = true;
-  InputOptions options{{{&kScenarioFile, Need::required}, {&kP372Data}}};
+  InputOptions options{
+      {{&kScenarioFile, Need::required}, {&kP372Data}, {&kQuiet}}};
   OutputChoice output;
 
   int run(TextOutput& out) const {
@@ -129,8 +131,11 @@ struct BatchCommand {
     // Each month's coefficient file is read at its first row; a row whose
     // file cannot be used is refused like any other.
     PlaceNoiseSource places(options.text(kP372Data));
+    // The rows to come are not known: the line counts those done.
+    ProgressLine progress(0, progress_wanted(options.given(kQuiet), true));
     int status = kExitSuccess;
     while (reader.next(record)) {
+      progress.row_done();
       ScenarioInputs inputs;
       std::string error = read_scenario(record, *columns, inputs, carried);
       if (error.empty()) {
@@ -145,10 +150,12 @@ struct BatchCommand {
         }
       }
       rows.add_error(record.line, error, carried);
+      progress.clear();
       report_error(source.name() + " row " + std::to_string(record.line) +
                    ": " + error);
       status = kExitBadInput;
     }
+    progress.finish();
     rows.finish();
     return status;
   }

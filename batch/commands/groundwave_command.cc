@@ -13,6 +13,7 @@
 #include "batch/output/result_output.h"
 #include "batch/output/scenario_notes.h"
 #include "batch/output/value_text.h"
+#include "batch/progress.h"
 #include "batch/sweep/sweep_axis.h"
 #include "batch/text_helpers.h"
 #include "model/groundwave.h"
@@ -36,6 +37,7 @@ struct GroundwaveCommand {
       {&kGroundwaveDistance},
       {&kGroundwaveDistances},
       {&kRefractivity},
+      {&kQuiet},
   }};
   OutputChoice output;
 
@@ -104,8 +106,13 @@ struct GroundwaveCommand {
       write_single_result(out, output, items_at(single_distance), lines);
     } else {
       ItemRows rows(out, output, kDistanceTable, lines);
-      for (long i = 0; i < distances->count; ++i)
+      ProgressLine progress(distances->count,
+                            progress_wanted(options.given(kQuiet), true));
+      for (long i = 0; i < distances->count; ++i) {
         rows.add_row(items_at(distances->at(i)));
+        progress.row_done();
+      }
+      progress.finish();
       rows.finish();
     }
     if (refusal.empty()) return kExitSuccess;

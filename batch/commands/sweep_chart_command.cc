@@ -7,6 +7,7 @@
 #include "batch/input/input_options.h"
 #include "batch/input/input_table.h"
 #include "batch/output/result_columns.h"
+#include "batch/progress.h"
 #include "batch/sweep/sweep_study.h"
 #include "batch/text_helpers.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 struct SweepChartCommand {
   ChartFileOptions file;
-  InputOptions options{{{&kOutputValue}, {&kCompareCurve}}};
+  InputOptions options{{{&kOutputValue}, {&kCompareCurve}, {&kQuiet}}};
   SweepOptions sweep;
 
   bool compare_curve() const { return options.given(kCompareCurve); }
@@ -30,11 +31,18 @@ struct SweepChartCommand {
     const SweepPlan plan = sweep.read();
     SweepChart chart = compare_curve() ? SweepChart::comparing_curve(plan)
                                        : SweepChart(plan, *output);
-    run_sweep(plan, [&chart](const SweepPoint& point) { chart.add(point); });
+    // The chart writes nothing until the sweep is done.
+    ProgressLine progress(plan.row_count(),
+                          progress_wanted(options.given(kQuiet), false));
+    run_sweep(plan, [&](const SweepPoint& point) {
+      chart.add(point);
+      progress.row_done();
+    });
+    progress.finish();
     file.write(chart.finish(), description(plan, chart), out);
     if (chart.points_faulted() == 0) return kExitSuccess;
     report_error(std::to_string(chart.points_faulted()) + " of " +
-                 std::to_string(plan.outer().count * plan.inner_count()) +
+                 std::to_string(plan.row_count()) +
                  " sweep points could not be computed; the chart leaves "
                  "them out");
     return kExitBadInput;

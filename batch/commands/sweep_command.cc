@@ -1,7 +1,10 @@
 // looprange-batch sweep: one or two inputs over a range, the others fixed.
 
 #include "batch/command.h"
+#include "batch/input/input_options.h"
+#include "batch/input/input_table.h"
 #include "batch/output/row_output.h"
+#include "batch/progress.h"
 #include "batch/sweep/sweep_study.h"
 
 namespace looprange::batch {
@@ -23,24 +26,32 @@ StudyInputs study_inputs(const SweepPlan& plan) {
 struct SweepCommand {
   static constexpr bool kWritesRows = true;
   SweepOptions sweep;
+  InputOptions options{{{&kQuiet}}};
   OutputChoice output;
 
   int run(TextOutput& out) const {
     const SweepPlan plan = sweep.read();
     RowOutput rows(out, output, {}, study_inputs(plan));
-    const long faults = run_sweep(plan, [&rows](const SweepPoint& point) {
+    ProgressLine progress(plan.row_count(),
+                          progress_wanted(options.given(kQuiet), true));
+    const long faults = run_sweep(plan, [&](const SweepPoint& point) {
       if (point.result)
         rows.add_result(point.row, *point.result, {}, point.inputs);
       else
         rows.add_error(point.row, point.error);
+      progress.row_done();
     });
+    progress.finish();
     rows.finish();
     if (faults == 0) return kExitSuccess;
     report_error("some sweep points could not be computed (see their rows)");
     return kExitBadInput;
   }
 
-  void add_options(CLI::App& app) { sweep.add_to(app); }
+  void add_options(CLI::App& app) {
+    sweep.add_to(app);
+    options.add_to(app);
+  }
   std::string footer() const {
     return sweep_help("Rows are numbered from 1 in the 'row' column.");
   }

@@ -225,6 +225,12 @@ inline constexpr InputDescriptor kAllColumns{
     .label = "Text: every column of the results",
     .kind = InputKind::flag,
 };
+// Long work shows its progress on a terminal (progress.h).
+inline constexpr InputDescriptor kQuiet{
+    .name = "quiet",
+    .label = "No progress line on a terminal",
+    .kind = InputKind::flag,
+};
 inline constexpr InputDescriptor kChartFile{
     .name = "output",
     .label = "Chart file: NAME.svg or NAME.png; - for standard output",

@@ -27,6 +27,7 @@ struct SweepPlan {
     return axes.size() > 1 ? &axes.back() : nullptr;
   }
   long inner_count() const { return inner() ? inner()->count : 1; }
+  long row_count() const { return outer().count * inner_count(); }
 };
 
 // One computed point: its row number (from 1), its index along each axis
