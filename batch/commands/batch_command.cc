@@ -131,8 +131,10 @@ struct BatchCommand {
     // Each month's coefficient file is read at its first row; a row whose
     // file cannot be used is refused like any other.
     PlaceNoiseSource places(options.text(kP372Data));
-    // The rows to come are not known: the line counts those done.
-    ProgressLine progress(0, progress_wanted(options.given(kQuiet), true));
+    // The rows to come are not known: the line counts those done. Rows
+    // typed at a terminal show their own progress.
+    ProgressLine progress(0, progress_wanted(options.given(kQuiet), true) &&
+                                 ::isatty(source.fd()) == 0);
     int status = kExitSuccess;
     while (reader.next(record)) {
       progress.row_done();
