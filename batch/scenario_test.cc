@@ -176,6 +176,15 @@ TEST(CheckScenario, NamesColumnsWithoutDashes) {
   in.airborne = true;
   EXPECT_EQ(check_scenario(in, InputNaming::column).reason(),
             "column E1kW: applies at ground level only, not with airborne");
+  // The same inputs again, named as options, then the rows of a batch
+  // alternating between a refused and an accepted set.
+  EXPECT_EQ(check_scenario(in, InputNaming::option).reason(),
+            "--E1kW: applies at ground level only, not with --airborne");
+  const ScenarioInputs accepted = reference_inputs();
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_FALSE(check_scenario(in, InputNaming::column).ok());
+    EXPECT_TRUE(check_scenario(accepted, InputNaming::column).ok());
+  }
 }
 
 // The input limits promise that no accepted scenario faults or writes a

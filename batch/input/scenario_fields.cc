@@ -1,7 +1,8 @@
 #include "batch/input/scenario_fields.h"
 
-#include <algorithm>
 #include <array>
+#include <bitset>
+#include <optional>
 #include <type_traits>
 
 #include "batch/input/input_table.h"
@@ -144,20 +145,29 @@ Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
 }
 
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming) {
-  // The inputs given, found once: the rules ask about each several times,
-  // for every row of a batch.
-  std::array<const InputDescriptor*, kFields.size()> given_inputs{};
-  std::size_t given_count = 0;
-  for (const ScenarioField& field : kFields)
-    if (has(in, field)) given_inputs[given_count++] = field.input;
-  const auto given_end = given_inputs.begin() + given_count;
-  Checked<> given = check_inputs(
-      scenario_uses(), kScenarioChoices,
-      [&](const InputDescriptor& input) {
-        return std::find(given_inputs.begin(), given_end, &input) != given_end;
-      },
-      naming, kScenarioGroups);
-  if (!given || !in.latitude) return given;
+  // The rules depend only on which inputs are given, and the rows of a
+  // batch mostly give the same ones: the last answer is kept for its set.
+  struct Answer {
+    std::bitset<kFields.size()> given;
+    InputNaming naming;
+    Checked<> checked;
+  };
+  thread_local std::optional<Answer> last;
+
+  std::bitset<kFields.size()> given;
+  for (std::size_t i = 0; i < kFields.size(); ++i)
+    given[i] = has(in, kFields[i]);
+  if (!last || last->given != given || last->naming != naming) {
+    const auto is_given = [&given](const InputDescriptor& input) {
+      for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (kFields[i].input == &input) return static_cast<bool>(given[i]);
+      return false;
+    };
+    last = Answer{given, naming,
+                  check_inputs(scenario_uses(), kScenarioChoices, is_given,
+                               naming, kScenarioGroups)};
+  }
+  if (!last->checked || !in.latitude) return last->checked;
   if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)
     return Refusal{
         refusal_message(kNoiseEnvironment, naming, man_made.reason())};
