@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "batch/output/shortest_number.h"
 #include "batch/output/value_text.h"
 
 namespace looprange::batch {
@@ -34,33 +35,51 @@ void append_csv_text(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void append_csv_value(std::string& out, const Value& value) {
+void CsvRecordWriter::reserve(std::size_t size) {
+  if (used_ + size > sizeof buffer_) flush();
+}
+
+void CsvRecordWriter::flush() {
+  out_.append(buffer_, used_);
+  used_ = 0;
+}
+
+void CsvRecordWriter::add(const Value& value) {
+  reserve(1 + kShortestNumberSize);
+  if (!first_) buffer_[used_++] = ',';
+  first_ = false;
   std::visit(
-      [&out](const auto& v) {
+      [this](const auto& v) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, double>) {
-          append_shortest(out, v);
+          used_ = write_shortest(buffer_ + used_, v) - buffer_;
         } else if constexpr (std::is_same_v<T, bool>) {
-          out.append(v ? "true" : "false");
+          const std::string_view word = v ? "true" : "false";
+          word.copy(buffer_ + used_, word.size());
+          used_ += word.size();
         } else if constexpr (std::is_same_v<T, std::string_view>) {
-          append_csv_text(out, v);
+          flush();
+          append_csv_text(out_, v);
         } else if constexpr (std::is_same_v<T, TextList>) {
+          flush();
           std::string joined;
           append_joined(joined, v);
-          append_csv_text(out, joined);
+          append_csv_text(out_, joined);
         }
       },
       value);
 }
 
+void CsvRecordWriter::end() {
+  reserve(1);
+  buffer_[used_++] = '\n';
+  flush();
+}
+
 void append_csv_record(std::string& out, std::span<const Value> values) {
-  bool first = true;
-  for (const Value& value : values) {
-    if (!first) out += ',';
-    first = false;
-    append_csv_value(out, value);
-  }
-  out += '\n';
+  CsvRecordWriter record(out);
+  for (const Value& value : values) record.add(value);
+  record.end();
 }
 
 }  // namespace looprange::batch

@@ -15,7 +15,31 @@
 namespace looprange::batch {
 
 void append_csv_text(std::string& out, std::string_view text);
-void append_csv_value(std::string& out, const Value& value);
+
+// Writes one record into `out`, value by value: numbers, flags and the
+// commas go through a buffer of its own, a record's texts straight to
+// `out` (a batch writes millions of records, mostly numbers).
+class CsvRecordWriter {
+ public:
+  explicit CsvRecordWriter(std::string& out) : out_(out) {}
+  CsvRecordWriter(const CsvRecordWriter&) = delete;
+  CsvRecordWriter& operator=(const CsvRecordWriter&) = delete;
+
+  void add(const Value& value);
+  // Ends the record with "\n"; nothing is added after it.
+  void end();
+
+ private:
+  // Makes room for `size` more bytes in the buffer, moving what it holds
+  // to `out` when needed.
+  void reserve(std::size_t size);
+  void flush();
+
+  std::string& out_;
+  char buffer_[512];
+  std::size_t used_ = 0;
+  bool first_ = true;
+};
 
 // One record: the values separated by commas, then "\n".
 void append_csv_record(std::string& out, std::span<const Value> values);

@@ -61,9 +61,27 @@ TEST(CsvWriter, WritesEachKindOfValue) {
   };
   for (const Case& c : cases) {
     std::string out;
-    append_csv_value(out, c.value);
-    EXPECT_EQ(out, c.written);
+    append_csv_record(out, std::span<const Value>(&c.value, 1));
+    EXPECT_EQ(out, c.written + std::string("\n"));
   }
+}
+
+// A record longer than the writer's own buffer, numbers and texts mixed:
+// nothing lost or reordered where the buffer is passed on.
+TEST(CsvWriter, LongRecordKeepsEveryValueInOrder) {
+  std::vector<Value> values;
+  std::string expected;
+  for (int i = 0; i < 200; ++i) {
+    const double number = -1.2345678901234567e-200 * (i + 1);
+    values.emplace_back(number);
+    values.emplace_back(i % 7 == 0);
+    values.emplace_back(i % 5 == 0 ? std::string_view("a,b") : "label");
+    expected += shortest_text(number) + (i % 7 == 0 ? ",true," : ",false,") +
+                (i % 5 == 0 ? "\"a,b\"" : "label") + (i < 199 ? "," : "\n");
+  }
+  std::string out = "before\n";
+  append_csv_record(out, values);
+  EXPECT_EQ(out, "before\n" + expected);
 }
 
 // What the writer quotes, the reader must give back unchanged.

@@ -185,12 +185,10 @@ void RowOutput::add_result(long row, const ScenarioResult& result,
   if (choice_.format == OutputFormat::csv) {
     // Each value straight into the record: a study may stream millions.
     begin_row();
-    std::string& text = out_.buffer();
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      if (i > 0) text += ',';
-      append_csv_value(text, value_of(columns_[i], row, &result, carried, ""));
-    }
-    text += '\n';
+    CsvRecordWriter record(out_.buffer());
+    for (const Column& column : columns_)
+      record.add(value_of(column, row, &result, carried, ""));
+    record.end();
     out_.commit();
     return;
   }
