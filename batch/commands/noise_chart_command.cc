@@ -51,11 +51,7 @@ struct NoiseChartCommand {
   }
 
   int run(TextOutput& out) const {
-    check_inputs(
-        options.uses(), {},
-        [this](const InputDescriptor& input) { return options.given(input); },
-        InputNaming::option, kNoiseChartGroups)
-        .or_throw();
+    options.check({}, kNoiseChartGroups);
     file.check_format();
     if (!options.given(kLatitude)) {
       file.write(noise_reference_chart(),

@@ -34,11 +34,7 @@ struct NoiseCommand {
   OutputChoice output;
 
   int run(TextOutput& out) const {
-    check_inputs(
-        options.uses(), {},
-        [this](const InputDescriptor& input) { return options.given(input); },
-        InputNaming::option, kNoiseGroups)
-        .or_throw();
+    options.check({}, kNoiseGroups);
     const double freq = options.number(kFrequency);
     const NoiseEnvironment* env =
         find_noise_environment(options.name(kEnvironment));

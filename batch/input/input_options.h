@@ -27,8 +27,6 @@ class InputOptions {
   // the parser keeps the places it writes the texts to.
   void add_to(CLI::App& command);
 
-  std::span<const InputUse> uses() const { return uses_; }
-
   bool given(const InputDescriptor& input) const;
 
   // The text given for `input`: "yes" for a flag given; its first value for
@@ -47,7 +45,8 @@ class InputOptions {
 
   // check_inputs() on the options given; throws InputError with its
   // message.
-  void check(std::span<const InputChoice> choices) const;
+  void check(std::span<const InputChoice> choices,
+             std::span<const InputGroup> groups = {}) const;
 
  private:
   struct Texts {
