@@ -1,5 +1,5 @@
 // The ground-wave curves a study has met, each with its solver for the
-// range on the curve (model/curve_range.h), so that the rows over one
+// range on the curve (propagation/curve_range.h), so that the rows over one
 // ground at one frequency share one: building a solver (the roots of the
 // residue series and a table of the field) costs about 0.2 ms, using it a
 // few microseconds.
@@ -10,7 +10,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "model/curve_range.h"
+#include "propagation/curve_range.h"
 
 namespace looprange::batch {
 

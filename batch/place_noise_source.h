@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "batch/input/checked.h"
-#include "model/atmospheric_noise.h"
-#include "model/noise.h"
-#include "model/p372_data.h"
+#include "propagation/atmospheric_noise.h"
+#include "propagation/noise.h"
+#include "propagation/p372_data.h"
 
 namespace looprange::batch {
 

@@ -11,7 +11,7 @@
 #include "batch/input/scenario_fields.h"
 #include "batch/scenario.h"
 #include "batch/scenario_test_support.h"
-#include "model/noise.h"
+#include "propagation/noise.h"
 
 namespace looprange::batch {
 namespace {

@@ -5,7 +5,7 @@
 #include "batch/output/value_text.h"
 
 #include "model/calculation_cycle.h"
-#include "model/place_noise.h"
+#include "propagation/place_noise.h"
 #include "textio/channels.h"
 
 namespace looprange::batch {

@@ -14,9 +14,9 @@
 #include "batch/output/notes.h"
 #include "batch/place_noise_source.h"
 #include "model/calculation.h"
-#include "model/curve_range.h"
-#include "model/groundwave.h"
-#include "model/noise.h"
+#include "propagation/curve_range.h"
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
 
 namespace looprange::batch {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "model/groundwave.h"
+#include "propagation/groundwave.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/atmospheric_noise.h"
-#include "model/p372_data.h"
-#include "model/place_noise.h"
+#include "propagation/atmospheric_noise.h"
+#include "propagation/p372_data.h"
+#include "propagation/place_noise.h"
 
 namespace looprange {
 namespace {

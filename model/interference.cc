@@ -1,7 +1,6 @@
 #include "model/interference.h"
 
 #include "model/math_functions.h"
-#include "model/noise.h"
 #include "model/source_model.h"
 #include "textio/print.h"
 

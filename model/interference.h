@@ -9,6 +9,10 @@
 
 namespace looprange {
 
+// The bandwidth noise levels are quoted in (an SSB voice channel), as the
+// calculator asks for E_noise.
+constexpr double noise_reference_bandwidth_Hz = 2.7e3;
+
 // Computes E_int_1km, E_noise_BW (noise-limited only), E_int and H_int from
 // the inputs, P_erp_dB and MaxINR. Faults stop the calculation
 // (ArithmeticFault).

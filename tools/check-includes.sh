@@ -3,9 +3,10 @@
 # includes its own headers and those of the folders it builds on:
 #   textio/    textio/
 #   model/     model/ textio/
+#   propagation/ propagation/ model/ textio/
 #   chart/     chart/ (PLplot, nothing of ours)
 #   dialogue/  dialogue/ model/ textio/
-#   batch/     batch/ model/ textio/ chart/
+#   batch/     batch/ propagation/ model/ textio/ chart/
 # Tests (*_test.cc, *_test_support.h) may also include the shared test
 # support in tests/; a batch/ test may include dialogue/ to run the
 # calculator beside the studies tool.
@@ -17,9 +18,10 @@ allowed() {  # allowed FOLDER TEST(0|1) -> the folders it may include
   case $1 in
     textio) own="textio" ;;
     model) own="model textio" ;;
+    propagation) own="propagation model textio" ;;
     chart) own="chart" ;;
     dialogue) own="dialogue model textio" ;;
-    batch) own="batch model textio chart" ;;
+    batch) own="batch propagation model textio chart" ;;
     *) own="" ;;
   esac
   if [ "$2" = 1 ]; then
@@ -42,6 +44,6 @@ while IFS= read -r file; do
     fi
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
              sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/')
-done < <(git ls-files 'textio/*' 'model/*' 'chart/*' 'dialogue/*' 'batch/*' |
+done < <(git ls-files 'textio/*' 'model/*' 'propagation/*' 'chart/*' 'dialogue/*' 'batch/*' |
            grep -E '\.(cc|h|c|inc)$')
 exit $status

@@ -10,7 +10,7 @@ packages=(
   libcerf-dev               # Faddeeva function: ground-wave model
   libboost-math-dev         # TOMS 748 root finder: range on the ground-wave curve
   libflint-arb-dev          # Arb: reference Airy functions of the unit tests
-  python3-mpmath            # writes model/testdata (residue series roots)
+  python3-mpmath            # writes propagation/testdata (residue series roots)
   libcli11-dev              # looprange-batch options
   libdragonbox-dev          # shortest digits of the numbers looprange-batch writes
   libplplot-dev plplot-driver-cairo  # charts (SVG and PNG)

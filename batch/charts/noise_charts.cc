@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "batch/charts/chart_units.h"
-#include "model/place_noise.h"
+#include "propagation/place_noise.h"
 
 namespace looprange::batch {
 namespace {

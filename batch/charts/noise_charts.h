@@ -10,9 +10,9 @@
 #include "batch/place_noise_source.h"
 #include "chart/chart.h"
 #include "chart/world_map.h"
-#include "model/atmospheric_noise.h"
-#include "model/noise.h"
-#include "model/p372_coefficients.h"
+#include "propagation/atmospheric_noise.h"
+#include "propagation/noise.h"
+#include "propagation/p372_coefficients.h"
 
 namespace looprange::batch {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "model/place_noise.h"
+#include "propagation/place_noise.h"
 
 namespace looprange::batch {
 namespace {
 
 // Coefficients whose atmospheric noise is the same everywhere: Fa 50 dB at
-// every frequency, deciles 9 and 5 dB (see model/atmospheric_noise_test.cc).
+// every frequency, deciles 9 and 5 dB (see propagation/atmospheric_noise_test.cc).
 P372Coefficients flat_coefficients() {
   P372Coefficients co;
   co.fakp.assign(29 * 16 * 6, 0.0);

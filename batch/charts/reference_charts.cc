@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "batch/scenario.h"
-#include "model/groundwave.h"
-#include "model/noise.h"
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
 
 namespace looprange::batch {
 namespace {

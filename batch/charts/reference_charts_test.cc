@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "model/groundwave.h"
-#include "model/noise.h"
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
 
 namespace looprange::batch {
 namespace {

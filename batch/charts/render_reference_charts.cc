@@ -13,7 +13,7 @@
 #include "batch/input/checked.h"
 #include "batch/place_noise_source.h"
 #include "chart/chart.h"
-#include "model/groundwave.h"
+#include "propagation/groundwave.h"
 
 int main(int argc, char** argv) {
   using namespace looprange;

@@ -8,7 +8,7 @@
 #include "batch/charts/reference_charts.h"
 #include "batch/command.h"
 #include "batch/text_helpers.h"
-#include "model/groundwave.h"
+#include "propagation/groundwave.h"
 
 namespace looprange::batch {
 namespace {

@@ -16,7 +16,7 @@
 #include "batch/progress.h"
 #include "batch/sweep/sweep_axis.h"
 #include "batch/text_helpers.h"
-#include "model/groundwave.h"
+#include "propagation/groundwave.h"
 
 namespace looprange::batch {
 namespace {

@@ -9,7 +9,7 @@
 #include "batch/input/input_options.h"
 #include "batch/input/input_table.h"
 #include "batch/text_helpers.h"
-#include "model/groundwave.h"
+#include "propagation/groundwave.h"
 
 namespace looprange::batch {
 namespace {

@@ -12,7 +12,7 @@
 #include "batch/input/input_table.h"
 #include "batch/place_noise_source.h"
 #include "batch/text_helpers.h"
-#include "model/noise.h"
+#include "propagation/noise.h"
 
 namespace looprange::batch {
 namespace {

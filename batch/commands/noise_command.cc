@@ -11,8 +11,8 @@
 #include "batch/output/scenario_notes.h"
 #include "batch/place_noise_source.h"
 #include "batch/text_helpers.h"
-#include "model/noise.h"
-#include "model/place_noise.h"
+#include "propagation/noise.h"
+#include "propagation/place_noise.h"
 
 namespace looprange::batch {
 namespace {

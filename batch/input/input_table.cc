@@ -3,8 +3,8 @@
 #include "batch/output/result_columns.h"
 #include "batch/output/result_output.h"
 #include "chart/chart_output.h"
-#include "model/groundwave.h"
-#include "model/noise.h"
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
 
 namespace looprange::batch {
 

@@ -13,7 +13,7 @@
 #include "batch/input/input_rules.h"
 #include "batch/scenario.h"
 #include "chart/chart.h"
-#include "model/groundwave.h"
+#include "propagation/groundwave.h"
 
 namespace looprange::batch {
 

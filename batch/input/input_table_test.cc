@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/groundwave.h"
+#include "propagation/groundwave.h"
 
 namespace looprange::batch {
 namespace {

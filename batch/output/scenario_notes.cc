@@ -1,8 +1,8 @@
 #include "batch/output/scenario_notes.h"
 
 #include "batch/output/value_text.h"
-#include "model/groundwave.h"
-#include "model/noise.h"
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
 
 namespace looprange::batch {
 

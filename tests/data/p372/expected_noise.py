@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Expected values for the atmospheric-noise and noise-sum tests.
 
-An independent computation in plain Python of what model/atmospheric_noise.cc
-and model/noise_combination.cc compute, from the same ITU-R P.372
+An independent computation in plain Python of what propagation/atmospheric_noise.cc
+and propagation/noise_combination.cc compute, from the same ITU-R P.372
 coefficient files. Writes expected_noise.inc beside this script:
 
     python3 expected_noise.py DIR_WITH_COEFFxxW.txt

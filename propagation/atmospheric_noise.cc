@@ -1,0 +1,87 @@
+#include "propagation/atmospheric_noise.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace looprange {
+namespace {
+
+constexpr int kLatitudeTerms = 29;   // sine terms in colatitude
+constexpr int kLongitudeTerms = 15;  // sine terms in half the longitude
+
+double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+// Fa at 1 MHz: a double Fourier sine series in colatitude theta (0..pi) and
+// half the longitude measured eastwards from Greenwich, q (0..pi), plus a
+// term linear in theta.
+double map_Fa_1MHz(const P372Coefficients& co, const NoisePlaceTime& place) {
+  const double longitude = radians(place.longitude_deg);
+  const double q = longitude >= 0.0
+                       ? longitude / 2.0
+                       : (longitude + 2.0 * std::numbers::pi) / 2.0;
+  const double theta = radians(place.latitude_deg) + std::numbers::pi / 2.0;
+  const int b = place.block;
+
+  double sin_kq[kLongitudeTerms];
+  for (int k = 0; k < kLongitudeTerms; ++k) sin_kq[k] = std::sin((k + 1) * q);
+
+  double Fa1 = 0.0;
+  for (int j = 0; j < kLatitudeTerms; ++j) {
+    double Z = 0.0;
+    for (int k = 0; k < kLongitudeTerms; ++k)
+      Z += sin_kq[k] * co.fakp_at(j, k, b);
+    Z += co.fakp_at(j, kLongitudeTerms, b);
+    Fa1 += std::sin((j + 1) * theta) * Z;
+  }
+  return Fa1 + co.fakabp_at(0, b) + co.fakabp_at(1, b) * theta;
+}
+
+}  // namespace
+
+NoisePlaceTime noise_place_time(double latitude_deg, double longitude_deg,
+                                int month, int local_hour) {
+  // Written so that a NaN fails each check.
+  if (!(latitude_deg >= -90.0 && latitude_deg <= 90.0))
+    throw NoiseInputError{"latitude must be -90 to 90 degrees"};
+  if (!(longitude_deg >= -180.0 && longitude_deg <= 180.0))
+    throw NoiseInputError{"longitude must be -180 to 180 degrees"};
+  if (month < 1 || month > 12) throw NoiseInputError{"month must be 1 to 12"};
+  if (local_hour < 0 || local_hour > 23)
+    throw NoiseInputError{"local hour must be 0 to 23"};
+  return {latitude_deg, longitude_deg, month, local_hour / 4};
+}
+
+AtmosphericNoiseAtPlace::AtmosphericNoiseAtPlace(
+    const P372Coefficients& coefficients, const NoisePlaceTime& place)
+    : coefficients_(&coefficients),
+      column_(place.latitude_deg >= 0.0 ? place.block : place.block + 6),
+      Fa_1MHz_(map_Fa_1MHz(coefficients, place)) {
+  // The weight of the first sextic for this place, as the fit defines it
+  // from the values of both sextics at 1 MHz (u = -0.75, see at()).
+  cz_ = Fa_1MHz_ * (2.0 - sextic(-0.75, 0)) - sextic(-0.75, 7);
+}
+
+double AtmosphericNoiseAtPlace::sextic(double u, int offset) const {
+  double sum = 0.0;
+  for (int i = 0; i < 7; ++i)
+    sum = sum * u + coefficients_->fam_at(offset + i, column_);
+  return sum;
+}
+
+double AtmosphericNoiseAtPlace::decile(double x, int side) const {
+  double sum = 0.0;
+  for (int i = 0; i < 5; ++i)
+    sum = sum * x + coefficients_->dud_at(i, column_, side);
+  return sum;
+}
+
+AtmosphericNoise AtmosphericNoiseAtPlace::at(double freq_Hz) const {
+  const double log_f = std::log10(freq_Hz / 1e6);
+  // The fits' frequency variable: u = -0.75 at 1 MHz.
+  const double u = (8.0 * std::pow(2.0, log_f) - 11.0) / 4.0;
+  const double x = std::log10(std::min(freq_Hz, 20e6) / 1e6);
+  return {cz_ * sextic(u, 0) + sextic(u, 7), decile(x, 0), decile(x, 1)};
+}
+
+}  // namespace looprange

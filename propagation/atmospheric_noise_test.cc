@@ -1,0 +1,182 @@
+// Atmospheric noise and the noise at a place, against the ITU's own example
+// and a table computed independently (tests/data/p372/expected_noise.py)
+// from the ITU coefficient files. Those files are not part of the project:
+// the tests that need them look in LOOPRANGE_P372_TEST_DATA and are skipped
+// where the files are absent.
+#include "propagation/atmospheric_noise.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "propagation/p372_data.h"
+#include "propagation/place_noise.h"
+
+namespace looprange {
+namespace {
+
+// The coefficient files for the tests, or nullptr when they are absent.
+P372Data* test_data() {
+  static P372Data data(LOOPRANGE_P372_TEST_DATA);
+  static const bool present =
+      !data.directory().empty() &&
+      std::filesystem::is_regular_file(data.directory() / p372_file_name(1));
+  return present ? &data : nullptr;
+}
+
+#define SKIP_WITHOUT_P372_DATA()                                            \
+  if (test_data() == nullptr)                                               \
+  GTEST_SKIP() << "no ITU-R P.372 coefficient files in '"                   \
+               << LOOPRANGE_P372_TEST_DATA                                  \
+               << "': configure with -DLOOPRANGE_P372_DATA_DIR=<folder of " \
+                  "COEFF01W.txt .. COEFF12W.txt> to run this test"
+
+PlaceNoise noise_at(double latitude, double longitude, int month, int hour,
+                    double freq_Hz, const char* environment, bool galactic) {
+  const NoisePlaceTime place =
+      noise_place_time(latitude, longitude, month, hour);
+  const AtmosphericNoiseAtPlace atmospheric(test_data()->month(month), place);
+  return place_noise(atmospheric, *find_noise_environment(environment),
+                     galactic, freq_Hz);
+}
+
+// The ITU's example: 40 N 165 E, January, 00-04 h, city, 1 MHz.
+TEST(PlaceNoise, MatchesItuCheckValues) {
+  SKIP_WITHOUT_P372_DATA();
+  const PlaceNoise p = noise_at(40.0, 165.0, 1, 0, 1e6, "city", true);
+  EXPECT_NEAR(p.FaA, 60.733, 0.01);
+  EXPECT_NEAR(p.DuA, 10.601, 0.01);
+  EXPECT_NEAR(p.DlA, 8.278, 0.01);
+  EXPECT_NEAR(p.FaM, 76.8, 0.01);
+  ASSERT_TRUE(p.FaG.has_value());
+  EXPECT_NEAR(*p.FaG, 52.0, 0.01);
+  EXPECT_NEAR(p.FamT, 76.987, 0.01);
+  EXPECT_NEAR(p.DuT, 10.940, 0.01);
+  EXPECT_NEAR(p.DlT, 6.574, 0.01);
+}
+
+// Both hemispheres, every time block, 10 kHz to 30 MHz, months of every
+// season, with and without galactic noise.
+TEST(PlaceNoise, MatchesIndependentComputation) {
+  SKIP_WITHOUT_P372_DATA();
+  struct Case {
+    double latitude, longitude;
+    int month, hour;
+    double freq_Hz;
+    const char* environment;
+    bool galactic;
+    double FaA, DuA, DlA, FamT, DuT, DlT;
+  };
+  const Case cases[] = {
+#include "tests/data/p372/expected_noise.inc"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.latitude) + " " +
+                 std::to_string(c.longitude) + " month " +
+                 std::to_string(c.month) + " hour " + std::to_string(c.hour) +
+                 " " + std::to_string(c.freq_Hz) + " Hz " + c.environment);
+    const PlaceNoise p = noise_at(c.latitude, c.longitude, c.month, c.hour,
+                                  c.freq_Hz, c.environment, c.galactic);
+    EXPECT_NEAR(p.FaA, c.FaA, 1e-6);
+    EXPECT_NEAR(p.DuA, c.DuA, 1e-6);
+    EXPECT_NEAR(p.DlA, c.DlA, 1e-6);
+    EXPECT_NEAR(p.FamT, c.FamT, 1e-6);
+    EXPECT_NEAR(p.DuT, c.DuT, 1e-6);
+    EXPECT_NEAR(p.DlT, c.DlT, 1e-6);
+    EXPECT_EQ(p.FaG.has_value(), c.galactic);
+  }
+}
+
+// Coefficients where only chosen terms are set, so that Fa follows from the
+// formulas by hand: the sextic pair is 1 and 0 (cz = Fa at 1 MHz, and Fa is
+// flat in frequency), the deciles are constants.
+TEST(AtmosphericNoise, SumsTheMapAsHandValues) {
+  P372Coefficients co;
+  co.fakp.assign(29 * 16 * 6, 0.0);
+  co.fakabp.assign(2 * 6, 0.0);
+  co.dud.assign(5 * 12 * 5, 0.0);
+  co.fam.assign(14 * 12, 0.0);
+  const int b = 5;  // 20-24 h
+  co.fakabp[0 + 2 * b] = 50.0;
+  co.fakp[1 + 29 * (1 + 16 * b)] = 10.0;  // sin(2 theta) sin(2 q)
+  co.fakp[0 + 29 * (15 + 16 * b)] = 4.0;  // sin(theta), no longitude
+  for (int c : {b, b + 6}) co.fam[6 + 14 * c] = 1.0;
+  co.dud[4 + 5 * (b + 0)] = 9.0;       // Du north
+  co.dud[4 + 5 * (b + 12)] = 5.0;      // Dl north
+  co.dud[4 + 5 * (b + 6 + 0)] = 7.0;   // Du south
+  co.dud[4 + 5 * (b + 6 + 12)] = 3.0;  // Dl south
+  struct Case {
+    double latitude, longitude;
+    double Fa, Du, Dl;
+  };
+  // theta = latitude + 90 degrees; q = longitude / 2, or (longitude + 360) / 2
+  // west of Greenwich.
+  const Case cases[] = {
+      {0.0, 0.0, 54.0, 9.0, 5.0},  // sin(2q) = 0, sin(theta) = 1
+      {45.0, 90.0, 50.0 - 10.0 + 4.0 * std::sqrt(0.5), 9.0, 5.0},
+      {45.0, -90.0, 50.0 + 10.0 + 4.0 * std::sqrt(0.5), 9.0, 5.0},
+      {-45.0, 90.0, 50.0 + 10.0 + 4.0 * std::sqrt(0.5), 7.0, 3.0},
+      {90.0, 45.0, 50.0, 9.0, 5.0},  // theta = pi: every sine 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.latitude) + " " +
+                 std::to_string(c.longitude));
+    const AtmosphericNoiseAtPlace place(
+        co, noise_place_time(c.latitude, c.longitude, 1, 22));
+    EXPECT_NEAR(place.Fa_1MHz(), c.Fa, 1e-9);
+    for (double f : {10e3, 1e6, 30e6}) {
+      const AtmosphericNoise a = place.at(f);
+      EXPECT_NEAR(a.Fa, c.Fa, 1e-9) << f;
+      EXPECT_EQ(a.Du, c.Du) << f;
+      EXPECT_EQ(a.Dl, c.Dl) << f;
+    }
+  }
+}
+
+TEST(NoisePlaceTime, PicksTheFourHourBlock) {
+  const int blocks[24] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2,
+                          3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
+  for (int hour = 0; hour < 24; ++hour)
+    EXPECT_EQ(noise_place_time(0.0, 0.0, 6, hour).block, blocks[hour]) << hour;
+  const NoisePlaceTime edge = noise_place_time(-90.0, 180.0, 12, 23);
+  EXPECT_EQ(edge.latitude_deg, -90.0);
+  EXPECT_EQ(edge.longitude_deg, 180.0);
+  EXPECT_EQ(edge.month, 12);
+  EXPECT_NO_THROW(noise_place_time(90.0, -180.0, 1, 0));
+}
+
+TEST(NoisePlaceTime, RefusesValuesOutOfRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double latitude, longitude;
+    int month, hour;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {90.001, 0.0, 1, 0, "latitude must be -90 to 90 degrees"},
+      {-91.0, 0.0, 1, 0, "latitude must be -90 to 90 degrees"},
+      {nan, 0.0, 1, 0, "latitude must be -90 to 90 degrees"},
+      {0.0, 180.5, 1, 0, "longitude must be -180 to 180 degrees"},
+      {0.0, -inf, 1, 0, "longitude must be -180 to 180 degrees"},
+      {0.0, nan, 1, 0, "longitude must be -180 to 180 degrees"},
+      {0.0, 0.0, 0, 0, "month must be 1 to 12"},
+      {0.0, 0.0, 13, 0, "month must be 1 to 12"},
+      {0.0, 0.0, 1, -1, "local hour must be 0 to 23"},
+      {0.0, 0.0, 1, 24, "local hour must be 0 to 23"},
+  };
+  for (const Case& c : cases) {
+    try {
+      noise_place_time(c.latitude, c.longitude, c.month, c.hour);
+      ADD_FAILURE() << "accepted: " << c.reason;
+    } catch (const NoiseInputError& e) {
+      EXPECT_EQ(e.reason, c.reason);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace looprange

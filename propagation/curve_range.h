@@ -1,0 +1,106 @@
+// The interference range on the computed ground-wave curve, beside the slope
+// model of interference.h: the distance where the loop's ground wave, the
+// 1 kW curve of the ground (groundwave.h) shifted by the loop's ERP as the
+// slope model shifts E_1kW at 1 km, falls to the tolerated interference
+// field:
+//   E_1kW(d) + P_erp_dB = E_int.
+// Only the radiated field follows the curve: the search runs from
+// kCrossover_kr radian wavelengths, where the slope model's far-field
+// regimes start, to 10 000 km, where the curve ends.
+#ifndef LOOPRANGE_PROPAGATION_CURVE_RANGE_H_
+#define LOOPRANGE_PROPAGATION_CURVE_RANGE_H_
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "model/calculation.h"
+#include "propagation/groundwave.h"
+
+namespace looprange {
+
+// Where the ground-wave curve ends, in m.
+inline constexpr double kCurveEnd_m = 1e7;
+
+// The field at d_curve equals the level sought to this many dB.
+inline constexpr double kCurveRangeTolerance_dB = 0.01;
+
+// Where a level of field lies on a curve.
+struct CurveCrossing {
+  enum class Where {
+    on_curve,        // at distance_m
+    below_at_start,  // the field is already below it where the search starts
+    above_at_end,    // the field is still at or above it at 10 000 km
+    no_value,        // the model has no field where it lies (refusal says why)
+  };
+  Where where;
+  double distance_m = 0.0;     // on_curve only
+  std::string_view refusal{};  // no_value only: a static text
+};
+
+// The 1 kW curve over one ground at one frequency from start_m to 10 000
+// km, with a coarse table of it over log d (8 points a decade, and both
+// sides of the step at the switch distance), so that any level is
+// bracketed by a look-up and then found on the curve itself with a few
+// evaluations (TOMS 748). Built once per ground and frequency (about
+// 0.2 ms), then used for any number of levels.
+class CurveRangeSolver {
+ public:
+  // start_m: the nearest distance searched, 1 m <= start_m < 10 000 km.
+  // Inputs are the caller's to check (groundwave.h's domain).
+  CurveRangeSolver(const GroundwaveInputs& in, double start_m);
+
+  const GroundwaveCurve& curve() const { return curve_; }
+  double start_m() const { return d_.front(); }
+
+  // The farthest distance from start_m to 10 000 km where the field of
+  // 1 kW falls to level_dBuV_m, to within kCurveRangeTolerance_dB. Where
+  // the field steps over the level at the switch distance (the two
+  // formulas differ by a few hundredths of a dB there), the switch
+  // distance.
+  CurveCrossing crossing(double level_dBuV_m) const;
+
+ private:
+  CurveCrossing solve_in(std::size_t i, double level_dBuV_m) const;
+
+  GroundwaveCurve curve_;
+  // The table: distances in m, their log10, the field (NaN where the model
+  // has none). Index step_ and step_ + 1 are the two sides of the switch
+  // distance; npos when it is not within the table.
+  std::vector<double> d_, log_d_, E_;
+  std::size_t step_;
+};
+
+struct CurveRange {
+  // d_curve, m: none beyond 10 000 km or where the curve has no value.
+  std::optional<double> d_curve;
+  // The curve's field minus the slope model's, in dB, at the slope model's
+  // range d_interference (where the slope model's field is E_int): how far
+  // the slope model misjudges the field at the range it reports, positive
+  // when the real field is the stronger. 0 when both ranges are the same
+  // near-field range; none when d_interference lies off the curve (beyond
+  // 10 000 km, or in the near field while d_curve does not) or where the
+  // curve has no value.
+  std::optional<double> curve_vs_model_dB;
+  CurveCrossing::Where where;              // how d_curve was found
+  bool model_range_in_near_field = false;  // d_interference below start_m
+  std::string_view refusal{};  // why the model has no value, if it has none
+};
+
+// The range on the curve of a ground-level calculation whose range the
+// slope model has found (calculation_cycle.h), over the ground of `solver`,
+// built with start_m = kCrossover_kr lab_rad of the same frequency. When
+// the curve is already below E_int at start_m the range lies in the near
+// field, and d_curve is the slope model's near-field range (which is
+// d_interference whenever the slope model decided in the near field too).
+// Faults of the near-field formulas stop the calculation (ArithmeticFault).
+CurveRange curve_range(const Calculation& calc, const CurveRangeSolver& solver);
+
+// kCrossover_kr radian wavelengths of the calculation, in m: where its
+// far-field regimes, and the search on the curve, start.
+double curve_start_m(const Calculation& calc);
+
+}  // namespace looprange
+
+#endif  // LOOPRANGE_PROPAGATION_CURVE_RANGE_H_

@@ -1,0 +1,220 @@
+#include "propagation/curve_range.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "model/calculation_cycle.h"
+#include "model/source_model.h"
+#include "textio/channels.h"
+#include "textio/text_output.h"
+
+namespace looprange {
+namespace {
+
+using Where = CurveCrossing::Where;
+
+// The radian wavelength as the source model computes it.
+double start_of(double freq_Hz) {
+  return kCrossover_kr * 299792458 / (freq_Hz * 6.2831852);
+}
+
+double field_at(const CurveRangeSolver& solver, double d) {
+  return solver.curve().field(d).E_dBuV_m.value();
+}
+
+std::string label(const GroundwaveInputs& in, double level) {
+  return "sigma " + std::to_string(in.sigma) + ", epsilon " +
+         std::to_string(in.epsilon_r) + ", f " + std::to_string(in.freq_Hz) +
+         " Hz, level " + std::to_string(level) + " dBuV/m";
+}
+
+// Over grounds from sea to ice and the whole band, levels of the field at
+// distances spread over the curve (none on the solver's table), and levels
+// past either end: the crossing is where the curve has the level, within
+// the tolerance (or at the switch distance, where the field steps over
+// it), and the farthest one.
+TEST(CurveRangeSolver, FindsTheLevelOnTheCurve) {
+  const struct {
+    double sigma, epsilon_r;
+  } grounds[] = {{5.0, 70.0}, {1e-2, 30.0}, {1e-3, 15.0},
+                 {1e-4, 3.0}, {1e-5, 3.0},  {0.0, 1.0}};
+  const double frequencies[] = {9e3, 30e3, 125e3, 1e6, 6.78e6, 13.56e6, 30e6};
+  int on_curve = 0;
+  for (const auto& g : grounds) {
+    for (double f : frequencies) {
+      const GroundwaveInputs in{f, g.sigma, g.epsilon_r};
+      const CurveRangeSolver solver(in, start_of(f));
+      const double start = solver.start_m();
+      const double switch_m = solver.curve().switch_distance_m();
+      for (int k = 0; k < 17; ++k) {
+        const double d_level =
+            start * std::pow(kCurveEnd_m / start, (k + 0.37) / 17.0);
+        const double level = field_at(solver, d_level);
+        const CurveCrossing c = solver.crossing(level);
+        ASSERT_EQ(c.where, Where::on_curve) << label(in, level);
+        ++on_curve;
+        if (c.distance_m == switch_m) {
+          const double below = field_at(solver, std::nextafter(switch_m, 0));
+          EXPECT_GE(below, level) << label(in, level);
+          EXPECT_LT(field_at(solver, switch_m), level) << label(in, level);
+          continue;
+        }
+        EXPECT_NEAR(field_at(solver, c.distance_m), level,
+                    kCurveRangeTolerance_dB)
+            << label(in, level);
+        EXPECT_GE(c.distance_m, start) << label(in, level);
+        EXPECT_LE(c.distance_m, kCurveEnd_m) << label(in, level);
+        // Nothing farther reaches the level.
+        for (double beyond : {1.02, 1.5, 4.0}) {
+          if (c.distance_m * beyond > kCurveEnd_m) continue;
+          EXPECT_LT(field_at(solver, c.distance_m * beyond),
+                    level + kCurveRangeTolerance_dB)
+              << label(in, level) << ", " << beyond << " d";
+        }
+      }
+      const double at_start = field_at(solver, start);
+      EXPECT_EQ(solver.crossing(at_start + 0.5).where, Where::below_at_start)
+          << label(in, at_start + 0.5);
+      const double at_end = field_at(solver, kCurveEnd_m);
+      EXPECT_EQ(solver.crossing(at_end).where, Where::above_at_end)
+          << label(in, at_end);
+      EXPECT_EQ(solver.crossing(at_end - 3.0).where, Where::above_at_end)
+          << label(in, at_end - 3.0);
+    }
+  }
+  EXPECT_EQ(on_curve, 6 * 7 * 17);
+}
+
+// A loop with the limit H_dBuA at 10 m over a ground, limited by a service
+// level, through the model's calculation cycle.
+struct Scenario {
+  double freq_Hz, H_dBuA, sigma, epsilon_r, E_int;
+};
+
+Calculation calculated(const Scenario& s, Regime& regime) {
+  Calculation calc;
+  calc.freq = s.freq_Hz;
+  calc.H_dBuA = s.H_dBuA;
+  calc.r = 10.0;
+  calc.groundwave = true;
+  calc.E_1kW = groundwave_E_1kW({s.freq_Hz, s.sigma, s.epsilon_r});
+  calc.NotNoise = true;
+  calc.Max_E_int = s.E_int;
+  calc.BW = 9000.0;
+  TextOutput none;
+  regime = calculate(calc, {none, none}).regime;
+  return calc;
+}
+
+std::string label(const Scenario& s) {
+  return "f " + std::to_string(s.freq_Hz) + " Hz, H " +
+         std::to_string(s.H_dBuA) + " dBuA/m, sigma " +
+         std::to_string(s.sigma) + ", E_int " + std::to_string(s.E_int);
+}
+
+// Where the curve is below E_int at the start of the far field, the range
+// is the model's near-field range, the same as the slope model's.
+TEST(CurveRange, InTheNearFieldIsTheModelsRange) {
+  const Scenario cases[] = {
+      {125e3, 42.0, 1e-3, 15.0, 60.0},  // road loop, strict service level
+      {125e3, 20.0, 5.0, 70.0, 30.0},    {9e3, 60.0, 1e-3, 15.0, 60.0},
+      {1e6, 30.0, 3e-3, 22.0, 40.0},     {6.78e6, 0.0, 3e-4, 7.0, 50.0},
+      {13.56e6, -20.0, 1e-4, 3.0, 40.0},
+  };
+  for (const Scenario& s : cases) {
+    Regime regime;
+    const Calculation calc = calculated(s, regime);
+    ASSERT_TRUE(regime == Regime::regime_near_close ||
+                regime == Regime::regime_near_inside)
+        << label(s);
+    const CurveRangeSolver solver({s.freq_Hz, s.sigma, s.epsilon_r},
+                                  curve_start_m(calc));
+    const CurveRange range = curve_range(calc, solver);
+    EXPECT_EQ(range.where, Where::below_at_start) << label(s);
+    ASSERT_TRUE(range.d_curve) << label(s);
+    EXPECT_EQ(*range.d_curve, calc.d_interference.value()) << label(s);
+    EXPECT_EQ(range.curve_vs_model_dB, 0.0) << label(s);
+  }
+}
+
+// Over sea at 30 kHz the ground wave falls 20 dB/decade for hundreds of km,
+// as the slope model's 20 dB/decade regime does: where that regime decides
+// (3.7 to 14 km), both ranges agree within 1 %. The fields at the slope
+// model's range differ only by the reference fields (109.538 against
+// 109.5 dBuV/m) and the ground's loss.
+TEST(CurveRange, AgreesWithTheSlopeModelOverSeaAt30kHz) {
+  for (double E_int : {14.0, 16.0, 18.0}) {
+    const Scenario s{30e3, 110.0, 5.0, 70.0, E_int};
+    Regime regime;
+    const Calculation calc = calculated(s, regime);
+    ASSERT_EQ(regime, Regime::regime_20dB) << label(s);
+    const double d_model = calc.d_interference.value();
+    ASSERT_GT(d_model, 3.7e3) << label(s);
+    ASSERT_LT(d_model, 10e3) << label(s);
+    const CurveRangeSolver solver({30e3, 5.0, 70.0}, curve_start_m(calc));
+    const CurveRange range = curve_range(calc, solver);
+    ASSERT_TRUE(range.d_curve) << label(s);
+    EXPECT_NEAR(*range.d_curve / d_model, 1.0, 0.01) << label(s);
+    ASSERT_TRUE(range.curve_vs_model_dB) << label(s);
+    EXPECT_NEAR(*range.curve_vs_model_dB, 0.038, 0.005) << label(s);
+  }
+}
+
+// The range of a 40 dB/decade scenario; d_curve, when there is one, where
+// the loop's field on the curve is E_int.
+CurveRange range_of(const Scenario& s, Calculation& calc) {
+  Regime regime;
+  calc = calculated(s, regime);
+  EXPECT_EQ(regime, Regime::regime_40dB) << label(s);
+  const CurveRangeSolver solver({s.freq_Hz, s.sigma, s.epsilon_r},
+                                curve_start_m(calc));
+  const CurveRange range = curve_range(calc, solver);
+  if (range.d_curve) {
+    EXPECT_NEAR(field_at(solver, *range.d_curve) + calc.P_erp_dB.value(),
+                s.E_int, kCurveRangeTolerance_dB)
+        << label(s);
+  }
+  return range;
+}
+
+// At 1 MHz, beyond the flat earth (80 km) the slope model's 40 dB/decade
+// is too slow a fall for a poor ground and much too fast for the sea, whose
+// ground wave falls 20 dB/decade out to some 100 km.
+TEST(CurveRange, DepartsFromTheSlopeModelBeyondTheFlatEarth) {
+  Calculation calc;
+  CurveRange range = range_of({1e6, 100.0, 1e-4, 3.0, -40.0}, calc);
+  ASSERT_TRUE(range.d_curve && range.curve_vs_model_dB);
+  EXPECT_GT(calc.d_interference.value(), 80e3);
+  EXPECT_LT(*range.d_curve, 0.7 * calc.d_interference.value());
+  EXPECT_LT(*range.curve_vs_model_dB, -10.0);
+
+  range = range_of({1e6, 80.0, 5.0, 70.0, 0.0}, calc);
+  ASSERT_TRUE(range.d_curve && range.curve_vs_model_dB);
+  EXPECT_GT(*range.d_curve, 10 * calc.d_interference.value());
+  EXPECT_GT(*range.curve_vs_model_dB, 20.0);
+}
+
+// A very strong loop at 10 kHz over sea with a low threshold still reaches
+// it at 10 000 km: no d_curve. The slope model's range, 6000 km, is on the
+// curve, and the comparison is made there; at 9 kHz it lies beyond the
+// curve too, and none is made.
+TEST(CurveRange, BeyondTheEndOfTheCurveHasNoRange) {
+  Calculation calc;
+  CurveRange range = range_of({10e3, 150.0, 5.0, 70.0, -100.0}, calc);
+  EXPECT_EQ(range.where, Where::above_at_end);
+  EXPECT_FALSE(range.d_curve);
+  EXPECT_LT(calc.d_interference.value(), kCurveEnd_m);
+  ASSERT_TRUE(range.curve_vs_model_dB);
+  EXPECT_GT(*range.curve_vs_model_dB, 30.0);
+
+  range = range_of({9e3, 200.0, 5.0, 70.0, -100.0}, calc);
+  EXPECT_EQ(range.where, Where::above_at_end);
+  EXPECT_FALSE(range.d_curve);
+  EXPECT_GT(calc.d_interference.value(), kCurveEnd_m);
+  EXPECT_FALSE(range.curve_vs_model_dB);
+}
+
+}  // namespace
+}  // namespace looprange

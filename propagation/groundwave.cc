@@ -1,0 +1,94 @@
+#include "propagation/groundwave.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "propagation/flat_earth_attenuation.h"
+
+namespace looprange {
+namespace {
+
+using Complex = std::complex<double>;
+using namespace std::complex_literals;
+
+constexpr double kSpeedOfLight = 299792458.0;            // m/s
+constexpr double kVacuumPermittivity = 8.854187817e-12;  // F/m
+constexpr double kEarthRadius_m = 6370e3;
+
+// The effective earth radius of the surface refractivity:
+// a_e = a0 / (1 - 0.04665 exp(0.005577 N_s)), 8729.28 km at N_s = 315.
+double effective_earth_radius_m(double refractivity) {
+  return kEarthRadius_m / (1.0 - 0.04665 * std::exp(0.005577 * refractivity));
+}
+
+GroundwaveField field_of(double distance_m, GroundwaveMethod method,
+                         Complex W) {
+  const double E = kGroundwaveReferenceField_dBuV -
+                   20.0 * std::log10(distance_m / 1000.0) +
+                   20.0 * std::log10(std::abs(W));
+  return {E, method, {}};
+}
+
+}  // namespace
+
+std::string_view method_name(GroundwaveMethod method) {
+  return method == GroundwaveMethod::flat_earth ? "flat_earth"
+                                                : "residue_series";
+}
+
+double switch_distance_m(double freq_Hz) {
+  return 80e3 / std::cbrt(freq_Hz / 1e6);
+}
+
+GroundwavePath groundwave_path(const GroundwaveInputs& in) {
+  const double k = 2.0 * std::numbers::pi * in.freq_Hz / kSpeedOfLight;
+  const double a_e = effective_earth_radius_m(in.refractivity);
+  const double nu = std::cbrt(k * a_e / 2.0);
+  // Complex relative permittivity with the time factor e^(+i omega t).
+  const Complex eta(
+      in.epsilon_r,
+      -in.sigma / (2.0 * std::numbers::pi * in.freq_Hz * kVacuumPermittivity));
+  // Normalised surface impedance for vertical polarisation, principal root.
+  const Complex delta = std::sqrt(eta - 1.0) / eta;
+  return {switch_distance_m(in.freq_Hz), nu / a_e, -1i * nu * delta};
+}
+
+GroundwaveField groundwave_field(const GroundwaveInputs& in,
+                                 double distance_m) {
+  const GroundwavePath path = groundwave_path(in);
+  const double x = path.x_per_m * distance_m;
+  // The strict inequality is ITU-R P.368's: the switch distance itself
+  // takes the residue series.
+  if (distance_m < path.switch_distance_m)
+    return field_of(distance_m, GroundwaveMethod::flat_earth,
+                    flat_earth_attenuation(path.q, x));
+  const ResidueSeries series(path.q, x);
+  if (!series.failure().empty())
+    return {std::nullopt, GroundwaveMethod::residue_series, series.failure()};
+  return field_of(distance_m, GroundwaveMethod::residue_series,
+                  series.attenuation(x));
+}
+
+double groundwave_E_1kW(const GroundwaveInputs& in) {
+  const GroundwavePath path = groundwave_path(in);
+  return field_of(1000.0, GroundwaveMethod::flat_earth,
+                  flat_earth_attenuation(path.q, path.x_per_m * 1000.0))
+      .E_dBuV_m.value();
+}
+
+GroundwaveCurve::GroundwaveCurve(const GroundwaveInputs& in)
+    : path_(groundwave_path(in)),
+      series_(path_.q, path_.x_per_m * path_.switch_distance_m) {}
+
+GroundwaveField GroundwaveCurve::field(double distance_m) const {
+  const double x = path_.x_per_m * distance_m;
+  if (distance_m < path_.switch_distance_m)
+    return field_of(distance_m, GroundwaveMethod::flat_earth,
+                    flat_earth_attenuation(path_.q, x));
+  if (!series_.failure().empty())
+    return {std::nullopt, GroundwaveMethod::residue_series, series_.failure()};
+  return field_of(distance_m, GroundwaveMethod::residue_series,
+                  series_.attenuation(x));
+}
+
+}  // namespace looprange

@@ -1,0 +1,101 @@
+// Ground-wave field strength over a smooth, homogeneous spherical earth, as
+// ITU-R P.368 computes it (Wait, Bremmer, Fock; in DeMinco's form).
+//
+// Model: 1 kW radiated by a short vertical monopole at ground level (gain
+// 4.77 dBi), received at ground level with vertical polarisation:
+//   E0 = sqrt(Z0 P G / 4 pi) / d = 299.854 mV/m at 1 km (109.5382 dBuV/m),
+//   E = E0 |W|,
+// W the attenuation factor over the ground: flat earth with a curvature
+// correction below the switch distance 80 / f(MHz)^(1/3) km, the residue
+// series from it on. The earth's radius is the effective one of the surface
+// refractivity N_s. No sky wave; no spherical-spreading factor
+// sqrt(theta / sin theta), which ITU-R P.368 leaves out too.
+//
+// Domain: 10 kHz to 30 MHz (P.368 starts at 10 kHz; 9 kHz is accepted as
+// the lowest frequency of the studies), 1 m to 10 000 km, sigma 0 to 1e8
+// S/m, epsilon_r 1 to 1000, N_s 250 to 400.
+#ifndef LOOPRANGE_PROPAGATION_GROUNDWAVE_H_
+#define LOOPRANGE_PROPAGATION_GROUNDWAVE_H_
+
+#include <complex>
+#include <optional>
+#include <string_view>
+
+#include "propagation/ground.h"
+#include "propagation/residue_series.h"
+
+namespace looprange {
+
+// The lowest frequency of the ITU-R P.368 curves, Hz; the model goes on
+// down to the 9 kHz of the studies.
+inline constexpr double kP368LowestFrequency_Hz = 10e3;
+
+// N_s of the standard atmosphere.
+inline constexpr double kDefaultRefractivity = 315.0;
+
+// The field of 1 kW at 1 km over perfect ground in dBuV/m:
+// 60 + 20 log10(E0 in mV/m), E0 = sqrt(Z0 P G / 4 pi) / 1 km with
+// Z0 = 119.9169832 pi ohm, P = 1 kW, G = 10^0.477: 299.854 mV/m.
+inline constexpr double kGroundwaveReferenceField_dBuV = 109.53820702927928;
+
+struct GroundwaveInputs {
+  double freq_Hz;
+  double sigma;                                // conductivity, S/m
+  double epsilon_r;                            // relative permittivity
+  double refractivity = kDefaultRefractivity;  // N_s
+};
+
+enum class GroundwaveMethod { flat_earth, residue_series };
+
+// "flat_earth" or "residue_series".
+std::string_view method_name(GroundwaveMethod method);
+
+struct GroundwaveField {
+  std::optional<double> E_dBuV_m;  // none where the model has no sound value
+  GroundwaveMethod method;
+  std::string_view refusal;  // why E is missing (a static text), else empty
+};
+
+// The distance in m from which the residue series is used at freq_Hz (> 0):
+// 80 / f(MHz)^(1/3) km. Below it, flat earth with the curvature correction.
+double switch_distance_m(double freq_Hz);
+
+// The field at distance_m. Inputs are the caller's to check (the domain
+// above); for many distances over one ground, GroundwaveCurve finds the
+// roots of the residue series once.
+GroundwaveField groundwave_field(const GroundwaveInputs& in, double distance_m);
+
+// E_1kW, the field at 1 km, in dBuV/m: always the flat formula with its
+// correction (the switch distance is 25.8 km at 30 MHz), so always a value.
+double groundwave_E_1kW(const GroundwaveInputs& in);
+
+// What the two formulas take from the ground and the frequency.
+struct GroundwavePath {
+  double switch_distance_m;
+  double x_per_m;          // Fock's normalised distance per metre
+  std::complex<double> q;  // normalised surface impedance
+};
+
+// The path of inputs within the domain.
+GroundwavePath groundwave_path(const GroundwaveInputs& in);
+
+// The ground wave over one ground at one frequency for any number of
+// distances: the roots of the residue series are found once, when it is
+// built (about 0.15 ms).
+class GroundwaveCurve {
+ public:
+  explicit GroundwaveCurve(const GroundwaveInputs& in);
+
+  double switch_distance_m() const { return path_.switch_distance_m; }
+
+  // The field at distance_m, the same as groundwave_field() gives.
+  GroundwaveField field(double distance_m) const;
+
+ private:
+  GroundwavePath path_;
+  ResidueSeries series_;
+};
+
+}  // namespace looprange
+
+#endif  // LOOPRANGE_PROPAGATION_GROUNDWAVE_H_

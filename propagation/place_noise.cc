@@ -1,0 +1,32 @@
+#include "propagation/place_noise.h"
+
+namespace looprange {
+
+PlaceNoise place_noise(const AtmosphericNoiseAtPlace& atmospheric,
+                       const NoiseEnvironment& man_made, bool galactic,
+                       double freq_Hz) {
+  const AtmosphericNoise a = atmospheric.at(freq_Hz);
+  PlaceNoise p{};
+  p.FaA = a.Fa;
+  p.DuA = a.Du;
+  p.DlA = a.Dl;
+  p.FaM = noise_figure_Fam(man_made, freq_Hz);
+  p.DuM = man_made.Du;
+  p.DlM = man_made.Dl;
+
+  NoiseSource sources[3] = {{p.FaA, p.DuA, p.DlA}, {p.FaM, p.DuM, p.DlM}};
+  int count = 2;
+  if (galactic) {
+    const NoiseEnvironment& g = *find_noise_environment("galactic");
+    p.FaG = noise_figure_Fam(g, freq_Hz);
+    sources[count++] = {*p.FaG, g.Du, g.Dl};
+  }
+  const CombinedNoise total =
+      combine_noise(std::span<const NoiseSource>(sources, count));
+  p.FamT = total.FamT;
+  p.DuT = total.DuT;
+  p.DlT = total.DlT;
+  return p;
+}
+
+}  // namespace looprange
