@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/cli.h"
-#include "batch/text_helpers.h"
+#include "studies/commands/cli.h"
+#include "studies/messages/text_helpers.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ bool barred(std::string_view argument) {
       equals != std::string_view::npos)
     argument.remove_prefix(equals + 1);
   const std::vector<std::string_view> parts =
-      looprange::batch::split(argument, ':');
+      looprange::studies::split(argument, ':');
   if (parts.size() < 3) return false;
   // A span starts with a number; an axis with the input's name.
   const bool is_span = count_of(parts[0]) != 0 || parts[0].starts_with('0');
@@ -75,7 +75,7 @@ int run(std::vector<std::string>& arguments, std::string_view input) {
   ::dup2(null, 1);
   ::dup2(null, 2);
   const int status =
-      looprange::batch::run_cli(static_cast<int>(argv.size() - 1), argv.data());
+      looprange::studies::run_cli(static_cast<int>(argv.size() - 1), argv.data());
   for (int fd = 0; fd < 3; ++fd) {
     ::dup2(saved[fd], fd);
     ::close(saved[fd]);
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::vector<std::string> arguments{"looprange-batch"};
   std::string_view input;
   if (data[0] % 2 == 0) {
-    for (std::string_view argument : looprange::batch::split(bytes, '\0')) {
+    for (std::string_view argument : looprange::studies::split(bytes, '\0')) {
       if (barred(argument) || arguments.size() > kMostArguments) return 0;
       arguments.emplace_back(argument);
     }

@@ -1,0 +1,100 @@
+#include "studies/charts/chart_file_options.h"
+
+#include "chart/chart_output.h"
+#include "studies/charts/chart_on_standard_output.h"
+#include "studies/messages/errors.h"
+#include "studies/messages/text_helpers.h"
+#include "studies/options/input_table.h"
+
+namespace looprange::studies {
+namespace {
+
+// What --output names for standard output.
+constexpr std::string_view kStandardOutput = "-";
+
+}  // namespace
+
+ChartFileOptions::ChartFileOptions(std::optional<double> default_width_px)
+    : options_({
+          {&kChartFile, Need::required},
+          {&kChartFormat},
+          {&kChartTitle},
+          {&kChartWidth, Need::optional, default_width_px},
+          {&kChartHeight},
+      }) {}
+
+void ChartFileOptions::check_format() const {
+  options_.whole_number(kChartWidth);
+  options_.whole_number(kChartHeight);
+  const std::string path(options_.text(kChartFile));
+  const bool format_given = options_.given(kChartFormat);
+  if (path == kStandardOutput) {
+    if (!format_given)
+      throw InputError{
+          "--output - writes the chart to standard output, which has no "
+          "file name to tell its format: give --format svg or --format png"};
+    options_.name(kChartFormat);
+    return;
+  }
+  std::string_view format;
+  try {
+    format = chart_format_of(path);
+  } catch (const ChartError& e) {
+    throw InputError{
+        refusal_message(kChartFile, InputNaming::option, e.what())};
+  }
+  const std::string_view asked =
+      format_given ? options_.name(kChartFormat) : format;
+  if (asked != format)
+    throw InputError{
+        refusal_message(kChartFormat, InputNaming::option,
+                        std::string(asked) + " disagrees with --output " +
+                            in_quotes(path) + ", a ." + std::string(format) +
+                            " file; leave --format out or name the file ." +
+                            std::string(asked))};
+}
+
+template <typename Render>
+void ChartFileOptions::write_with(const Render& render, std::string_view what,
+                                  TextOutput& out) const {
+  const std::string path(options_.text(kChartFile));
+  const int width = options_.whole_number(kChartWidth);
+  const int height = options_.whole_number(kChartHeight);
+  try {
+    if (path == kStandardOutput) {
+      // The chart is the output: no line about it may go with it.
+      write_chart_to_output(
+          options_.name(kChartFormat),
+          [&](const std::string& file) { render(file, width, height); }, out);
+      return;
+    }
+    render(path, width, height);
+  } catch (const ChartWriteError& e) {
+    throw OutputFileError{e.what()};
+  } catch (const ChartError& e) {
+    throw InputError{e.what()};
+  }
+  out.write("wrote " + path + ": ");
+  out.write(what);
+  out.write("\n");
+}
+
+void ChartFileOptions::write(Chart chart, std::string_view what,
+                             TextOutput& out) const {
+  if (const std::string_view title = options_.text(kChartTitle); !title.empty())
+    chart.title = title;
+  write_with([&chart](const std::string& path, int width,
+                      int height) { render_chart(chart, path, width, height); },
+             what, out);
+}
+
+void ChartFileOptions::write(WorldMap map, std::string_view what,
+                             TextOutput& out) const {
+  if (const std::string_view title = options_.text(kChartTitle); !title.empty())
+    map.title = title;
+  write_with([&map](const std::string& path, int width,
+                    int height) { render_world_map(map, path, width, height); },
+             what, out);
+}
+
+}  // namespace looprange::studies

@@ -1,0 +1,54 @@
+// The options every `chart` subcommand takes: where the chart goes
+// (--output, a file whose extension picks SVG or PNG, or - for standard
+// output), its --format, its --title, and its --width and --height in
+// pixels.
+#ifndef LOOPRANGE_STUDIES_CHARTS_CHART_FILE_OPTIONS_H_
+#define LOOPRANGE_STUDIES_CHARTS_CHART_FILE_OPTIONS_H_
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string_view>
+
+#include "chart/chart.h"
+#include "chart/world_map.h"
+#include "studies/options/input_options.h"
+#include "textio/text_output.h"
+
+namespace looprange::studies {
+
+class ChartFileOptions {
+ public:
+  // A chart's own default width, where the usual one does not suit it.
+  explicit ChartFileOptions(
+      std::optional<double> default_width_px = std::nullopt);
+
+  void add_to(CLI::App& command) { options_.add_to(command); }
+
+  // Throws InputError when --output names no chart format, --format
+  // disagrees with its extension, --output - comes without --format, or a
+  // size is refused: checked before any work, so that a long sweep is not
+  // computed for nothing.
+  void check_format() const;
+
+  // Writes the chart, with --title in place of its own when given, and
+  // reports "wrote FILE: <what>" on `out`; with --output - the chart itself
+  // goes to `out`, and nothing else. Throws OutputFileError when the file
+  // cannot be written, InputError when the chart cannot be drawn; the file
+  // at --output is left as it was then, and `out` holds nothing of it.
+  void write(Chart chart, std::string_view what, TextOutput& out) const;
+  // The same for a world map.
+  void write(WorldMap map, std::string_view what, TextOutput& out) const;
+
+ private:
+  // Draws with `render` (path, width, height), turning its errors into
+  // those of write(), then reports the file or copies it to `out`.
+  template <typename Render>
+  void write_with(const Render& render, std::string_view what,
+                  TextOutput& out) const;
+
+  InputOptions options_;
+};
+
+}  // namespace looprange::studies
+
+#endif  // LOOPRANGE_STUDIES_CHARTS_CHART_FILE_OPTIONS_H_

@@ -1,0 +1,84 @@
+#include "studies/charts/chart_on_standard_output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "studies/messages/errors.h"
+#include "studies/messages/text_helpers.h"
+
+namespace looprange::studies {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder only this run can write to, so that nobody can slip another
+// file in place of the chart between drawing and copying it; removed with
+// whatever is in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string parent = tmpdir && *tmpdir ? tmpdir : "/tmp";
+    std::string name = parent + "/looprange-chart-XXXXXX";
+    if (::mkdtemp(name.data()) == nullptr)
+      throw OutputFileError{"cannot make a temporary folder for the chart in " +
+                            printable(parent) + ": " + std::strerror(errno)};
+    path_ = name;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Copies the file at `path` to `out` in chunks, so that a large chart is
+// never held whole.
+void copy_file(const std::string& path, TextOutput& out) {
+  const auto unreadable = [&path](int error) {
+    return OutputFileError{"cannot read the chart back from " +
+                           printable(path) + ": " + std::strerror(error)};
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw unreadable(errno);
+  std::vector<char> chunk(1 << 16);
+  try {
+    for (;;) {
+      const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw unreadable(errno);
+      if (n == 0) break;
+      out.write({chunk.data(), static_cast<std::size_t>(n)});
+    }
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+}
+
+}  // namespace
+
+void write_chart_to_output(
+    std::string_view format,
+    const std::function<void(const std::string& path)>& draw, TextOutput& out) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/chart." + std::string(format);
+  draw(path);
+  copy_file(path, out);
+}
+
+}  // namespace looprange::studies

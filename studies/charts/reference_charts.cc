@@ -1,0 +1,220 @@
+#include "studies/charts/reference_charts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
+#include "studies/scenario/scenario.h"
+
+namespace looprange::studies {
+namespace {
+
+constexpr int kPointsPerDecade = 50;
+
+// Values from lo to hi, both included, evenly spaced on a log scale.
+std::vector<double> log_spaced(double lo, double hi) {
+  const double decades = std::log10(hi / lo);
+  const int steps =
+      std::max(1, static_cast<int>(std::ceil(decades * kPointsPerDecade)));
+  std::vector<double> values;
+  for (int i = 0; i <= steps; ++i)
+    values.push_back(lo * std::pow(10.0, decades * i / steps));
+  values.back() = hi;  // exact, whatever the rounding of pow
+  return values;
+}
+
+std::vector<double> in_MHz(std::vector<double> f_Hz) {
+  for (double& f : f_Hz) f /= 1e6;
+  return f_Hz;
+}
+
+// "10 mS/m" rather than "0.01 S/m": the grounds span 1e-5 to 5 S/m.
+std::string conductivity_text(double sigma) {
+  char text[32];
+  if (sigma >= 1.0)
+    std::snprintf(text, sizeof text, "%g S/m", sigma);
+  else
+    std::snprintf(text, sizeof text, "%g mS/m", sigma * 1e3);
+  return text;
+}
+
+// "Fresh water ice, -1 °C: σ 0.03 mS/m, εr 3"; the model's plain-text
+// "deg C" becomes a degree sign, the chart's text being Unicode anyway.
+std::string ground_label(const Ground& g) {
+  std::string name(g.description);
+  if (const auto at = name.find(" deg C"); at != std::string::npos)
+    name.replace(at, 6, " °C");
+  char permittivity[16];
+  std::snprintf(permittivity, sizeof permittivity, "%g", g.epsilon_r);
+  return name + ": σ " + conductivity_text(g.sigma) + ", εr " + permittivity;
+}
+
+// "1 MHz", "13.56 MHz", "100 kHz", "9 kHz".
+std::string frequency_text(double freq_Hz) {
+  char text[32];
+  if (freq_Hz >= 1e6)
+    std::snprintf(text, sizeof text, "%g MHz", freq_Hz / 1e6);
+  else
+    std::snprintf(text, sizeof text, "%g kHz", freq_Hz / 1e3);
+  return text;
+}
+
+// The field over one ground against distance in km, down to the floor: the
+// field falls steadily, so the curve ends at the one point where it crosses
+// the floor, placed by linear interpolation in (log d, E).
+ChartSeries distance_series(const GroundwaveCurve& curve,
+                            const std::vector<double>& distances_m) {
+  ChartSeries s;
+  for (double d : distances_m) {
+    const GroundwaveField field = curve.field(d);
+    if (!field.E_dBuV_m) {
+      char where[48];
+      std::snprintf(where, sizeof where,
+                    "no ground-wave field at %g km: ", d / 1e3);
+      throw ChartError(where + std::string(field.refusal));
+    }
+    const double E = *field.E_dBuV_m;
+    if (E < kDistanceChartFloor_dBuV) {
+      if (!s.x.empty()) {
+        const double x0 = std::log10(s.x.back()), x1 = std::log10(d / 1e3);
+        const double share =
+            (s.y.back() - kDistanceChartFloor_dBuV) / (s.y.back() - E);
+        s.x.push_back(std::pow(10.0, x0 + share * (x1 - x0)));
+        s.y.push_back(kDistanceChartFloor_dBuV);
+      }
+      break;
+    }
+    s.x.push_back(d / 1e3);
+    s.y.push_back(E);
+  }
+  return s;
+}
+
+ChartSeries noise_series(const NoiseEnvironment& env, double lo_Hz,
+                         double hi_Hz) {
+  ChartSeries s;
+  const std::vector<double> f = log_spaced(lo_Hz, hi_Hz);
+  for (double f_Hz : f)
+    s.y.push_back(noise_field(env, f_Hz, noise_reference_bandwidth_Hz));
+  s.x = in_MHz(f);
+  return s;
+}
+
+}  // namespace
+
+Chart groundwave_reference_chart() {
+  Chart chart;
+  chart.title = "Ground-wave field strength at 1 km, 1 kW radiated";
+  chart.subtitle =
+      "short vertical monopole, smooth homogeneous earth, no sky wave";
+  chart.x_label = "Frequency (MHz)";
+  chart.y_label = "Field strength E (dBµV/m)";
+  chart.log_x = true;
+  const std::vector<double> f =
+      log_spaced(kReferenceChartLowest_Hz, kReferenceChartHighest_Hz);
+  for (const Ground& g : standard_grounds()) {
+    ChartSeries s;
+    s.label = ground_label(g);
+    for (double f_Hz : f)
+      s.y.push_back(groundwave_E_1kW({f_Hz, g.sigma, g.epsilon_r}));
+    s.x = in_MHz(f);
+    chart.series.push_back(std::move(s));
+  }
+  return chart;
+}
+
+Chart groundwave_distance_chart(double freq_Hz, double refractivity) {
+  Chart chart;
+  chart.title = "Ground-wave field strength at " + frequency_text(freq_Hz) +
+                ", 1 kW radiated";
+  char refractivity_text[16];
+  std::snprintf(refractivity_text, sizeof refractivity_text, "%g",
+                refractivity);
+  chart.subtitle = "short vertical monopole, smooth homogeneous earth, N_s " +
+                   std::string(refractivity_text) + ", no sky wave";
+  chart.x_label = "Distance (km)";
+  chart.y_label = "Field strength E (dBµV/m)";
+  chart.log_x = true;
+  chart.x_span = {kDistanceChartNearest_m / 1e3,
+                  kDistanceChartFarthest_m / 1e3};
+  const std::vector<double> distances =
+      log_spaced(kDistanceChartNearest_m, kDistanceChartFarthest_m);
+  for (const Ground& g : standard_grounds()) {
+    const GroundwaveCurve curve({freq_Hz, g.sigma, g.epsilon_r, refractivity});
+    ChartSeries s = distance_series(curve, distances);
+    s.label = ground_label(g);
+    chart.series.push_back(std::move(s));
+  }
+  return chart;
+}
+
+Chart noise_reference_chart() {
+  Chart chart;
+  chart.title = "Median man-made and galactic noise field in 2.7 kHz";
+  chart.subtitle = "dashed: extrapolated below 0.3 MHz, where the fits end";
+  chart.x_label = "Frequency (MHz)";
+  chart.y_label = "Noise field (dBµV/m)";
+  chart.log_x = true;
+  const auto environments = noise_environments();
+  for (std::size_t i = 0; i < environments.size(); ++i) {
+    ChartSeries measured = noise_series(environments[i], noise_fit_lowest_Hz,
+                                        kReferenceChartHighest_Hz);
+    measured.label = std::string(environments[i].name);
+    measured.colour = i;
+    chart.series.push_back(std::move(measured));
+  }
+  for (std::size_t i = 0; i < environments.size(); ++i) {
+    ChartSeries extrapolated = noise_series(
+        environments[i], kReferenceChartLowest_Hz, noise_fit_lowest_Hz);
+    extrapolated.line = LineStyle::dashed;
+    extrapolated.colour = i;
+    chart.series.push_back(std::move(extrapolated));
+  }
+  return chart;
+}
+
+Chart curve_range_reference_chart() {
+  Chart chart;
+  chart.title = "Interference range: slope model and ground-wave curve";
+  chart.subtitle =
+      "42 dBµA/m at 10 m, noise 30 dBµV/m in 2.7 kHz, 9 kHz receiver";
+  chart.x_label = "Frequency (MHz)";
+  chart.y_label = "Interference range (km)";
+  chart.log_x = true;
+  chart.log_y = true;
+  ScenarioInputs road;
+  road.field_limit = 42;
+  road.distance = 10;
+  road.noise = 30;
+  road.bandwidth = 9e3;
+  const std::vector<double> f =
+      log_spaced(kReferenceChartLowest_Hz, kReferenceChartHighest_Hz);
+  const char* grounds[] = {"medium-dry-ground", "sea-average-salinity"};
+  CurveCache curves;
+  for (std::size_t i = 0; i < std::size(grounds); ++i) {
+    road.ground = find_ground(grounds[i]);
+    ChartSeries model, curve;
+    model.label = std::string(road.ground->description) + ": slope model";
+    curve.label = std::string(road.ground->description) + ": curve";
+    model.colour = curve.colour = i;
+    curve.line = LineStyle::dashed;
+    for (double f_Hz : f) {
+      road.frequency = f_Hz;
+      const ScenarioResult result = run_scenario(road, curves);
+      model.x.push_back(f_Hz / 1e6);
+      model.y.push_back(result.rec.d_interference.value() / 1e3);
+      if (result.curve && result.curve->d_curve) {
+        curve.x.push_back(f_Hz / 1e6);
+        curve.y.push_back(*result.curve->d_curve / 1e3);
+      }
+    }
+    chart.series.push_back(std::move(model));
+    chart.series.push_back(std::move(curve));
+  }
+  return chart;
+}
+
+}  // namespace looprange::studies

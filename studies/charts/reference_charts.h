@@ -1,0 +1,48 @@
+// The reference charts of the documentation and of `looprange-batch chart`,
+// built from the ground-wave and noise models: field strength over each
+// standard ground against frequency and against distance, the median noise
+// field of each environment against frequency, and the interference range
+// of one loop by the slope model and on the ground-wave curve. What they
+// show is decided here; chart/ draws them.
+#ifndef LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_
+#define LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_
+
+#include "chart/chart.h"
+
+namespace looprange::studies {
+
+// Frequencies the reference charts span.
+constexpr double kReferenceChartLowest_Hz = 10e3;
+constexpr double kReferenceChartHighest_Hz = 30e6;
+
+// E at 1 km for 1 kW radiated, in dBuV/m, one curve per standard ground.
+Chart groundwave_reference_chart();
+
+// Distances the ground-wave chart over distance spans, in m.
+constexpr double kDistanceChartNearest_m = 1e3;
+constexpr double kDistanceChartFarthest_m = 1e7;
+// The lowest field it shows, dBuV/m, as the ITU-R P.368 figures do: each
+// curve ends where it falls through it, and the axis then runs up to the
+// field at 1 km, 120 dBuV/m at most.
+constexpr double kDistanceChartFloor_dBuV = -40.0;
+
+// E for 1 kW radiated, in dBuV/m, against distance from 1 to 10 000 km at
+// freq_Hz (10 kHz to 30 MHz, or 9 kHz), one curve per standard ground, with
+// N_s = refractivity (250 to 400). Throws ChartError where the model has no
+// value, with its reason.
+Chart groundwave_distance_chart(double freq_Hz, double refractivity);
+
+// Median noise field in noise_reference_bandwidth_Hz, in dBuV/m, one curve per
+// environment: solid from noise_fit_lowest_Hz up, dashed (same colour, no
+// legend entry of its own) where extrapolated below it.
+Chart noise_reference_chart();
+
+// The road scenario (42 dBuA/m at 10 m, noise 30 dBuV/m in 2.7 kHz, a 9 kHz
+// receiver) over medium dry ground and over sea: the interference range
+// against frequency by the slope model (d_interference, solid) and on the
+// ground-wave curve (d_curve, dashed), a colour per ground.
+Chart curve_range_reference_chart();
+
+}  // namespace looprange::studies
+
+#endif  // LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_

@@ -1,0 +1,133 @@
+#include "studies/charts/reference_charts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
+
+namespace looprange::studies {
+namespace {
+
+TEST(GroundwaveReferenceChart, OneCurvePerGroundOverTheFrequencySpan) {
+  const Chart chart = groundwave_reference_chart();
+  const auto grounds = standard_grounds();
+  ASSERT_EQ(chart.series.size(), grounds.size());
+  EXPECT_TRUE(chart.log_x);
+  EXPECT_NE(chart.x_label.find("MHz"), std::string::npos);
+  EXPECT_NE(chart.y_label.find("dBµV/m"), std::string::npos);
+  for (std::size_t i = 0; i < grounds.size(); ++i) {
+    const ChartSeries& s = chart.series[i];
+    EXPECT_EQ(s.line, LineStyle::solid);
+    EXPECT_DOUBLE_EQ(s.x.front(), 0.01);
+    EXPECT_DOUBLE_EQ(s.x.back(), 30.0);
+    // x is in MHz, the model takes Hz; E is for 1 km.
+    const std::size_t mid = s.x.size() / 2;
+    const GroundwaveInputs in{s.x[mid] * 1e6, grounds[i].sigma,
+                              grounds[i].epsilon_r};
+    EXPECT_DOUBLE_EQ(s.y[mid], groundwave_field(in, 1000.0).E_dBuV_m.value());
+  }
+}
+
+TEST(GroundwaveReferenceChart, LabelsNameTheGroundAndItsConstants) {
+  const Chart chart = groundwave_reference_chart();
+  EXPECT_EQ(chart.series[0].label, "Sea water, low salinity: σ 1 S/m, εr 80");
+  EXPECT_EQ(chart.series[4].label, "Wet ground: σ 10 mS/m, εr 30");
+  EXPECT_EQ(chart.series[9].label, "Fresh water ice, -1 °C: σ 0.03 mS/m, εr 3");
+}
+
+// One curve per ground from 1 km out, computed by the model, each either
+// reaching 10 000 km or ending exactly on the floor of -40 dBuV/m between
+// the two distances where the field crosses it.
+TEST(GroundwaveDistanceChart, CurvesEndOnTheFloorOfTheFigure) {
+  for (double f : {10e3, 1e6, 30e6}) {
+    const Chart chart = groundwave_distance_chart(f, 315);
+    const auto grounds = standard_grounds();
+    ASSERT_EQ(chart.series.size(), grounds.size());
+    EXPECT_TRUE(chart.log_x);
+    EXPECT_EQ(chart.x_label, "Distance (km)");
+    EXPECT_EQ(chart.x_span, std::make_pair(1.0, 1e4));
+    for (std::size_t i = 0; i < grounds.size(); ++i) {
+      const ChartSeries& s = chart.series[i];
+      const GroundwaveCurve curve({f, grounds[i].sigma, grounds[i].epsilon_r});
+      ASSERT_GE(s.x.size(), 2u);
+      EXPECT_EQ(s.x.front(), 1.0);
+      EXPECT_EQ(s.y.front(), curve.field(1e3).E_dBuV_m.value());
+      const std::size_t mid = s.x.size() / 2;
+      EXPECT_EQ(s.y[mid], curve.field(s.x[mid] * 1e3).E_dBuV_m.value());
+      for (double E : s.y) EXPECT_GE(E, -40.0) << grounds[i].name;
+      if (s.x.back() == 1e4) continue;
+      EXPECT_EQ(s.y.back(), -40.0) << grounds[i].name << ' ' << f;
+      const double before = s.x[s.x.size() - 2];
+      EXPECT_GT(curve.field(before * 1e3).E_dBuV_m.value(), -40.0);
+      EXPECT_LT(curve.field(s.x.back() * 1e3).E_dBuV_m.value(), -39.5);
+      EXPECT_GT(curve.field(s.x.back() * 1e3).E_dBuV_m.value(), -40.5);
+    }
+  }
+}
+
+TEST(GroundwaveDistanceChart, TitleNamesTheFrequencyAndRefractivity) {
+  const Chart chart = groundwave_distance_chart(13.56e6, 400);
+  EXPECT_EQ(chart.title,
+            "Ground-wave field strength at 13.56 MHz, 1 kW radiated");
+  EXPECT_NE(chart.subtitle.find("N_s 400"), std::string::npos);
+  EXPECT_EQ(groundwave_distance_chart(9e3, 315).title,
+            "Ground-wave field strength at 9 kHz, 1 kW radiated");
+}
+
+TEST(NoiseReferenceChart, ExtrapolatedPartIsDashedInTheSameColour) {
+  const Chart chart = noise_reference_chart();
+  const auto environments = noise_environments();
+  const std::size_t n = environments.size();
+  ASSERT_EQ(chart.series.size(), 2 * n);
+  EXPECT_NE((chart.title + chart.subtitle).find("extrapolated below 0.3 MHz"),
+            std::string::npos);
+  for (std::size_t i = 0; i < n; ++i) {
+    const ChartSeries& fitted = chart.series[i];
+    const ChartSeries& extrapolated = chart.series[n + i];
+    EXPECT_EQ(fitted.label, environments[i].name);
+    EXPECT_EQ(fitted.line, LineStyle::solid);
+    EXPECT_DOUBLE_EQ(fitted.x.front(), 0.3);
+    EXPECT_DOUBLE_EQ(fitted.x.back(), 30.0);
+    EXPECT_TRUE(extrapolated.label.empty());  // one legend entry each
+    EXPECT_EQ(extrapolated.line, LineStyle::dashed);
+    EXPECT_DOUBLE_EQ(extrapolated.x.front(), 0.01);
+    EXPECT_EQ(extrapolated.colour, fitted.colour);
+    EXPECT_EQ(fitted.colour, i);
+    // The two parts meet without a gap or a step.
+    EXPECT_DOUBLE_EQ(extrapolated.x.back(), fitted.x.front());
+    EXPECT_DOUBLE_EQ(extrapolated.y.back(), fitted.y.front());
+    EXPECT_DOUBLE_EQ(fitted.y.back(),
+                     noise_field(environments[i], 30e6, 2.7e3));
+  }
+}
+
+// Per ground, the slope model solid and the curve dashed in one colour, in
+// km; the curve's range agrees with the model's in the near field at the
+// lowest frequencies and leaves it over the sea.
+TEST(CurveRangeReferenceChart, BothRangesForEachGround) {
+  const Chart chart = curve_range_reference_chart();
+  ASSERT_EQ(chart.series.size(), 4u);
+  EXPECT_TRUE(chart.log_x && chart.log_y);
+  EXPECT_EQ(chart.y_label, "Interference range (km)");
+  for (std::size_t i = 0; i < 4; i += 2) {
+    const ChartSeries& model = chart.series[i];
+    const ChartSeries& curve = chart.series[i + 1];
+    EXPECT_EQ(model.line, LineStyle::solid);
+    EXPECT_EQ(curve.line, LineStyle::dashed);
+    EXPECT_EQ(model.colour, curve.colour);
+    ASSERT_EQ(model.x.size(), curve.x.size());
+    EXPECT_DOUBLE_EQ(model.x.front(), 0.01);
+    EXPECT_DOUBLE_EQ(model.x.back(), 30.0);
+    EXPECT_EQ(model.y.front(), curve.y.front());  // 94 m, in the near field
+  }
+  EXPECT_EQ(chart.series[0].label, "Medium dry ground: slope model");
+  EXPECT_EQ(chart.series[3].label, "Sea water, average salinity: curve");
+  // Over the sea at 30 MHz the curve carries the field well beyond the
+  // slope model's 40 dB/decade.
+  EXPECT_GT(chart.series[3].y.back(), 2 * chart.series[2].y.back());
+}
+
+}  // namespace
+}  // namespace looprange::studies

@@ -1,0 +1,61 @@
+// Writes the reference charts into a folder (default: docs), as PNG for
+// reading and SVG for scaling:
+//   render_reference_charts [folder [p372-folder]]
+// With the folder of the ITU-R P.372 coefficient files it adds the world
+// map of atmospheric noise (January, 00-04 h, 1 MHz) and the noise at a
+// rural place (50°N 8°E, January, 20-24 h); without, it says it left them
+// out.
+#include <cstdio>
+#include <string>
+
+#include "chart/chart.h"
+#include "propagation/groundwave.h"
+#include "studies/charts/noise_charts.h"
+#include "studies/charts/reference_charts.h"
+#include "studies/messages/checked.h"
+#include "studies/scenario/place_noise_source.h"
+
+int main(int argc, char** argv) {
+  using namespace looprange;
+  const std::string folder = argc > 1 ? argv[1] : "docs";
+  const std::string p372_folder = argc > 2 ? argv[2] : "";
+  constexpr int kWidth_px = 1500, kHeight_px = 800, kMapWidth_px = 1400;
+  try {
+    for (const char* extension : {".png", ".svg"}) {
+      render_chart(studies::groundwave_reference_chart(),
+                   folder + "/groundwave" + extension, kWidth_px, kHeight_px);
+      render_chart(
+          studies::groundwave_distance_chart(1e6, kDefaultRefractivity),
+          folder + "/groundwave-distance" + extension, kWidth_px, kHeight_px);
+      render_chart(studies::noise_reference_chart(),
+                   folder + "/noise" + extension, kWidth_px, kHeight_px);
+      render_chart(studies::curve_range_reference_chart(),
+                   folder + "/curve_range" + extension, kWidth_px, kHeight_px);
+    }
+    if (p372_folder.empty()) {
+      std::fprintf(stderr,
+                   "render_reference_charts: no P.372 coefficient files: "
+                   "the noise map and the noise at a place are left out\n");
+      return 0;
+    }
+    studies::PlaceNoiseSource source(p372_folder);
+    const NoisePlaceTime night = noise_place_time(0.0, 0.0, 1, 0);
+    const NoisePlaceTime place = noise_place_time(50.0, 8.0, 1, 22);
+    const WorldMap map =
+        studies::atmospheric_noise_map(source.month(1), night, 1e6);
+    const Chart chart = studies::place_noise_chart(
+        source.at(place), place, *find_noise_environment("rural"), true);
+    // The map as PNG only: as SVG its filled contours take 5 MB.
+    render_world_map(map, folder + "/noise-map.png", kMapWidth_px, kHeight_px);
+    for (const char* extension : {".png", ".svg"})
+      render_chart(chart, folder + "/noise-place" + extension, kWidth_px,
+                   kHeight_px);
+  } catch (const ChartError& e) {
+    std::fprintf(stderr, "render_reference_charts: %s\n", e.what());
+    return 1;
+  } catch (const studies::InputError& e) {
+    std::fprintf(stderr, "render_reference_charts: %s\n", e.message.c_str());
+    return 1;
+  }
+  return 0;
+}

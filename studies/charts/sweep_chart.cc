@@ -1,0 +1,273 @@
+#include "studies/charts/sweep_chart.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "studies/charts/chart_units.h"
+#include "studies/messages/errors.h"
+#include "studies/messages/text_helpers.h"
+#include "studies/options/input_table.h"
+
+namespace looprange::studies {
+namespace {
+
+// Regimes as the legend lists and names them, each a point category of
+// the chart: outwards from the loop, so that along a sweep that widens the
+// range the legend reads in the order they appear.
+struct RegimeLegend {
+  Regime regime;
+  std::string_view text;
+};
+constexpr std::array<RegimeLegend, 4> kRegimeLegends{{
+    {Regime::regime_near_inside, "near field, 1/d³"},
+    {Regime::regime_near_close, "transition zone, 1/d²"},
+    {Regime::regime_20dB, "far field, 20 dB/decade"},
+    {Regime::regime_40dB, "ground wave, 40 dB/decade"},
+}};
+
+std::size_t category_of(Regime regime) {
+  std::size_t category = 0;
+  while (category + 1 < kRegimeLegends.size() &&
+         kRegimeLegends[category].regime != regime)
+    ++category;
+  return category;
+}
+
+// Data spanning a decade or more reads better on a logarithmic axis.
+constexpr double kLogAxisSpan = 10.0;
+
+double largest_magnitude(const SweepAxis& axis) {
+  return std::max(std::fabs(axis.from), std::fabs(axis.to));
+}
+
+std::string unit_of(const SweepAxis& axis) {
+  return std::string(axis.field->input->limits.unit);
+}
+
+// "Frequency" within a sentence: "frequency".
+std::string in_sentence(std::string_view quantity) {
+  std::string text(quantity);
+  if (!text.empty())
+    text[0] =
+        static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+bool is_swept(const SweepPlan& plan, NumberMember input) {
+  for (const SweepAxis& axis : plan.axes)
+    if (axis.member == input) return true;
+  return false;
+}
+
+std::string with_unit(const std::optional<double>& value,
+                      const InputDescriptor& input) {
+  return value_with_unit(*value, input.limits.unit);
+}
+
+// "limit 42 dBµA/m at 10 m", or as much of it as is fixed.
+std::string limit_part(const SweepPlan& plan) {
+  const ScenarioInputs& in = plan.fixed;
+  std::string part = "limit";
+  if (in.field_limit) part += " " + with_unit(in.field_limit, kFieldLimit);
+  if (!is_swept(plan, &ScenarioInputs::distance)) {
+    const std::optional<double> d =
+        in.distance.value_or(kDefaultMeasuringDistance);
+    part += " at " + with_unit(d, kMeasuringDistance);
+  }
+  return part == "limit" ? "" : part;
+}
+
+void add_ground_parts(const ScenarioInputs& in,
+                      std::vector<std::string>& parts) {
+  if (in.airborne) parts.push_back("airborne");
+  if (in.E1kW) parts.push_back("E1kW " + with_unit(in.E1kW, kE1kW));
+  if (in.ground) parts.push_back(std::string(in.ground->name));
+  if (in.sigma) parts.push_back("σ " + with_unit(in.sigma, kSigma));
+  if (in.epsilon) parts.push_back("εr " + with_unit(in.epsilon, kEpsilon));
+}
+
+void add_threshold_parts(const ScenarioInputs& in,
+                         std::vector<std::string>& parts) {
+  if (in.service_level)
+    parts.push_back("service level " +
+                    with_unit(in.service_level, kServiceLevel));
+  if (in.noise) parts.push_back("noise " + with_unit(in.noise, kNoise));
+  if (in.noise_environment)
+    parts.push_back(std::string(in.noise_environment->name) + " noise");
+}
+
+// The plan, when its chart is within the chart's limits; checked before
+// anything is computed or kept.
+const SweepPlan& drawable(const SweepPlan& plan, std::size_t outputs) {
+  const auto curves = static_cast<std::size_t>(plan.inner_count()) * outputs;
+  if (curves > kMostChartCurves)
+    throw InputError{"the chart has " + std::to_string(curves) +
+                     " curves; at most " + std::to_string(kMostChartCurves) +
+                     " can be drawn"};
+  const std::size_t points =
+      static_cast<std::size_t>(plan.outer().count) * curves;
+  if (points > kMostChartPoints)
+    throw InputError{"the chart has " + std::to_string(points) +
+                     " points; at most " + std::to_string(kMostChartPoints) +
+                     " can be drawn"};
+  return plan;
+}
+
+}  // namespace
+
+std::string fixed_inputs_summary(const SweepPlan& plan) {
+  const ScenarioInputs& in = plan.fixed;
+  std::vector<std::string> parts;
+  if (in.frequency) parts.push_back(with_unit(in.frequency, kFrequency));
+  if (std::string limit = limit_part(plan); !limit.empty())
+    parts.push_back(std::move(limit));
+  add_ground_parts(in, parts);
+  add_threshold_parts(in, parts);
+  if (in.bandwidth)
+    parts.push_back("BW " + with_unit(in.bandwidth, kBandwidth));
+  if (in.broadband) parts.push_back("broadband");
+
+  return join(parts, ", ");
+}
+
+SweepChart::SweepChart(const SweepPlan& plan, const ResultColumn& output)
+    : SweepChart(plan, std::vector<const ResultColumn*>{&output}) {}
+
+SweepChart::SweepChart(const SweepPlan& plan,
+                       std::vector<const ResultColumn*> outputs)
+    : plan_(drawable(plan, outputs.size())),
+      outputs_(std::move(outputs)),
+      x_scale_(
+          chart_unit(unit_of(plan.outer()), largest_magnitude(plan.outer()))
+              .scale),
+      curves_(static_cast<std::size_t>(plan.inner_count()) * outputs_.size()),
+      drawn_(outputs_.size(), 0) {}
+
+SweepChart SweepChart::comparing_curve(const SweepPlan& plan) {
+  if (plan.fixed.airborne || plan.fixed.E1kW ||
+      is_swept(plan, &ScenarioInputs::E1kW))
+    throw InputError{
+        "--compare-curve: the ground-wave curve needs a receiver at ground "
+        "level over a known ground (--ground, or --sigma and --epsilon), not "
+        "--E1kW or --airborne"};
+  if (plan.inner_count() > kMostComparedValues)
+    throw InputError{"--compare-curve: the second --sweep may have at most " +
+                     std::to_string(kMostComparedValues) +
+                     " points (two curves each), not " +
+                     std::to_string(plan.inner_count())};
+  return SweepChart(plan, {find_number_column("d_interference"),
+                           find_number_column("d_curve")});
+}
+
+void SweepChart::add(const SweepPoint& point) {
+  if (!point.result) {
+    ++faulted_;
+    return;
+  }
+  const double x = plan_.outer().at(point.outer) / x_scale_;
+  for (std::size_t k = 0; k < outputs_.size(); ++k) {
+    const Value value = outputs_[k]->value_of(*point.result);
+    const double* y = std::get_if<double>(&value);
+    if (!y) continue;
+    Curve& curve =
+        curves_[static_cast<std::size_t>(point.inner) * outputs_.size() + k];
+    curve.x.push_back(x);
+    curve.y.push_back(*y);
+    if (k == 0) curve.regimes.push_back(point.result->regime);
+    ++drawn_[k];
+  }
+}
+
+long SweepChart::curves_drawn() const {
+  return std::count_if(curves_.begin(), curves_.end(),
+                       [](const Curve& c) { return !c.x.empty(); });
+}
+
+ChartSeries SweepChart::series_of(std::size_t j, std::size_t k, double y_scale,
+                                  double inner_scale) const {
+  const Curve& curve = curves_[j * outputs_.size() + k];
+  ChartSeries series;
+  if (const SweepAxis* inner = plan_.inner()) {
+    const double value = inner->at(static_cast<long>(j));
+    series.label = std::string(inner->field->input->name) + " " +
+                   value_with_unit(value, unit_of(*inner));
+    if (k > 0) series.label += ", curve";
+    series.quantity_value = value / inner_scale;
+  } else if (comparing()) {
+    series.label =
+        k == 0 ? "slope model (d_interference)" : "ground-wave curve (d_curve)";
+  }
+  if (comparing()) {
+    // One colour per value of the second input, the curve's range dashed;
+    // with one input, a colour for each range as well.
+    series.colour = plan_.inner() ? j : k;
+    if (k > 0) series.line = LineStyle::dashed;
+  }
+  series.x = curve.x;
+  for (double y : curve.y) series.y.push_back(y / y_scale);
+  for (Regime r : curve.regimes) series.categories.push_back(category_of(r));
+  return series;
+}
+
+Chart SweepChart::finish() const {
+  const ResultColumn& output = *outputs_.front();
+  if (drawn_.front() == 0) {
+    if (faulted_ > 0)
+      throw InputError{"none of the " + std::to_string(faulted_) +
+                       " sweep points could be computed: nothing to draw"};
+    throw InputError{refusal_message(kOutputValue, InputNaming::option,
+                                     std::string(output.key) +
+                                         " does not apply to this scenario: "
+                                         "nothing to draw")};
+  }
+  if (comparing() && drawn_[1] == 0)
+    throw InputError{
+        "--compare-curve: no sweep point has a d_curve (see the notes of "
+        "sweep): nothing to compare"};
+  const SweepAxis& outer = plan_.outer();
+  const SweepAxis* inner = plan_.inner();
+
+  double y_lo = HUGE_VAL, y_hi = -HUGE_VAL, y_largest = 0;
+  for (const Curve& curve : curves_)
+    for (double y : curve.y) {
+      y_lo = std::min(y_lo, y);
+      y_hi = std::max(y_hi, y);
+      y_largest = std::max(y_largest, std::fabs(y));
+    }
+  const ChartUnit x_unit = chart_unit(unit_of(outer), largest_magnitude(outer));
+  const ChartUnit y_unit = chart_unit(output.unit, y_largest);
+
+  Chart chart;
+  chart.title = std::string(output.label) + " against " +
+                in_sentence(outer.field->input->label);
+  if (inner) chart.title += ", by " + in_sentence(inner->field->input->label);
+  chart.subtitle = fixed_inputs_summary(plan_);
+  chart.x_label = axis_label(outer.field->input->label, x_unit);
+  chart.y_label = axis_label(output.label, y_unit);
+  chart.log_x = outer.logarithmic;
+  chart.log_y = y_lo > 0 && y_hi >= kLogAxisSpan * y_lo;
+
+  // Every regime is a category, always the same one, so that it has the
+  // same marker and colour on every chart; the legend names those seen.
+  for (const RegimeLegend& legend : kRegimeLegends)
+    chart.category_names.emplace_back(legend.text);
+  double inner_scale = 1.0;
+  if (inner) {
+    const ChartUnit inner_unit =
+        chart_unit(unit_of(*inner), largest_magnitude(*inner));
+    inner_scale = inner_unit.scale;
+    chart.curve_quantity = CurveQuantity{
+        axis_label(inner->field->input->name, inner_unit), inner->logarithmic};
+  }
+  for (std::size_t j = 0; j < static_cast<std::size_t>(plan_.inner_count());
+       ++j)
+    for (std::size_t k = 0; k < outputs_.size(); ++k)
+      if (!curves_[j * outputs_.size() + k].x.empty())
+        chart.series.push_back(series_of(j, k, y_unit.scale, inner_scale));
+  return chart;
+}
+
+}  // namespace looprange::studies

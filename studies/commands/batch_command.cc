@@ -1,0 +1,202 @@
+// looprange-batch batch FILE: one scenario per CSV row, one result row each,
+// streamed: each row is read, computed and written before the next is read,
+// so that memory stays the same whatever the size of the file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "studies/commands/command.h"
+#include "studies/messages/text_helpers.h"
+#include "studies/options/csv_reader.h"
+#include "studies/options/input_options.h"
+#include "studies/options/input_table.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/options/scenario_file.h"
+#include "studies/report/progress.h"
+#include "studies/scenario/place_noise_source.h"
+#include "studies/study/row_output.h"
+
+namespace looprange::studies {
+namespace {
+
+// The scenario file open for reading: standard input for "-".
+class ScenarioSource {
+ public:
+  explicit ScenarioSource(const std::string& path)
+      : name_(path == "-" ? "standard input" : printable(path)) {
+    if (path == "-") {
+      fd_ = STDIN_FILENO;
+    } else {
+      fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd_ < 0) throw unreadable(errno);
+      owned_ = true;
+    }
+    struct stat status;
+    if (::fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
+      close();
+      throw InputError{name_ + ": is a directory, not a scenario file"};
+    }
+  }
+  ScenarioSource(const ScenarioSource&) = delete;
+  ScenarioSource& operator=(const ScenarioSource&) = delete;
+  ~ScenarioSource() { close(); }
+
+  int fd() const { return fd_; }
+  // How messages name the file: its path, or "standard input".
+  const std::string& name() const { return name_; }
+
+  // "FILE: cannot be read: <the system's reason>".
+  InputError unreadable(int error) const {
+    return InputError{name_ + ": cannot be read: " + std::strerror(error)};
+  }
+
+ private:
+  void close() {
+    if (owned_) ::close(fd_);
+    owned_ = false;
+  }
+
+  std::string name_;
+  int fd_ = -1;
+  bool owned_ = false;
+};
+
+// What an empty field takes: "distance 10 m, airborne and broadband no".
+std::string defaults_text() {
+  std::vector<std::string> defaults;
+  std::vector<std::string_view> flags;
+  for (const ScenarioField& field : scenario_fields()) {
+    const InputDescriptor& input = *field.input;
+    if (input.kind == InputKind::flag) flags.push_back(input.name);
+    if (!input.default_number) continue;
+    std::string text(input.name);
+    text.append(" ").append(
+        typed_number(*input.default_number, input.limits.prefixes));
+    if (!input.limits.unit.empty()) text.append(" ").append(input.limits.unit);
+    defaults.push_back(std::move(text));
+  }
+  if (!flags.empty()) defaults.push_back(join(flags, " and ") + " no");
+  return join(defaults, ", ");
+}
+
+// The inputs of the file's columns vary from row to row; the curve
+// applies where a ground is given.
+StudyInputs study_inputs(const ScenarioColumns& columns) {
+  StudyInputs study;
+  for (const ScenarioField* field : columns.fields) {
+    if (!field) continue;
+    study.varying.push_back(field);
+    const InputDescriptor* input = field->input;
+    study.curve = study.curve || input == &kGround || input == &kSigma;
+  }
+  return study;
+}
+
+struct BatchCommand {
+  static constexpr bool kWritesRows = true;
+  InputOptions options{
+      {{&kScenarioFile, Need::required}, {&kP372Data}, {&kQuiet}}};
+  OutputChoice output;
+
+  int run(TextOutput& out) const {
+    const ScenarioSource source(std::string(options.text(kScenarioFile)));
+    try {
+      return run_rows(source, out);
+    } catch (const CsvReadError& e) {
+      throw source.unreadable(e.error);
+    }
+  }
+
+  int run_rows(const ScenarioSource& source, TextOutput& out) const {
+    CsvReader reader(source.fd());
+    // Rows computed reach the output before the program waits for more
+    // input, as a pipeline expects.
+    reader.set_before_read([&out] { out.flush(); });
+    reader.detect_separator();
+    CsvRecord record;
+    if (!reader.next_or_stop_at_limit(record))
+      throw InputError{source.name() + ": no header line"};
+    const Checked<ScenarioColumns> columns = read_columns(record);
+    if (!columns)
+      throw InputError{source.name() + " line " + std::to_string(record.line) +
+                       ": " + columns.reason()};
+
+    RowOutput rows(out, output, columns->carried, study_inputs(*columns));
+    CurveCache curves;
+    std::vector<std::string_view> carried;
+    // Each month's coefficient file is read at its first row; a row whose
+    // file cannot be used is refused like any other.
+    PlaceNoiseSource places(options.text(kP372Data));
+    // The rows to come are not known: the line counts those done. Rows
+    // typed at a terminal show their own progress.
+    ProgressLine progress(0, progress_wanted(options.given(kQuiet), true) &&
+                                 ::isatty(source.fd()) == 0);
+    int status = kExitSuccess;
+    while (reader.next(record)) {
+      progress.row_done();
+      ScenarioInputs inputs;
+      std::string error = read_scenario(record, *columns, inputs, carried);
+      if (error.empty()) {
+        try {
+          rows.add_result(record.line, run_scenario(inputs, curves, &places),
+                          carried, &inputs);
+          continue;
+        } catch (const ArithmeticFault& f) {
+          error = fault_message(f.fault);
+        } catch (const InputError& e) {
+          error = e.message;
+        }
+      }
+      rows.add_error(record.line, error, carried);
+      progress.clear();
+      report_error(source.name() + " row " + std::to_string(record.line) +
+                   ": " + error);
+      status = kExitBadInput;
+    }
+    progress.finish();
+    rows.finish();
+    return status;
+  }
+
+  void add_options(CLI::App& app) { options.add_to(app); }
+  std::string footer() const {
+    return wrap(
+               "The first line names the columns, in any order, separated by "
+               "commas, semicolons or tabs (the first line decides which): the "
+               "range options without the leading dashes. Leave out the "
+               "columns you do not use:") +
+           "  " + wrap(field_names(), "  ") +
+           wrap(
+               "An empty field takes the default: " + defaults_text() +
+               "; the others are required as in range. Flags read yes/no, y/n, "
+               "true/false or 1/0. Blanks around names and values do not "
+               "count. The noise at a place (the columns latitude, longitude, "
+               "month and local-hour) reads the ITU-R P.372 coefficient files "
+               "from --p372-data DIR or $LOOPRANGE_P372_DATA.") +
+           wrap(
+               "Any other column (an id, a comment) is carried through to the "
+               "output as it is, after 'row' and before the results, so that "
+               "each result keeps its label; a name that is a slip for an "
+               "input's is refused.") +
+           wrap(
+               "Each result row starts with 'row', the line of FILE its scenario "
+               "is on. A refused scenario gets an error row (the message in "
+               "'error', naming every refused field) and a line on the error "
+               "output; the other rows still run, and the exit status is then "
+               "2. Rows are read, computed and written one at a time, a row "
+               "being at most 1 MiB.");
+  }
+};
+
+}  // namespace
+
+Command add_batch_command(CLI::App& program) {
+  return add_command<BatchCommand>(program, "batch",
+                                   "One scenario per row of a CSV file");
+}
+
+}  // namespace looprange::studies

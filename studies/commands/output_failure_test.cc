@@ -1,0 +1,214 @@
+// looprange-batch when its output cannot go where it should: a chart file
+// on a full device or over the file size limit, a chart the layout refuses
+// over an existing file, a chart for standard output that cannot be written
+// or drawn, a help text to a full device, closed standard streams. Each run
+// must say what failed, exit with the documented status, and leave every file
+// it did not finish as it was.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace looprange::studies {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OutputCase {
+  const char* name;
+  std::string setup;  // shell commands run in the folder first
+  // The run, in sh: "$B" is looprange-batch; standard output goes to
+  // /dev/null and the error output is kept, unless the command redirects.
+  std::string command;
+  int status;
+  std::string errors;              // the whole error output
+  std::vector<std::string> files;  // the folder afterwards (see describe)
+};
+
+// Needs the address space a sanitizer reserves for itself: skipped in a
+// sanitized build.
+constexpr const char* kOutOfMemoryCase = "ChartOutOfMemory";
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
+
+const OutputCase kCases[] = {
+    {"ChartToFullDevice",
+     "ln -s /dev/full x.svg",
+     "\"$B\" chart noise --output x.svg",
+     1,
+     "looprange-batch: cannot write x.svg: No space left on device\n",
+     {"x.svg -> /dev/full"}},
+    {"ChartOverFileSizeLimit",
+     "printf old >lim.svg",
+     "trap '' XFSZ; ulimit -f 20; \"$B\" chart noise --output lim.svg",
+     1,
+     "looprange-batch: cannot write lim.svg: File too large\n",
+     {"lim.svg: old"}},
+    {"ChartInMissingFolder",
+     "",
+     "\"$B\" chart noise --output missing/x.svg",
+     1,
+     "looprange-batch: cannot write missing/x.svg: No such file or "
+     "directory\n",
+     {}},
+    {"LayoutRefusalOverExistingChart",
+     "printf old >p.svg",
+     "\"$B\" chart groundwave --output p.svg --width 200",
+     2,
+     "looprange-batch: the legend is too wide for the chart: make it at "
+     "least 1170 pixels wide\n",
+     {"p.svg: old"}},
+    {"ChartReplacesTheFileALinkLeadsTo",
+     "printf old >real.svg; chmod 640 real.svg; ln -s real.svg link.svg",
+     "\"$B\" chart noise --output link.svg",
+     0,
+     "",
+     {"link.svg -> real.svg", "real.svg: whole SVG, mode 640"}},
+    {"HelpToFullDevice",
+     "",
+     "\"$B\" --help >/dev/full",
+     1,
+     "looprange-batch: cannot write the output: No space left on device\n",
+     {}},
+    {"VersionToFullDevice",
+     "",
+     "\"$B\" --version >/dev/full",
+     1,
+     "looprange-batch: cannot write the output: No space left on device\n",
+     {}},
+    {"SubcommandHelpToFullDevice",
+     "",
+     "\"$B\" range --help >/dev/full",
+     1,
+     "looprange-batch: cannot write the output: No space left on device\n",
+     {}},
+    // With standard output closed, the chart must not take its descriptor
+    // and receive the "wrote" line.
+    {"ChartWithStandardOutputClosed",
+     "",
+     "\"$B\" chart noise --output c.svg >&-",
+     0,
+     "",
+     {"c.svg: whole SVG, mode 644"}},
+    // With the error output closed, the message must not land in the
+    // chart, nor a chart be left half-written.
+    {"ChartFailureWithErrorOutputClosed",
+     "printf old >p.svg",
+     "\"$B\" chart groundwave --output p.svg --width 200 2>&-",
+     2,
+     "",
+     {"p.svg: old"}},
+    // A chart for standard output is drawn in a temporary folder ($TMPDIR,
+    // here the run's own), which is gone afterwards whatever happened.
+    {"ChartToStandardOutputOnFullDevice",
+     "",
+     "TMPDIR=\"$PWD\" \"$B\" chart noise --output - --format svg >/dev/full",
+     1,
+     "looprange-batch: cannot write the output: No space left on device\n",
+     {}},
+    {"LayoutRefusalPutsNothingOnStandardOutput",
+     "",
+     "TMPDIR=\"$PWD\" \"$B\" chart groundwave --output - --format png "
+     "--width 200 >out",
+     2,
+     "looprange-batch: the legend is too wide for the chart: make it at "
+     "least 1170 pixels wide\n",
+     {"out: 0 bytes"}},
+    {"ChartToStandardOutputWithoutTemporaryFolder",
+     "",
+     "TMPDIR=missing \"$B\" chart noise --output - --format png",
+     1,
+     "looprange-batch: cannot make a temporary folder for the chart in "
+     "missing: No such file or directory\n",
+     {}},
+    // A million points in 60 MB of address space: the memory runs out while
+    // the chart is computed, which is said, not an abort.
+    {kOutOfMemoryCase,
+     "printf old >m.svg",
+     "ulimit -v 60000; \"$B\" chart sweep --sweep frequency:9k:30M:999999 "
+     "--field-limit 42 --E1kW 80 --noise 30 --bandwidth 9k --output m.svg",
+     3,
+     "looprange-batch: out of memory while running chart sweep; results "
+     "written before this stand\n",
+     {"m.svg: old"}},
+};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// One line per entry of the folder: "NAME -> TARGET" for a link, "NAME:
+// old" for a file still holding "old", "NAME: whole SVG, mode NNN" for a
+// complete SVG, "NAME: N bytes" otherwise.
+std::vector<std::string> describe(const fs::path& folder) {
+  std::vector<std::string> lines;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_symlink()) {
+      lines.push_back(name + " -> " + fs::read_symlink(entry).string());
+      continue;
+    }
+    const std::string text = read_file(entry.path());
+    struct stat st;
+    ::stat(entry.path().c_str(), &st);
+    std::ostringstream mode;
+    mode << std::oct << (st.st_mode & 0777);
+    if (text == "old")
+      lines.push_back(name + ": old");
+    else if (text.starts_with("<?xml") && text.ends_with("</svg>\n"))
+      lines.push_back(name + ": whole SVG, mode " + mode.str());
+    else
+      lines.push_back(name + ": " + std::to_string(text.size()) + " bytes");
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+class OutputFailure : public ::testing::TestWithParam<OutputCase> {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("batch_output_test_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "run");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  fs::path root_;
+};
+
+TEST_P(OutputFailure, SaysWhatFailedAndKeepsOldFiles) {
+  const OutputCase& c = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+  if (std::string(c.name) == kOutOfMemoryCase)
+    GTEST_SKIP() << "a sanitized build needs more address space";
+#endif
+  const fs::path errors = root_ / "errors";
+  const std::string script = "cd '" + (root_ / "run").string() + "' && " +
+                             (c.setup.empty() ? "" : c.setup + " && ") + "B='" +
+                             LOOPRANGE_BATCH + "' && umask 022 && (" +
+                             c.command + ") </dev/null >/dev/null 2>'" +
+                             errors.string() + "'";
+  const int status = std::system(script.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << script;
+  EXPECT_EQ(WEXITSTATUS(status), c.status);
+  EXPECT_EQ(read_file(errors), c.errors);
+  EXPECT_EQ(describe(root_ / "run"), c.files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputFailure, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace looprange::studies

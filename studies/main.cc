@@ -1,0 +1,8 @@
+// looprange-batch: the interference model for scripted studies; see cli.h.
+#include "studies/commands/cli.h"
+#include "textio/standard_streams.h"
+
+int main(int argc, char** argv) {
+  looprange::open_standard_streams();
+  return looprange::studies::run_cli(argc, argv);
+}

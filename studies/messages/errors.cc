@@ -1,0 +1,21 @@
+#include "studies/messages/errors.h"
+
+#include <string>
+
+namespace looprange::studies {
+
+void report_error(std::string_view message) {
+  std::string line("looprange-batch: ");
+  line.append(message).append("\n");
+  write_error(line);
+}
+
+std::string fault_message(Fault fault) {
+  const char* name = fault == Fault::invalid          ? "invalid operation"
+                     : fault == Fault::divide_by_zero ? "division by zero"
+                                                      : "overflow";
+  return std::string("arithmetic fault (") + name +
+         ") in the model; these inputs are outside what it can compute";
+}
+
+}  // namespace looprange::studies

@@ -1,0 +1,41 @@
+#include "studies/options/input_table.h"
+
+#include "chart/chart_output.h"
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
+#include "studies/report/result_output.h"
+#include "studies/scenario/result_columns.h"
+
+namespace looprange::studies {
+
+std::vector<std::string_view> ground_names() {
+  std::vector<std::string_view> names;
+  for (const Ground& ground : standard_grounds()) names.push_back(ground.name);
+  return names;
+}
+
+std::vector<std::string_view> noise_environment_names() {
+  std::vector<std::string_view> names;
+  for (const NoiseEnvironment& env : noise_environments())
+    names.push_back(env.name);
+  return names;
+}
+
+std::vector<std::string_view> number_column_names() {
+  std::vector<std::string_view> names;
+  for (const ResultColumn& column : result_columns())
+    if (is_number_column(column)) names.push_back(column.key);
+  return names;
+}
+
+std::vector<std::string_view> output_format_names() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, format] : kOutputFormats) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string_view> chart_format_names() {
+  return {kChartFormats.begin(), kChartFormats.end()};
+}
+
+}  // namespace looprange::studies

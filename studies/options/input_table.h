@@ -1,0 +1,330 @@
+// Every input of the studies tool, one entry each: its option name (which is
+// also its column in a scenario file), what it is, the values it accepts
+// and its default; then the choices that join them. Commands list the
+// entries they take (input_options.h), and the scenario says where it keeps
+// each of its own (scenario_fields.h). A new option is a new entry here.
+#ifndef LOOPRANGE_STUDIES_OPTIONS_INPUT_TABLE_H_
+#define LOOPRANGE_STUDIES_OPTIONS_INPUT_TABLE_H_
+
+#include <string_view>
+#include <vector>
+
+#include "chart/chart.h"
+#include "propagation/groundwave.h"
+#include "studies/options/input_descriptor.h"
+#include "studies/options/input_rules.h"
+#include "studies/scenario/scenario.h"
+
+namespace looprange::studies {
+
+// The names of the standard grounds, the noise environments, the number
+// columns of a result and the output formats, in their tables' order.
+std::vector<std::string_view> ground_names();
+std::vector<std::string_view> noise_environment_names();
+std::vector<std::string_view> number_column_names();
+std::vector<std::string_view> output_format_names();
+std::vector<std::string_view> chart_format_names();
+
+inline constexpr NameList kGroundNames{"standard ground", ground_names};
+inline constexpr NameList kNoiseEnvironmentNames{"noise environment",
+                                                 noise_environment_names};
+inline constexpr NameList kNumberColumnNames{"number column of the results",
+                                             number_column_names};
+inline constexpr NameList kOutputFormatNames{"output format",
+                                             output_format_names};
+inline constexpr NameList kChartFormatNames{"chart format", chart_format_names};
+
+// Limits shared by several inputs.
+inline constexpr NumberLimits kFrequencyLimits{"Hz", "kM", 9e3, 30e6};
+inline constexpr NumberLimits kLevelLimits{"dBuV/m", "", -100, 200};
+inline constexpr NumberLimits kChartSideLimits{"px", "", kMinChartSide_px,
+                                               kMaxChartSide_px};
+
+// The inputs of a scenario (range, batch, sweep) and of the models alone
+// (groundwave, noise).
+inline constexpr InputDescriptor kFrequency{
+    .name = "frequency",
+    .label = "Frequency",
+    .kind = InputKind::number,
+    .limits = kFrequencyLimits,
+};
+inline constexpr InputDescriptor kFieldLimit{
+    .name = "field-limit",
+    .label = "Field strength limit",
+    .kind = InputKind::number,
+    .limits = {"dBuA/m", "", -100, 200},
+};
+inline constexpr InputDescriptor kMeasuringDistance{
+    .name = "distance",
+    .label = "Measuring distance",
+    .kind = InputKind::number,
+    .limits = {"m", "k", 0.01, 10e3},
+    .default_number = kDefaultMeasuringDistance,
+};
+inline constexpr InputDescriptor kAirborne{
+    .name = "airborne",
+    .label = "Receiver airborne (free space); default: at ground",
+    .kind = InputKind::flag,
+};
+inline constexpr InputDescriptor kE1kW{
+    .name = "E1kW",
+    .label = "Ground wave of 1 kW at 1 km",
+    .kind = InputKind::number,
+    .limits = kLevelLimits,
+};
+inline constexpr InputDescriptor kGround{
+    .name = "ground",
+    .label = "A standard ground (listed below)",
+    .kind = InputKind::name,
+    .names = &kGroundNames,
+};
+inline constexpr InputDescriptor kSigma{
+    .name = "sigma",
+    .label = "Ground conductivity",
+    .kind = InputKind::number,
+    .limits = {"S/m", "mu", 0, 1e8},
+};
+inline constexpr InputDescriptor kEpsilon{
+    .name = "epsilon",
+    .label = "Relative permittivity",
+    .kind = InputKind::number,
+    .limits = {"", "", 1, 1000},
+};
+inline constexpr InputDescriptor kServiceLevel{
+    .name = "service-level",
+    .label = "Acceptable interference",
+    .kind = InputKind::number,
+    .limits = kLevelLimits,
+};
+inline constexpr InputDescriptor kNoise{
+    .name = "noise",
+    .label = "Noise field in 2.7 kHz",
+    .kind = InputKind::number,
+    .limits = kLevelLimits,
+};
+inline constexpr InputDescriptor kNoiseEnvironment{
+    .name = "noise-environment",
+    .label = "Noise computed for an environment (listed below)",
+    .kind = InputKind::name,
+    .names = &kNoiseEnvironmentNames,
+};
+// Where and when the noise is: with these, noise computed from an
+// environment adds the atmospheric noise of the place, season and 4-hour
+// block of local time (and galactic noise unless left out).
+inline constexpr InputDescriptor kLatitude{
+    .name = "latitude",
+    .label = "Latitude, north positive",
+    .kind = InputKind::number,
+    .limits = {"deg", "", -90, 90},
+};
+inline constexpr InputDescriptor kLongitude{
+    .name = "longitude",
+    .label = "Longitude, east positive",
+    .kind = InputKind::number,
+    .limits = {"deg", "", -180, 180},
+};
+inline constexpr InputDescriptor kMonth{
+    .name = "month",
+    .label = "Month, for the season",
+    .kind = InputKind::whole_number,
+    .limits = {"", "", 1, 12},
+};
+inline constexpr InputDescriptor kLocalHour{
+    .name = "local-hour",
+    .label = "Local hour, for its 4-hour block",
+    .kind = InputKind::whole_number,
+    .limits = {"", "", 0, 23},
+};
+inline constexpr InputDescriptor kNoGalactic{
+    .name = "no-galactic",
+    .label = "Leave out galactic noise (kept out by the ionosphere)",
+    .kind = InputKind::flag,
+};
+inline constexpr InputDescriptor kBandwidth{
+    .name = "bandwidth",
+    .label = "Receiver bandwidth",
+    .kind = InputKind::number,
+    .limits = {"Hz", "kM", 1, 100e6},
+};
+inline constexpr InputDescriptor kBroadband{
+    .name = "broadband",
+    .label = "Broadband interference; default: single frequency",
+    .kind = InputKind::flag,
+};
+// Distances over the earth are in metres like every other length, with
+// the prefixes k and M for long paths (10000k or 10M for 10 000 km).
+inline constexpr NumberLimits kGroundwaveDistanceLimits{"m", "kM", 1, 10e6};
+inline constexpr InputDescriptor kGroundwaveDistance{
+    .name = "distance",
+    .label = "Distance",
+    .kind = InputKind::number,
+    .limits = kGroundwaveDistanceLimits,
+    .default_number = 1000,
+};
+inline constexpr InputDescriptor kGroundwaveDistances{
+    .name = "distances",
+    .label = "Distances FROM:TO:COUNT[:lin|log]",
+    .kind = InputKind::text,
+    .value_name = "SPAN",
+};
+inline constexpr InputDescriptor kRefractivity{
+    .name = "refractivity",
+    .label = "Surface refractivity N_s",
+    .kind = InputKind::number,
+    .limits = {"", "", 250, 400},
+    .default_number = kDefaultRefractivity,
+};
+inline constexpr InputDescriptor kEnvironment{
+    .name = "environment",
+    .label = "Noise environment (listed below)",
+    .kind = InputKind::name,
+    .names = &kNoiseEnvironmentNames,
+};
+
+// The files and texts of the commands.
+inline constexpr InputDescriptor kP372Data{
+    .name = "p372-data",
+    .label = "Folder of the ITU-R P.372 files; default $LOOPRANGE_P372_DATA",
+    .kind = InputKind::text,
+    .value_name = "DIR",
+};
+inline constexpr InputDescriptor kScenarioFile{
+    .name = "FILE",
+    .label = "CSV file of scenarios ('-' reads standard input)",
+    .kind = InputKind::text,
+    .value_name = "TEXT",
+    .positional = true,
+};
+inline constexpr InputDescriptor kSweepAxis{
+    .name = "sweep",
+    .label = "NAME:FROM:TO:COUNT[:lin|log]; twice for 2-D",
+    .kind = InputKind::text,
+    .value_name = "AXIS",
+    .repeatable = true,
+};
+inline constexpr InputDescriptor kOutputFormat{
+    .name = "format",
+    .label = "Output format",
+    .kind = InputKind::name,
+    .names = &kOutputFormatNames,
+    .default_name = "text",
+};
+inline constexpr InputDescriptor kColumnList{
+    .name = "columns",
+    .label = "The columns to write, in this order: keys separated by commas",
+    .kind = InputKind::text,
+    .value_name = "KEY,...",
+};
+inline constexpr InputDescriptor kUnitsLine{
+    .name = "units",
+    .label = "CSV: a second header line with each column's unit",
+    .kind = InputKind::flag,
+};
+inline constexpr InputDescriptor kAllColumns{
+    .name = "all",
+    .label = "Text: every column of the results",
+    .kind = InputKind::flag,
+};
+// Long work shows its progress on a terminal (progress.h).
+inline constexpr InputDescriptor kQuiet{
+    .name = "quiet",
+    .label = "No progress line on a terminal",
+    .kind = InputKind::flag,
+};
+inline constexpr InputDescriptor kChartFile{
+    .name = "output",
+    .label = "Chart file: NAME.svg or NAME.png; - for standard output",
+    .kind = InputKind::text,
+    .value_name = "FILE",
+};
+// A chart file's extension names its format; standard output has none.
+inline constexpr InputDescriptor kChartFormat{
+    .name = "format",
+    .label = "Chart format; required with --output -",
+    .kind = InputKind::name,
+    .names = &kChartFormatNames,
+};
+inline constexpr InputDescriptor kChartTitle{
+    .name = "title",
+    .label = "Title in place of the usual one",
+    .kind = InputKind::text,
+    .value_name = "TEXT",
+};
+// The default chart size is big enough for a legend beside the plot, and
+// small enough to fit a report page at print resolution without scaling
+// the text down to nothing.
+inline constexpr InputDescriptor kChartWidth{
+    .name = "width",
+    .label = "Width",
+    .kind = InputKind::whole_number,
+    .limits = kChartSideLimits,
+    .default_number = 1200,
+};
+inline constexpr InputDescriptor kChartHeight{
+    .name = "height",
+    .label = "Height",
+    .kind = InputKind::whole_number,
+    .limits = kChartSideLimits,
+    .default_number = 800,
+};
+inline constexpr InputDescriptor kOutputValue{
+    .name = "output-value",
+    .label = "The result to draw",
+    .kind = InputKind::name,
+    .names = &kNumberColumnNames,
+    .value_name = "COLUMN",
+    .default_name = "d_interference",
+};
+inline constexpr InputDescriptor kCompareCurve{
+    .name = "compare-curve",
+    .label =
+        "Draw d_interference and d_curve, the range on the ground-wave "
+        "curve",
+    .kind = InputKind::flag,
+};
+
+// The choices. At ground level a scenario needs a ground-wave field, given
+// or computed over a ground; airborne, it has none.
+inline constexpr Alternative kGroundWaveSources[]{
+    {&kE1kW}, {&kGround}, {&kSigma, &kEpsilon}};
+inline constexpr InputChoice kGroundWaveChoice{
+    .needed = "a ground-wave field is required at ground level",
+    .alternatives = kGroundWaveSources,
+    .unless = &kAirborne,
+    .only_without = "applies at ground level only",
+};
+inline constexpr Alternative kThresholds[]{
+    {&kServiceLevel}, {&kNoise}, {&kNoiseEnvironment}};
+inline constexpr InputChoice kThresholdChoice{
+    .needed = "the range needs a threshold",
+    .alternatives = kThresholds,
+};
+// The ground of the ground-wave model alone.
+inline constexpr Alternative kGroundSources[]{{&kGround}, {&kSigma, &kEpsilon}};
+inline constexpr InputChoice kGroundChoice{
+    .needed = "the ground is required",
+    .alternatives = kGroundSources,
+};
+
+// A place and time come whole; in a scenario they place the noise of an
+// environment, on the noise chart they come with the environment of the
+// sum. Galactic noise is left out of a place's noise only.
+inline constexpr const InputDescriptor* kPlaceMembers[]{&kLatitude, &kLongitude,
+                                                        &kMonth, &kLocalHour};
+inline constexpr const InputDescriptor* kPlaceChartMembers[]{
+    &kLatitude, &kLongitude, &kMonth, &kLocalHour, &kEnvironment};
+inline constexpr const InputDescriptor* kNoGalacticMembers[]{&kNoGalactic};
+inline constexpr InputGroup kPlaceGroup{.members = kPlaceMembers};
+inline constexpr InputGroup kScenarioPlaceGroup{
+    .members = kPlaceMembers,
+    .with = &kNoiseEnvironment,
+};
+inline constexpr InputGroup kPlaceChartGroup{.members = kPlaceChartMembers};
+inline constexpr InputGroup kNoGalacticGroup{
+    .members = kNoGalacticMembers,
+    .with = &kLatitude,
+};
+
+}  // namespace looprange::studies
+
+#endif  // LOOPRANGE_STUDIES_OPTIONS_INPUT_TABLE_H_

@@ -1,0 +1,51 @@
+#include "studies/options/input_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "propagation/groundwave.h"
+
+namespace looprange::studies {
+namespace {
+
+// The limits of groundwave's inputs are what the model covers: at every
+// corner they accept (each input at either end of its range), on both sides
+// of the switch distance and at either end of the distances, the model
+// gives a finite field by the formula the distance calls for.
+TEST(GroundwaveInputs, EveryAcceptedCornerGivesAFiniteField) {
+  const NumberLimits& freq = kFrequency.limits;
+  const NumberLimits& sigma = kSigma.limits;
+  const NumberLimits& epsilon = kEpsilon.limits;
+  const NumberLimits& refractivity = kRefractivity.limits;
+  const NumberLimits& distance = kGroundwaveDistanceLimits;
+  for (double f : {freq.lowest, freq.highest})
+    for (double s : {sigma.lowest, sigma.highest})
+      for (double e : {epsilon.lowest, epsilon.highest})
+        for (double n : {refractivity.lowest, refractivity.highest}) {
+          const GroundwaveInputs in{f, s, e, n};
+          const GroundwaveCurve curve(in);
+          const double switch_m = curve.switch_distance_m();
+          for (double d : {distance.lowest, std::nextafter(switch_m, 0.0),
+                           switch_m, distance.highest}) {
+            const GroundwaveField field = curve.field(d);
+            const std::string where =
+                "f " + std::to_string(f) + " sigma " + std::to_string(s) +
+                " epsilon " + std::to_string(e) + " N_s " + std::to_string(n) +
+                " d " + std::to_string(d);
+            ASSERT_TRUE(field.E_dBuV_m.has_value())
+                << where << ": " << field.refusal;
+            EXPECT_TRUE(std::isfinite(*field.E_dBuV_m)) << where;
+            EXPECT_EQ(field.method, d < switch_m
+                                        ? GroundwaveMethod::flat_earth
+                                        : GroundwaveMethod::residue_series)
+                << where;
+            // groundwave_field() alone, without the curve, agrees.
+            EXPECT_EQ(groundwave_field(in, d).E_dBuV_m, field.E_dBuV_m)
+                << where;
+          }
+        }
+}
+
+}  // namespace
+}  // namespace looprange::studies

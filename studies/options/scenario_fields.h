@@ -1,0 +1,97 @@
+// The inputs of a scenario, in the order of its options (range, sweep) and
+// of a scenario file's columns (batch), with where ScenarioInputs keeps
+// each; the rules that make them a scenario; and the scenario options of a
+// command. A field's entry in the input table says everything else about
+// it, so the command line, scenario files and sweeps read values alike.
+#ifndef LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FIELDS_H_
+#define LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FIELDS_H_
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "studies/messages/checked.h"
+#include "studies/options/input_descriptor.h"
+#include "studies/options/input_options.h"
+#include "studies/options/input_rules.h"
+#include "studies/report/value_text.h"
+#include "studies/scenario/scenario.h"
+
+namespace looprange::studies {
+
+using NumberMember = std::optional<double> ScenarioInputs::*;
+using ScenarioMember = std::variant<NumberMember, bool ScenarioInputs::*,
+                                    const Ground * ScenarioInputs::*,
+                                    const NoiseEnvironment * ScenarioInputs::*>;
+
+struct ScenarioField {
+  const InputDescriptor* input;
+  Need need;  // optional, or required_later
+  ScenarioMember member;
+};
+
+// All fields, in order.
+std::span<const ScenarioField> scenario_fields();
+
+// The fields as a command takes them, in the same order.
+std::span<const InputUse> scenario_uses();
+
+// nullptr when no field has this name; names are matched exactly.
+const ScenarioField* find_scenario_field(std::string_view name);
+
+// The numeric fields, which a sweep may vary: "frequency, ...".
+std::vector<std::string_view> numeric_field_names();
+inline constexpr NameList kNumericFields{"numeric input", numeric_field_names};
+
+// "frequency, field-limit, ...": every field, for a scenario file's help.
+std::string field_names();
+
+// The field's value in a scenario, as the output shows an input: a number
+// in the input's unit (its default where it has one and is not given), a
+// flag, the name of a ground or an environment, or nothing where it is not
+// given.
+Value field_value(const ScenarioInputs& in, const ScenarioField& field);
+
+// Sets the field from its text, or says why the text is refused.
+Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
+                    std::string_view text);
+
+// The first problem that keeps the inputs from being a scenario: a
+// required one missing, a choice not made exactly once (the ground-wave
+// field, the threshold), a place and time given in part or without a noise
+// environment, or galactic noise as a place's man-made noise; the message
+// names the option or column.
+Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
+
+// The fields as options of a command (range, sweep).
+class ScenarioOptions {
+ public:
+  // `swept`: a required input may come from a sweep instead, which help
+  // says.
+  explicit ScenarioOptions(bool swept = false);
+
+  void add_to(CLI::App& command) { options_.add_to(command); }
+
+  bool given(const InputDescriptor& input) const {
+    return options_.given(input);
+  }
+
+  // The inputs given; throws InputError naming the option of a refused
+  // value. Whether they make a scenario is check_scenario()'s to say.
+  ScenarioInputs read() const;
+
+ private:
+  InputOptions options_;
+};
+
+// The choices that join the options, and the ground and environment names,
+// for a command's help.
+std::string scenario_help();
+
+}  // namespace looprange::studies
+
+#endif  // LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FIELDS_H_

@@ -1,0 +1,91 @@
+#include "studies/options/scenario_file.h"
+
+#include <algorithm>
+
+#include "studies/messages/near_miss.h"
+#include "studies/messages/text_helpers.h"
+#include "studies/scenario/result_columns.h"
+
+namespace looprange::studies {
+namespace {
+
+// The keys every row of the output has besides the result columns.
+constexpr std::string_view kRowKeys[] = {"row", "error"};
+
+bool is_output_key(std::string_view name) {
+  if (std::find(std::begin(kRowKeys), std::end(kRowKeys), name) !=
+      std::end(kRowKeys))
+    return true;
+  for (const ResultColumn& column : result_columns())
+    if (column.key == name) return true;
+  return false;
+}
+
+std::vector<std::string_view> input_names() {
+  std::vector<std::string_view> names;
+  for (const ScenarioField& field : scenario_fields())
+    names.push_back(field.input->name);
+  return names;
+}
+
+}  // namespace
+
+Checked<ScenarioColumns> read_columns(const CsvRecord& header) {
+  if (!header.error.empty()) return Refusal{header.error};
+  ScenarioColumns columns;
+  std::vector<std::string_view> seen;
+  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+    const std::string_view name = trim(header.fields[i]);
+    if (name.empty())
+      return Refusal{"column " + std::to_string(i + 1) + " has no name"};
+    if (std::find(seen.begin(), seen.end(), name) != seen.end())
+      return Refusal{"the column " + in_quotes(name) + " appears twice"};
+    seen.push_back(name);
+    const ScenarioField* field = find_scenario_field(name);
+    if (!field) {
+      if (const auto meant = near_miss(name, input_names()))
+        return Refusal{in_quotes(name) +
+                       " is not a scenario input; did you mean " +
+                       in_quotes(*meant) + "?"};
+      if (is_output_key(name))
+        return Refusal{"the column " + in_quotes(name) +
+                       " would be carried to the output beside the result "
+                       "of that name: rename it"};
+      columns.carried.emplace_back(name);
+    }
+    columns.fields.push_back(field);
+  }
+  return columns;
+}
+
+std::string read_scenario(const CsvRecord& record,
+                          const ScenarioColumns& columns,
+                          ScenarioInputs& inputs,
+                          std::vector<std::string_view>& carried) {
+  carried.clear();
+  if (!record.error.empty()) return record.error;
+  if (record.fields.size() != columns.fields.size())
+    return "has " + std::to_string(record.fields.size()) +
+           " fields where the header has " +
+           std::to_string(columns.fields.size());
+  std::string problems;
+  for (std::size_t i = 0; i < columns.fields.size(); ++i) {
+    const ScenarioField* field = columns.fields[i];
+    if (!field) {
+      carried.push_back(record.fields[i]);
+      continue;
+    }
+    const std::string_view text = trim(record.fields[i]);
+    if (text.empty()) continue;  // the field's default
+    const Checked<> set = set_field(inputs, *field, text);
+    if (set) continue;
+    if (!problems.empty()) problems += "; ";
+    problems +=
+        refusal_message(*field->input, InputNaming::column, set.reason());
+  }
+  // Whether the inputs make a scenario means little while some are refused.
+  if (!problems.empty()) return problems;
+  return check_scenario(inputs, InputNaming::column).reason();
+}
+
+}  // namespace looprange::studies

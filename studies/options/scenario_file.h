@@ -1,0 +1,45 @@
+// A scenario file as `batch` reads it: a header record naming the columns,
+// then one scenario per record. A column is a scenario input (named as the
+// option, without the dashes) or one the tool carries through to the output
+// unchanged, such as an id or a comment that labels the scenario.
+#ifndef LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FILE_H_
+#define LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FILE_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "studies/messages/checked.h"
+#include "studies/options/csv_reader.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/scenario/scenario.h"
+
+namespace looprange::studies {
+
+struct ScenarioColumns {
+  // The input of each column; nullptr for a carried column.
+  std::vector<const ScenarioField*> fields;
+  // The names of the carried columns, in their order in the file.
+  std::vector<std::string> carried;
+};
+
+// The columns of a header record, names trimmed of blanks. Refused, with
+// the reason: a malformed record, a name without text, a name twice, a
+// carried name that is also a result column of the output or a slip for an
+// input ("'frequncy' is not a scenario input; did you mean 'frequency'?").
+Checked<ScenarioColumns> read_columns(const CsvRecord& header);
+
+// Reads the scenario of one record into `inputs` and the texts of its
+// carried columns, as they are, into `carried` (views into `record`; left
+// empty when the record's fields do not match the header). Returns what is
+// wrong with it, every refused cell named by its column and separated by
+// "; ", or an empty text when it is a scenario. Cells are read trimmed of
+// blanks; an empty one takes the input's default.
+std::string read_scenario(const CsvRecord& record,
+                          const ScenarioColumns& columns,
+                          ScenarioInputs& inputs,
+                          std::vector<std::string_view>& carried);
+
+}  // namespace looprange::studies
+
+#endif  // LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FILE_H_

@@ -1,0 +1,110 @@
+#include "studies/options/scenario_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "studies/options/input_table.h"
+
+namespace looprange::studies {
+namespace {
+
+CsvRecord record_of(std::vector<std::string> fields, long line = 1) {
+  CsvRecord record;
+  record.line = line;
+  record.fields = std::move(fields);
+  return record;
+}
+
+TEST(ReadColumns, TakesInputsAndCarriesTheOtherColumns) {
+  const Checked<ScenarioColumns> columns = read_columns(
+      record_of({"id", " frequency", "\tfield-limit ", "comment", "E1kW"}));
+  ASSERT_TRUE(columns) << columns.reason();
+  ASSERT_EQ(columns->fields.size(), 5u);
+  EXPECT_EQ(columns->fields[0], nullptr);
+  EXPECT_EQ(columns->fields[1]->input, &kFrequency);
+  EXPECT_EQ(columns->fields[2]->input, &kFieldLimit);
+  EXPECT_EQ(columns->fields[3], nullptr);
+  EXPECT_EQ(columns->fields[4]->input, &kE1kW);
+  EXPECT_EQ(columns->carried, (std::vector<std::string>{"id", "comment"}));
+}
+
+TEST(ReadColumns, RefusesHeadersThatCannotBeMeant) {
+  const struct {
+    std::vector<std::string> header;
+    std::string reason;
+  } cases[] = {
+      {{"frequncy", "field-limit"},
+       "'frequncy' is not a scenario input; did you mean 'frequency'?"},
+      {{"id", "Bandwidth"},
+       "'Bandwidth' is not a scenario input; did you mean 'bandwidth'?"},
+      {{"frequency", "", "noise"}, "column 2 has no name"},
+      {{"frequency", " "}, "column 2 has no name"},
+      {{"frequency", "frequency "}, "the column 'frequency' appears twice"},
+      {{"id", "id"}, "the column 'id' appears twice"},
+      {{"frequency", "d_interference"},
+       "the column 'd_interference' would be carried to the output beside "
+       "the result of that name: rename it"},
+      {{"row"},
+       "the column 'row' would be carried to the output beside the result "
+       "of that name: rename it"},
+  };
+  for (const auto& c : cases) {
+    const Checked<ScenarioColumns> columns = read_columns(record_of(c.header));
+    EXPECT_EQ(columns.reason(), c.reason) << c.header.front();
+  }
+  CsvRecord malformed = record_of({"frequency"});
+  malformed.error = "text after the closing quote of a field";
+  EXPECT_EQ(read_columns(malformed).reason(), malformed.error);
+}
+
+TEST(ReadScenario, ReadsTrimmedCellsAndCarriesLabelsAsTheyAre) {
+  const ScenarioColumns columns = *read_columns(record_of(
+      {"id", "frequency", "field-limit", "E1kW", "noise", "bandwidth"}));
+  ScenarioInputs inputs;
+  std::vector<std::string_view> carried;
+  const CsvRecord row =
+      record_of({" road 1 ", " 125k\t", "42 ", "80", "30", " 9k"}, 2);
+  EXPECT_EQ(read_scenario(row, columns, inputs, carried), "");
+  EXPECT_EQ(inputs.frequency, 125e3);
+  EXPECT_EQ(inputs.bandwidth, 9e3);
+  EXPECT_EQ(carried, (std::vector<std::string_view>{" road 1 "}));
+}
+
+TEST(ReadScenario, NamesEveryRefusedCell) {
+  const ScenarioColumns columns =
+      *read_columns(record_of({"frequency", "field-limit", "E1kW", "noise",
+                               "bandwidth", "broadband", "comment"}));
+  const struct {
+    std::vector<std::string> row;
+    std::string problems;
+    std::size_t carried;
+  } cases[] = {
+      {{"12x", "42", "80", "30", "200M", "maybe", "c"},
+       "column frequency: '12x' is not a number; column bandwidth: 200M is "
+       "outside the accepted range, 1 Hz to 100 MHz; column broadband: "
+       "'maybe' is not yes or no (y/n, true/false, 1/0)",
+       1},
+      // No complaint that a refused input is missing.
+      {{"x", "", "80", "30", "9k", "", "c"},
+       "column frequency: 'x' is not a number",
+       1},
+      // With every cell read, what the inputs lack as a scenario.
+      {{"125k", "", "80", "30", "9k", "", "c"},
+       "column field-limit: required, but not given",
+       1},
+      {{"125k", "42"}, "has 2 fields where the header has 7", 0},
+  };
+  for (const auto& c : cases) {
+    ScenarioInputs inputs;
+    std::vector<std::string_view> carried;
+    EXPECT_EQ(read_scenario(record_of(c.row, 2), columns, inputs, carried),
+              c.problems)
+        << c.row.front();
+    EXPECT_EQ(carried.size(), c.carried) << c.row.front();
+  }
+}
+
+}  // namespace
+}  // namespace looprange::studies

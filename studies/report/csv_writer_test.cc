@@ -1,0 +1,86 @@
+#include "studies/report/csv_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace looprange::studies {
+namespace {
+
+TEST(CsvWriter, QuotesOnlyTheFieldsThatNeedIt) {
+  struct Case {
+    const char* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"given", "given"},
+      {"", ""},
+      {"ground wet-ground", "ground wet-ground"},
+      {"sigma 0.01 S/m, epsilon 30", "\"sigma 0.01 S/m, epsilon 30\""},
+      {"say \"no\"", "\"say \"\"no\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"cr\r", "\"cr\r\""},
+      {" padded", "\" padded\""},
+      {"padded\t", "\"padded\t\""},
+      {"it's", "it's"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    append_csv_text(out, c.text);
+    EXPECT_EQ(out, c.written) << c.text;
+  }
+}
+
+constexpr std::string_view kOneCode[] = {"beyond_10000km"};
+constexpr std::string_view kTwoCodes[] = {"noise_extrapolated",
+                                          "beyond_flat_earth"};
+constexpr std::span<const std::string_view> kNoCodes;
+
+TEST(CsvWriter, WritesEachKindOfValue) {
+  struct Case {
+    Value value;
+    const char* written;
+  };
+  const Case cases[] = {
+      {Value(), ""},
+      {Value(true), "true"},
+      {Value(false), "false"},
+      {Value(125000.0), "125000"},
+      {Value(0.1), "0.1"},
+      {Value(93.57012593557997), "93.57012593557997"},
+      {Value(-1.536170329514425e-07), "-1.536170329514425e-07"},
+      {Value(std::string_view("a,b")), "\"a,b\""},
+      {Value(NoNumber{"> 10000 km"}), ""},
+      {Value(TextList(kNoCodes)), ""},
+      {Value(TextList(kOneCode)), "beyond_10000km"},
+      {Value(TextList(kTwoCodes)), "noise_extrapolated beyond_flat_earth"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    append_csv_record(out, std::span<const Value>(&c.value, 1));
+    EXPECT_EQ(out, c.written + std::string("\n"));
+  }
+}
+
+// A record longer than the writer's own buffer, numbers and texts mixed:
+// nothing lost or reordered where the buffer is passed on.
+TEST(CsvWriter, LongRecordKeepsEveryValueInOrder) {
+  std::vector<Value> values;
+  std::string expected;
+  for (int i = 0; i < 200; ++i) {
+    const double number = -1.2345678901234567e-200 * (i + 1);
+    values.emplace_back(number);
+    values.emplace_back(i % 7 == 0);
+    values.emplace_back(i % 5 == 0 ? std::string_view("a,b") : "label");
+    expected += shortest_text(number) + (i % 7 == 0 ? ",true," : ",false,") +
+                (i % 5 == 0 ? "\"a,b\"" : "label") + (i < 199 ? "," : "\n");
+  }
+  std::string out = "before\n";
+  append_csv_record(out, values);
+  EXPECT_EQ(out, "before\n" + expected);
+}
+
+}  // namespace
+}  // namespace looprange::studies

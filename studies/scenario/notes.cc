@@ -1,0 +1,62 @@
+#include "studies/scenario/notes.h"
+
+namespace looprange::studies {
+namespace {
+
+struct NoteEntry {
+  std::string_view code;
+  std::string_view text;
+};
+
+// In the order of enum Note. The texts of the two noise notes are those the
+// tool has always written under a noise computed from an environment.
+constexpr std::array<NoteEntry, kNoteCount> kNotes{{
+    {"noise_no_atmospheric",
+     "Noise: median man-made and galactic noise, ITU-R P.372 straight-line "
+     "fits.\nAtmospheric noise, often the dominant noise at LF and MF, is not "
+     "included."},
+    {"noise_extrapolated",
+     "Below 0.3 MHz the fits are extrapolated: take the noise as a rough "
+     "estimate."},
+    {"below_p368_frequency",
+     "Below 10 kHz the ground wave is extrapolated: the ITU-R P.368 curves "
+     "start at 10 kHz."},
+    {"beyond_flat_earth",
+     "The slope model's range lies beyond the flat-earth distance\n"
+     "80/f(MHz)^(1/3) km, where its 40 dB/decade no longer holds."},
+    {"beyond_terrestrial_path",
+     "The free-space range is beyond 1000 km, longer than any terrestrial "
+     "path."},
+    {"beyond_10000km",
+     "A range lies beyond 10 000 km, where the ground-wave curves end."},
+    {"d_curve_unknown_ground",
+     "No d_curve: the ground-wave curve needs the ground, not only E_1kW."},
+    {"d_curve_airborne",
+     "No d_curve: the ground-wave curve is for a receiver at ground level."},
+    {"curve_no_value",
+     "The ground-wave model has no value on part of the curve (its residue\n"
+     "series failed): d_curve or curve_vs_model_dB is left out."},
+    {"model_range_in_near_field",
+     "No curve_vs_model_dB: d_interference lies in the near field, short of\n"
+     "the ground-wave curve."},
+}};
+
+const NoteEntry& entry(Note note) {
+  return kNotes[static_cast<std::size_t>(note)];
+}
+
+}  // namespace
+
+std::string_view note_code(Note note) { return entry(note).code; }
+
+std::string_view note_text(Note note) { return entry(note).text; }
+
+void NoteList::add(Note note) {
+  for (std::size_t i = 0; i < size_; ++i)
+    if (notes_[i] == note) return;
+  notes_[size_] = note;
+  codes_[size_] = note_code(note);
+  ++size_;
+}
+
+}  // namespace looprange::studies

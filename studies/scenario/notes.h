@@ -1,0 +1,56 @@
+// The notes of a result: each says, in a short fixed sentence, where the
+// result leans on something the model cannot support (a range beyond the
+// flat earth, noise fits extrapolated, no ground-wave curve to search), and
+// has a stable code that scripts can filter on. JSON and CSV carry the
+// codes, text the sentences.
+#ifndef LOOPRANGE_STUDIES_SCENARIO_NOTES_H_
+#define LOOPRANGE_STUDIES_SCENARIO_NOTES_H_
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace looprange::studies {
+
+// In the order a result lists them.
+enum class Note {
+  noise_no_atmospheric,       // noise from an environment: the median fits
+  noise_extrapolated,         // ... below 0.3 MHz
+  below_p368_frequency,       // ground wave below 10 kHz
+  beyond_flat_earth,          // d_interference beyond 80/f(MHz)^(1/3) km
+  beyond_terrestrial_path,    // free-space d_interference beyond 1000 km
+  beyond_10000km,             // a range beyond the end of the curves
+  d_curve_unknown_ground,     // E_1kW given: no curve to search
+  d_curve_airborne,           // no ground-wave curve for an airborne receiver
+  curve_no_value,             // the ground-wave model refused part of it
+  model_range_in_near_field,  // no curve_vs_model_dB
+};
+inline constexpr std::size_t kNoteCount = 10;
+
+// "beyond_flat_earth".
+std::string_view note_code(Note note);
+
+// The sentence, a line or two (separated by a newline, none at the end).
+std::string_view note_text(Note note);
+
+// The notes of one result, at most one of each, in the order added.
+class NoteList {
+ public:
+  void add(Note note);
+  bool empty() const { return size_ == 0; }
+  std::span<const Note> notes() const { return {notes_.data(), size_}; }
+  // The codes, in the same order: a list for the writers.
+  std::span<const std::string_view> codes() const {
+    return {codes_.data(), size_};
+  }
+
+ private:
+  std::array<Note, kNoteCount> notes_{};
+  std::array<std::string_view, kNoteCount> codes_{};
+  std::size_t size_ = 0;
+};
+
+}  // namespace looprange::studies
+
+#endif  // LOOPRANGE_STUDIES_SCENARIO_NOTES_H_

@@ -1,0 +1,180 @@
+#include "studies/scenario/result_columns.h"
+
+#include <array>
+
+namespace looprange::studies {
+namespace {
+
+using Result = ScenarioResult;
+
+// Quantities that only one kind of scenario has are nothing in the others:
+// E_1kW and what follows from it are ground-level only, the noise figures
+// noise-limited only, Max_E_int service-limited only.
+Value on_ground(const Result& r, Real value) {
+  return r.rec.groundwave ? Value(value.value()) : Value();
+}
+Value if_noise(const Result& r, Real value) {
+  return r.rec.NotNoise ? Value() : Value(value.value());
+}
+Value text_or_nothing(std::string_view text) {
+  return text.empty() ? Value() : Value(text);
+}
+
+Value range_on_curve(const Result& r) {
+  if (!r.curve) return Value();
+  if (r.curve->d_curve) return Value(*r.curve->d_curve);
+  if (r.curve->where == CurveCrossing::Where::above_at_end)
+    return Value(NoNumber{"> 10000 km"});
+  return Value();
+}
+
+Value curve_vs_model(const Result& r) {
+  return r.curve && r.curve->curve_vs_model_dB
+             ? Value(*r.curve->curve_vs_model_dB)
+             : Value();
+}
+
+Value regime_in_words(const Result& r) {
+  return Value(regime_words(r.regime, r.rec.groundwave));
+}
+
+constexpr int kNumber = 12;
+// The longest phrase of regime_words().
+constexpr int kRegimeWords = 29;
+// Two codes of notes, as most results have at most.
+constexpr int kNotes = 40;
+constexpr int kFlag = 3;
+
+constexpr std::array<ResultColumn, kResultColumnCount> kColumns{{
+    {"freq", "Frequency", "Hz", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.freq.value()); }},
+    {"H_dBuA", "Field strength limit", "dBuA/m", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.H_dBuA.value()); }},
+    {"r", "Measuring distance", "m", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.r.value()); }},
+    {"groundwave", "Receiver at ground level", "", kFlag, ColumnKind::flag,
+     [](const Result& r) { return Value(r.rec.groundwave); }},
+    {"E_1kW", "Ground wave of 1 kW at 1 km", "dBuV/m", kNumber,
+     ColumnKind::number,
+     [](const Result& r) { return on_ground(r, r.rec.E_1kW); }},
+    {"E_1kW_source", "E_1kW from", "", 30, ColumnKind::text,
+     [](const Result& r) { return text_or_nothing(r.E_1kW_source); }},
+    {"NotNoise", "Limited by a service level", "", kFlag, ColumnKind::flag,
+     [](const Result& r) { return Value(r.rec.NotNoise); }},
+    {"Max_E_int", "Acceptable interference", "dBuV/m", kNumber,
+     ColumnKind::number,
+     [](const Result& r) {
+       return r.rec.NotNoise ? Value(r.rec.Max_E_int.value()) : Value();
+     }},
+    {"E_noise", "Noise field in 2.7 kHz", "dBuV/m", kNumber, ColumnKind::number,
+     [](const Result& r) { return if_noise(r, r.rec.E_noise); }},
+    {"E_noise_source", "E_noise from", "", 23, ColumnKind::text,
+     [](const Result& r) { return text_or_nothing(r.E_noise_source); }},
+    {"BW", "Receiver bandwidth", "Hz", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.BW.value()); }},
+    {"broadband", "Broadband interference", "", kFlag, ColumnKind::flag,
+     [](const Result& r) { return Value(r.rec.broadband); }},
+    {"d_transition", "20/40 dB/decade transition", "m", kNumber,
+     ColumnKind::number,
+     [](const Result& r) { return on_ground(r, r.rec.d_transition); }},
+    {"BW_ratio", "Bandwidth ratio", "dB", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.BW_ratio.value()); }},
+    {"MaxINR", "Broadband correction", "dB", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.MaxINR.value()); }},
+    {"H", "Field strength limit", "A/m", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.H.value()); }},
+    {"lab_rad", "Radian wavelength", "m", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.lab_rad.value()); }},
+    {"K", "Moment over field", "m3", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.K.value()); }},
+    {"m", "Magnetic dipole moment", "A.m2", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.m.value()); }},
+    {"P_erp", "Effective radiated power", "W", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.P_erp.value()); }},
+    {"P_erp_dB", "Effective radiated power", "dBkW", kNumber,
+     ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.P_erp_dB.value()); }},
+    {"P_erp_nW", "Effective radiated power", "nW", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.P_erp_nW.value()); }},
+    {"E_int_1km", "Loop's ground wave at 1 km", "dBuV/m", kNumber,
+     ColumnKind::number,
+     [](const Result& r) { return on_ground(r, r.rec.E_int_1km); }},
+    {"E_noise_BW", "Noise field in the bandwidth", "dBuV/m", kNumber,
+     ColumnKind::number,
+     [](const Result& r) { return if_noise(r, r.rec.E_noise_BW); }},
+    {"E_int", "Tolerated interference field", "dBuV/m", kNumber,
+     ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.E_int.value()); }},
+    {"H_int", "Tolerated magnetic field", "A/m", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.H_int.value()); }},
+    {"d_interference", "Interference range", "m", kNumber, ColumnKind::number,
+     [](const Result& r) { return Value(r.rec.d_interference.value()); }},
+    {"direction", "Direction of the larger field", "", 8, ColumnKind::text,
+     [](const Result& r) { return Value(direction_name(r.direction)); }},
+    {"regime", "Propagation regime", "", kRegimeWords, ColumnKind::text,
+     [](const Result& r) { return Value(regime_name(r.regime)); }, true,
+     regime_in_words},
+    {"d_curve", "Range on the ground-wave curve", "m", kNumber,
+     ColumnKind::number, range_on_curve},
+    {"curve_vs_model_dB", "Curve vs slope model", "dB", kNumber,
+     ColumnKind::number, curve_vs_model},
+    {"notes", "Notes", "", kNotes, ColumnKind::text,
+     [](const Result& r) { return Value(r.notes.codes()); }},
+    // The ground's constants where E_1kW is computed over a ground; added
+    // after the others, so that every column keeps its place.
+    {"sigma", "Ground conductivity", "S/m", kNumber, ColumnKind::number,
+     [](const Result& r) { return r.sigma ? Value(*r.sigma) : Value(); },
+     false},
+    {"epsilon", "Relative permittivity", "", kNumber, ColumnKind::number,
+     [](const Result& r) { return r.epsilon ? Value(*r.epsilon) : Value(); },
+     false},
+}};
+
+}  // namespace
+
+std::span<const ResultColumn> result_columns() { return kColumns; }
+
+bool is_number_column(const ResultColumn& column) {
+  return column.kind == ColumnKind::number;
+}
+
+const ResultColumn* find_number_column(std::string_view key) {
+  for (const ResultColumn& column : kColumns)
+    if (column.key == key && is_number_column(column)) return &column;
+  return nullptr;
+}
+
+std::string_view direction_name(Direction direction) {
+  return direction == Direction::coplanar ? "coplanar" : "coaxial";
+}
+
+std::string_view regime_name(Regime regime) {
+  switch (regime) {
+    case Regime::regime_40dB:
+      return "regime_40dB";
+    case Regime::regime_20dB:
+      return "regime_20dB";
+    case Regime::regime_near_close:
+      return "regime_near_close";
+    case Regime::regime_near_inside:
+      break;
+  }
+  return "regime_near_inside";
+}
+
+std::string_view regime_words(Regime regime, bool groundwave) {
+  switch (regime) {
+    case Regime::regime_40dB:
+      return "ground wave, 40 dB/decade";
+    case Regime::regime_20dB:
+      return groundwave ? "ground wave, 20 dB/decade"
+                        : "free space, 20 dB/decade";
+    case Regime::regime_near_close:
+      return "near field edge, 40 dB/decade";
+    case Regime::regime_near_inside:
+      break;
+  }
+  return "near field, 60 dB/decade";
+}
+
+}  // namespace looprange::studies

@@ -1,0 +1,70 @@
+#include "studies/scenario/result_columns.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+#include <variant>
+
+#include "studies/scenario/scenario_test_support.h"
+
+namespace looprange::studies {
+namespace {
+
+// Ground level and noise-limited, then airborne and service-limited, then
+// over a known ground: between them every column applies somewhere.
+std::vector<ScenarioResult> every_kind() {
+  const ScenarioInputs ground = testing::reference_inputs();
+  ScenarioInputs airborne = ground;
+  airborne.airborne = true;
+  airborne.E1kW.reset();
+  airborne.noise.reset();
+  airborne.service_level = 20;
+  ScenarioInputs known_ground = ground;
+  known_ground.E1kW.reset();
+  known_ground.ground = find_ground("medium-dry-ground");
+  return {run_scenario(ground), run_scenario(airborne),
+          run_scenario(known_ground)};
+}
+
+TEST(NumberColumns, AreTheColumnsThatHoldNumbers) {
+  for (const ResultColumn& column : result_columns()) {
+    bool number_seen = false, other_seen = false;
+    for (const ScenarioResult& result : every_kind()) {
+      const Value value = column.value_of(result);
+      number_seen = number_seen || std::holds_alternative<double>(value);
+      other_seen = other_seen || std::holds_alternative<bool>(value) ||
+                   std::holds_alternative<std::string_view>(value) ||
+                   std::holds_alternative<TextList>(value);
+    }
+    EXPECT_EQ(is_number_column(column), number_seen) << column.key;
+    EXPECT_NE(number_seen, other_seen) << column.key;
+    EXPECT_EQ(find_number_column(column.key) != nullptr, number_seen)
+        << column.key;
+  }
+  EXPECT_EQ(find_number_column("no_such_column"), nullptr);
+}
+
+TEST(RegimeWords, OnePhraseForEachRegimeThatFitsTheColumn) {
+  const Regime regimes[] = {Regime::regime_40dB, Regime::regime_20dB,
+                            Regime::regime_near_close,
+                            Regime::regime_near_inside};
+  int width = 0;
+  for (const ResultColumn& column : result_columns())
+    if (column.key == "regime") width = column.text_width;
+  std::set<std::string_view> phrases;
+  for (Regime regime : regimes) {
+    for (bool groundwave : {true, false}) {
+      const std::string_view phrase = regime_words(regime, groundwave);
+      EXPECT_LE(phrase.size(), static_cast<std::size_t>(width)) << phrase;
+      phrases.insert(phrase);
+    }
+  }
+  // Only the 20 dB/decade regime differs between ground and free space.
+  EXPECT_EQ(phrases.size(), 5u);
+  EXPECT_EQ(regime_words(Regime::regime_20dB, false),
+            "free space, 20 dB/decade");
+}
+
+}  // namespace
+}  // namespace looprange::studies

@@ -1,0 +1,101 @@
+#include "studies/scenario/scenario.h"
+
+#include <stdexcept>
+#include "studies/report/value_text.h"
+#include "studies/scenario/scenario_notes.h"
+
+#include "model/calculation_cycle.h"
+#include "propagation/place_noise.h"
+#include "textio/channels.h"
+
+namespace looprange::studies {
+namespace {
+
+// The ground under a receiver at ground level, when the scenario gives it
+// rather than E_1kW.
+std::optional<GroundwaveInputs> known_ground(const ScenarioInputs& in) {
+  if (in.airborne || in.E1kW) return std::nullopt;
+  if (in.ground)
+    return GroundwaveInputs{*in.frequency, in.ground->sigma,
+                            in.ground->epsilon_r};
+  return GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
+}
+
+Real ground_field(const ScenarioInputs& in, std::string& source) {
+  if (in.E1kW) {
+    source = "given";
+    return *in.E1kW;
+  }
+  if (in.ground) {
+    source = "ground ";
+    source += in.ground->name;
+  } else {
+    source = "sigma " + shortest_text(*in.sigma) + " S/m, epsilon " +
+             shortest_text(*in.epsilon);
+  }
+  return groundwave_E_1kW(*known_ground(in));
+}
+
+Real noise_level(const ScenarioInputs& in, PlaceNoiseSource* places,
+                 std::string& source) {
+  if (in.noise) {
+    source = "given";
+    return *in.noise;
+  }
+  source = "environment ";
+  source += in.noise_environment->name;
+  if (!in.latitude)
+    return noise_field(*in.noise_environment, *in.frequency,
+                       noise_reference_bandwidth_Hz);
+
+  if (!places) throw std::logic_error("a place's noise needs its source");
+  const NoisePlaceTime place =
+      place_time(*in.latitude, *in.longitude, *in.month, *in.local_hour);
+  source += ", " + place_time_brief(place);
+  if (in.no_galactic) source += ", no galactic";
+  const PlaceNoise noise = place_noise(places->at(place), *in.noise_environment,
+                                       !in.no_galactic, *in.frequency);
+  return noise_field_from_figure(noise.FamT, *in.frequency,
+                                 noise_reference_bandwidth_Hz);
+}
+
+}  // namespace
+
+ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
+                            PlaceNoiseSource* places) {
+  ScenarioResult result;
+  Calculation& rec = result.rec;
+  rec.freq = *in.frequency;
+  rec.H_dBuA = *in.field_limit;
+  rec.r = in.distance.value_or(kDefaultMeasuringDistance);
+  rec.groundwave = !in.airborne;
+  if (rec.groundwave) rec.E_1kW = ground_field(in, result.E_1kW_source);
+  if (const std::optional<GroundwaveInputs> ground = known_ground(in)) {
+    result.sigma = ground->sigma;
+    result.epsilon = ground->epsilon_r;
+  }
+  rec.NotNoise = in.service_level.has_value();
+  if (rec.NotNoise) {
+    rec.Max_E_int = *in.service_level;
+  } else {
+    rec.E_noise = noise_level(in, places, result.E_noise_source);
+  }
+  rec.BW = *in.bandwidth;
+  rec.broadband = in.broadband;
+
+  TextOutput none;  // closed: the model's report lines are not wanted here
+  const CycleOutcome outcome = calculate(rec, {none, none});
+  result.direction = outcome.direction;
+  result.regime = outcome.regime;
+  if (const std::optional<GroundwaveInputs> ground = known_ground(in))
+    result.curve = curve_range(rec, curves.solver(*ground, curve_start_m(rec)));
+  result.notes = scenario_notes(in, result);
+  return result;
+}
+
+ScenarioResult run_scenario(const ScenarioInputs& in) {
+  CurveCache curves;
+  return run_scenario(in, curves);
+}
+
+}  // namespace looprange::studies

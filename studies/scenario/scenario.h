@@ -1,0 +1,85 @@
+// One scenario of the interference model, as the batch front end takes it:
+// the inputs of one calculator cycle, with the ground-wave field and the
+// noise level either given or computed from a ground and a noise
+// environment. run_scenario() sets the inputs of a calculation and runs the
+// model's calculation cycle on it, the one the calculator runs; over a known
+// ground it finds the range on the ground-wave curve beside it.
+#ifndef LOOPRANGE_STUDIES_SCENARIO_SCENARIO_H_
+#define LOOPRANGE_STUDIES_SCENARIO_SCENARIO_H_
+
+#include <optional>
+#include <string>
+
+#include "model/calculation.h"
+#include "propagation/curve_range.h"
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
+#include "studies/scenario/curve_cache.h"
+#include "studies/scenario/notes.h"
+#include "studies/scenario/place_noise_source.h"
+
+namespace looprange::studies {
+
+// Each input as given; unset means not given. check_scenario() decides
+// whether a set of them makes a scenario.
+struct ScenarioInputs {
+  std::optional<double> frequency;      // Hz
+  std::optional<double> field_limit;    // dBuA/m at the measuring distance
+  std::optional<double> distance;       // m, measuring distance
+  bool airborne = false;                // free space, not ground level
+  std::optional<double> E1kW;           // dBuV/m, 1 kW at 1 km
+  const Ground* ground = nullptr;       // or E1kW computed over this ground
+  std::optional<double> sigma;          // S/m, or over these constants
+  std::optional<double> epsilon;        // relative permittivity
+  std::optional<double> service_level;  // dBuV/m, threshold set by a service
+  std::optional<double> noise;          // dBuV/m in 2.7 kHz, given
+  const NoiseEnvironment* noise_environment = nullptr;  // or computed
+  // With a place and time, the computed noise adds the atmospheric noise
+  // there and galactic noise, unless no_galactic.
+  std::optional<double> latitude;    // degrees, north positive
+  std::optional<double> longitude;   // degrees, east positive
+  std::optional<double> month;       // 1..12
+  std::optional<double> local_hour;  // 0..23
+  bool no_galactic = false;
+  std::optional<double> bandwidth;  // Hz, of the victim receiver
+  bool broadband = false;
+};
+
+// The measuring distance when none is given: the usual one of loop
+// emission measurements.
+inline constexpr double kDefaultMeasuringDistance = 10.0;
+
+struct ScenarioResult {
+  Calculation rec;
+  Direction direction = Direction::coaxial;
+  Regime regime = Regime::regime_near_inside;
+  // Where E_1kW and E_noise came from: "given", "ground wet-ground",
+  // "sigma 0.01 S/m, epsilon 30", "environment rural", "environment rural,
+  // 50N 8E, January, 20-24 h"; empty when unused.
+  std::string E_1kW_source;
+  std::string E_noise_source;
+  // The ground's constants E_1kW was computed with (S/m, relative); none
+  // when it was given or the receiver is airborne.
+  std::optional<double> sigma;
+  std::optional<double> epsilon;
+  // The range on the ground-wave curve, for a receiver at ground level
+  // over a known ground (not E_1kW given); none otherwise.
+  std::optional<CurveRange> curve;
+  NoteList notes;
+};
+
+// Runs the model on inputs that check_scenario() accepted, the range on the
+// ground-wave curve with a solver from `curves`, and finds the notes; the
+// noise at a place comes from `places`, which a scenario with a place needs
+// (std::logic_error without). Throws ArithmeticFault should a step of the
+// model fault all the same, InputError when the place's coefficient file
+// cannot be used.
+ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
+                            PlaceNoiseSource* places = nullptr);
+
+// The same for a single scenario.
+ScenarioResult run_scenario(const ScenarioInputs& in);
+
+}  // namespace looprange::studies
+
+#endif  // LOOPRANGE_STUDIES_SCENARIO_SCENARIO_H_

@@ -1,0 +1,74 @@
+#include "studies/scenario/scenario_notes.h"
+
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
+#include "studies/report/value_text.h"
+
+namespace looprange::studies {
+
+namespace {
+
+// Farther than any path over the earth that a free-space model could stand
+// for: beyond the radio horizon of any mast or aircraft.
+constexpr double kLongestTerrestrialPath_m = 1e6;
+
+}  // namespace
+
+NoteList scenario_notes(const ScenarioInputs& in,
+                        const ScenarioResult& result) {
+  const double freq = result.rec.freq.value();
+  const double d = result.rec.d_interference.value();
+  const bool ground_level = result.rec.groundwave;
+  const std::optional<CurveRange>& curve = result.curve;
+  NoteList notes;
+  if (in.noise_environment) {
+    if (!in.latitude) notes.add(Note::noise_no_atmospheric);
+    if (freq < noise_fit_lowest_Hz) notes.add(Note::noise_extrapolated);
+  }
+  if (ground_level) {
+    if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
+    if (d > switch_distance_m(freq)) notes.add(Note::beyond_flat_earth);
+    if (d > kCurveEnd_m ||
+        (curve && curve->where == CurveCrossing::Where::above_at_end))
+      notes.add(Note::beyond_10000km);
+    if (!curve) notes.add(Note::d_curve_unknown_ground);
+  } else {
+    if (d > kLongestTerrestrialPath_m) notes.add(Note::beyond_terrestrial_path);
+    notes.add(Note::d_curve_airborne);
+  }
+  if (curve && !curve->refusal.empty()) notes.add(Note::curve_no_value);
+  if (curve && curve->model_range_in_near_field)
+    notes.add(Note::model_range_in_near_field);
+  return notes;
+}
+
+std::vector<std::string> note_lines(const NoteList& notes) {
+  std::vector<std::string> lines;
+  for (Note note : notes.notes()) lines.emplace_back(note_text(note));
+  return lines;
+}
+
+std::vector<std::string> noise_notes(double freq_Hz, bool at_place) {
+  NoteList notes;
+  if (!at_place) notes.add(Note::noise_no_atmospheric);
+  if (freq_Hz < noise_fit_lowest_Hz) notes.add(Note::noise_extrapolated);
+  return note_lines(notes);
+}
+
+std::vector<std::string> groundwave_notes(double freq_Hz) {
+  std::string limit;
+  append_readable(limit, switch_distance_m(freq_Hz) / 1000);
+  return {
+      "Convention: 1 kW radiated by a short vertical monopole at ground level",
+      "(gain 4.77 dBi: 299.854 mV/m, 109.538 dBuV/m, at 1 km over perfect "
+      "ground),",
+      "received at ground level with vertical polarisation; smooth homogeneous "
+      "earth.",
+      "Method: flat earth with a curvature correction below "
+      "80 / f(MHz)^(1/3) km",
+      "(here " + limit +
+          " km), the residue series from there on. Sky wave is "
+          "not included."};
+}
+
+}  // namespace looprange::studies

@@ -1,0 +1,153 @@
+#include "studies/scenario/place_noise_source.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "propagation/noise.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/scenario/scenario.h"
+#include "studies/study/sweep_test_support.h"
+
+namespace looprange::studies {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A coefficient file of a month whose atmospheric noise is the same
+// everywhere and at every frequency: Fa_dB, deciles 9 and 5 dB. Fa at 1 MHz
+// is the constant term; the first sextic is 1 and the second 0, so the
+// frequency fit keeps it.
+std::string flat_file(double Fa_dB) {
+  std::string text = "fakp(29,16,6)\n";
+  for (int i = 0; i < 29 * 16 * 6; ++i) text += "0 ";
+  text += "\nfakabp(2,6)\n";
+  for (int b = 0; b < 6; ++b) text += std::to_string(Fa_dB) + " 0 ";
+  text += "\ndud(5,12,5)\n";
+  for (int side = 0; side < 5; ++side)
+    for (int c = 0; c < 12; ++c)
+      text += side == 0   ? "0 0 0 0 9 "
+              : side == 1 ? "0 0 0 0 5 "
+                          : "0 0 0 0 0 ";
+  text += "\nfam(14,12)\n";
+  for (int c = 0; c < 12; ++c) text += "0 0 0 0 0 0 1 0 0 0 0 0 0 0 ";
+  return text + "\n";
+}
+
+class PlaceNoiseSourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("looprange_p372_" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "COEFF01W.txt") << flat_file(150.0);
+    unsetenv(kP372DataVariable);
+  }
+  void TearDown() override {
+    unsetenv(kP372DataVariable);
+    fs::remove_all(folder_);
+  }
+
+  // How the source refuses month 1, or "" when it reads it.
+  static std::string refusal(PlaceNoiseSource& source) {
+    try {
+      source.month(1);
+      return "";
+    } catch (const InputError& e) {
+      return e.message;
+    }
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(PlaceNoiseSourceTest, FindsTheFolderFromTheOptionOrTheEnvironment) {
+  PlaceNoiseSource none("");
+  EXPECT_EQ(refusal(none),
+            "the noise at a place needs the ITU-R P.372 coefficient files "
+            "COEFF01W.txt .. COEFF12W.txt: give their folder with --p372-data "
+            "DIR or in the environment variable LOOPRANGE_P372_DATA");
+
+  PlaceNoiseSource given(folder_.string());
+  EXPECT_EQ(refusal(given), "");
+
+  setenv(kP372DataVariable, folder_.string().c_str(), 1);
+  PlaceNoiseSource from_environment("");
+  EXPECT_EQ(refusal(from_environment), "");
+  // The option goes before the environment.
+  PlaceNoiseSource option_first((folder_ / "none").string());
+  EXPECT_EQ(refusal(option_first),
+            (folder_ / "none").string() +
+                ": no such directory of P.372 coefficient files");
+}
+
+TEST_F(PlaceNoiseSourceTest, KeepsTheMapOfTheLastPlace) {
+  PlaceNoiseSource source(folder_.string());
+  const NoisePlaceTime here = noise_place_time(50, 8, 1, 22);
+  const AtmosphericNoiseAtPlace* first = &source.at(here);
+  EXPECT_EQ(&source.at(here), first);
+  EXPECT_NEAR(first->at(3e6).Fa, 150.0, 1e-9);
+  EXPECT_NEAR(source.at(noise_place_time(-50, 8, 1, 22)).at(3e6).Du, 9.0, 1e-9);
+  // Another month's file is not there.
+  EXPECT_THROW(source.at(noise_place_time(50, 8, 2, 22)), InputError);
+}
+
+TEST(PlaceTimeText, NamesHemispheresMonthAndBlock) {
+  const struct {
+    NoisePlaceTime place;
+    const char* chart;
+    const char* result;
+  } cases[] = {
+      {{50.0, 8.0, 1, 5},
+       "50°N 8°E, January, 20-24 h local time",
+       "50N 8E, January, 20-24 h"},
+      {{-33.9, -18.4, 7, 0},
+       "33.9°S 18.4°W, July, 00-04 h local time",
+       "33.9S 18.4W, July, 00-04 h"},
+      {{0.0, 0.0, 12, 2},
+       "0° 0°, December, 08-12 h local time",
+       "0 0, December, 08-12 h"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(place_time_text(c.place), c.chart);
+    EXPECT_EQ(place_time_brief(c.place), c.result);
+  }
+}
+
+// A scenario at a place takes its noise field from the sum of the sources
+// there. Atmospheric noise of 150 dB drowns rural (67.2 dB) and galactic
+// (52 dB) noise at 1 MHz: E_noise = 150 + 10 log10(2700) - 95.5 = 88.81
+// dBuV/m, within 0.01 dB.
+TEST_F(PlaceNoiseSourceTest, AScenarioAtAPlaceTakesTheSummedNoise) {
+  ScenarioInputs in = testing::reference_inputs();
+  in.frequency = 1e6;
+  in.noise.reset();
+  in.noise_environment = find_noise_environment("rural");
+  in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
+  ASSERT_TRUE(check_scenario(in, InputNaming::option).ok());
+
+  PlaceNoiseSource source(folder_.string());
+  CurveCache curves;
+  const ScenarioResult r = run_scenario(in, curves, &source);
+  EXPECT_NEAR(r.rec.E_noise.value(), 88.81, 0.01);
+  EXPECT_EQ(r.E_noise_source, "environment rural, 50N 8E, January, 20-24 h");
+  // The note that atmospheric noise is left out does not apply.
+  EXPECT_TRUE(r.notes.codes().empty() ||
+              r.notes.codes().front() != "noise_no_atmospheric");
+
+  in.no_galactic = true;
+  const ScenarioResult without = run_scenario(in, curves, &source);
+  EXPECT_EQ(without.E_noise_source,
+            "environment rural, 50N 8E, January, 20-24 h, no galactic");
+  EXPECT_LT(without.rec.E_noise.value(), r.rec.E_noise.value());
+
+  // Without a source the place cannot be computed.
+  EXPECT_THROW(run_scenario(in, curves), std::logic_error);
+}
+
+}  // namespace
+}  // namespace looprange::studies

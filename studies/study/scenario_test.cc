@@ -1,0 +1,255 @@
+#include "studies/scenario/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "studies/options/input_table.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/study/sweep_test_support.h"
+#include "tests/stderr_capture.h"
+
+namespace looprange::studies {
+namespace {
+
+using testing::reference_inputs;
+
+TEST(RunScenario, FollowsTheInteractiveCycle) {
+  const ScenarioResult r = run_scenario(reference_inputs());
+  EXPECT_NEAR(r.rec.d_interference.value(), 93.570125935579, 1e-9);
+  EXPECT_EQ(r.regime, Regime::regime_near_inside);
+  EXPECT_EQ(r.direction, Direction::coaxial);
+  EXPECT_NEAR(r.rec.d_transition.value(), 33.496543915783, 1e-9);
+  EXPECT_EQ(r.rec.MaxINR.value(), 0);
+  EXPECT_EQ(r.E_1kW_source, "given");
+  EXPECT_EQ(r.E_noise_source, "given");
+}
+
+TEST(RunScenario, ComputesTheGroundWaveAndNoiseItWasNotGiven) {
+  ScenarioInputs in = reference_inputs();
+  in.E1kW.reset();
+  in.sigma = 0.01;
+  in.epsilon = 30;
+  in.noise.reset();
+  in.noise_environment = find_noise_environment("rural");
+  in.broadband = true;
+  const ScenarioResult r = run_scenario(in);
+  EXPECT_EQ(r.rec.E_1kW.value(), groundwave_E_1kW({125e3, 0.01, 30}));
+  EXPECT_EQ(r.rec.E_noise.value(),
+            noise_field(*in.noise_environment, 125e3, 2700));
+  EXPECT_EQ(r.rec.MaxINR.value(), r.rec.BW_ratio.value());
+  EXPECT_EQ(r.E_1kW_source, "sigma 0.01 S/m, epsilon 30");
+  EXPECT_EQ(r.E_noise_source, "environment rural");
+
+  in.sigma.reset();
+  in.epsilon.reset();
+  in.ground = find_ground("wet-ground");
+  EXPECT_EQ(run_scenario(in).E_1kW_source, "ground wet-ground");
+}
+
+TEST(RunScenario, AirborneUsesNoGroundWave) {
+  ScenarioInputs in = reference_inputs();
+  in.E1kW.reset();
+  in.airborne = true;
+  in.distance.reset();  // the default distance
+  const ScenarioResult r = run_scenario(in);
+  EXPECT_FALSE(r.rec.groundwave);
+  EXPECT_EQ(r.rec.r.value(), kDefaultMeasuringDistance);
+  EXPECT_EQ(r.rec.d_transition.value(), 0);
+  EXPECT_TRUE(r.E_1kW_source.empty());
+  EXPECT_NE(r.regime, Regime::regime_40dB);
+}
+
+TEST(CheckScenario, NamesTheFirstProblem) {
+  struct Case {
+    const char* what;
+    std::function<void(ScenarioInputs&)> change;
+    const char* field;  // nullptr: accepted
+    const char* message;
+  };
+  const Case cases[] = {
+      {"complete", [](ScenarioInputs&) {}, nullptr, ""},
+      {"no frequency", [](ScenarioInputs& in) { in.frequency.reset(); },
+       "frequency", "required, but not given"},
+      {"no field limit", [](ScenarioInputs& in) { in.field_limit.reset(); },
+       "field-limit", "required, but not given"},
+      {"no bandwidth", [](ScenarioInputs& in) { in.bandwidth.reset(); },
+       "bandwidth", "required, but not given"},
+      {"no distance: the default",
+       [](ScenarioInputs& in) { in.distance.reset(); }, nullptr, ""},
+      {"no ground-wave field", [](ScenarioInputs& in) { in.E1kW.reset(); },
+       "E1kW",
+       "a ground-wave field is required at ground level: give --E1kW, "
+       "--ground, or --sigma and --epsilon (or --airborne)"},
+      {"two ground-wave fields",
+       [](ScenarioInputs& in) { in.ground = find_ground("wet-ground"); },
+       "ground", "give only one of --E1kW, --ground, or --sigma and --epsilon"},
+      {"E1kW and constants", [](ScenarioInputs& in) { in.epsilon = 30; },
+       "epsilon",
+       "give only one of --E1kW, --ground, or --sigma and --epsilon"},
+      {"sigma alone",
+       [](ScenarioInputs& in) { in.E1kW.reset(), in.sigma = 0.01; }, "epsilon",
+       "required with --sigma"},
+      {"epsilon alone",
+       [](ScenarioInputs& in) { in.E1kW.reset(), in.epsilon = 30; }, "sigma",
+       "required with --epsilon"},
+      {"airborne with E1kW", [](ScenarioInputs& in) { in.airborne = true; },
+       "E1kW", "applies at ground level only, not with --airborne"},
+      {"airborne without",
+       [](ScenarioInputs& in) { in.airborne = true, in.E1kW.reset(); }, nullptr,
+       ""},
+      {"no threshold", [](ScenarioInputs& in) { in.noise.reset(); },
+       "service-level",
+       "the range needs a threshold: give --service-level, --noise or "
+       "--noise-environment"},
+      {"two thresholds", [](ScenarioInputs& in) { in.service_level = 20; },
+       "noise",
+       "give only one of --service-level, --noise or --noise-environment"},
+      {"noise twice",
+       [](ScenarioInputs& in) {
+         in.noise_environment = find_noise_environment("city");
+       },
+       "noise-environment",
+       "give only one of --service-level, --noise or --noise-environment"},
+      {"place with a computed noise",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("rural");
+         in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
+         in.no_galactic = true;
+       },
+       nullptr, ""},
+      {"place in part",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("rural");
+         in.latitude = 50, in.longitude = 8, in.local_hour = 22;
+       },
+       "month", "required with --latitude"},
+      {"place without its first member",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("rural");
+         in.longitude = 8, in.month = 1, in.local_hour = 22;
+       },
+       "latitude", "required with --longitude"},
+      {"place with a given noise",
+       [](ScenarioInputs& in) {
+         in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
+       },
+       "latitude", "applies only with --noise-environment"},
+      {"galactic as a place's man-made noise",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("galactic");
+         in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
+       },
+       "noise-environment",
+       "galactic is not man-made noise; at a place give city, residential, "
+       "rural or quiet-rural (a place adds galactic noise by itself)"},
+      {"no galactic without a place",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("rural");
+         in.no_galactic = true;
+       },
+       "no-galactic", "applies only with --latitude"},
+  };
+  for (const Case& c : cases) {
+    ScenarioInputs in = reference_inputs();
+    c.change(in);
+    const Checked<> checked = check_scenario(in, InputNaming::option);
+    if (!c.field) {
+      EXPECT_TRUE(checked.ok()) << c.what << ": " << checked.reason();
+      continue;
+    }
+    EXPECT_EQ(checked.reason(), "--" + std::string(c.field) + ": " + c.message)
+        << c.what;
+  }
+}
+
+TEST(CheckScenario, NamesColumnsWithoutDashes) {
+  ScenarioInputs in = reference_inputs();
+  in.airborne = true;
+  EXPECT_EQ(check_scenario(in, InputNaming::column).reason(),
+            "column E1kW: applies at ground level only, not with airborne");
+  // The same inputs again, named as options, then the rows of a batch
+  // alternating between a refused and an accepted set.
+  EXPECT_EQ(check_scenario(in, InputNaming::option).reason(),
+            "--E1kW: applies at ground level only, not with --airborne");
+  const ScenarioInputs accepted = reference_inputs();
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_FALSE(check_scenario(in, InputNaming::column).ok());
+    EXPECT_TRUE(check_scenario(accepted, InputNaming::column).ok());
+  }
+}
+
+// The input limits promise that no accepted scenario faults or writes a
+// math error: run every corner of them.
+TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
+  using Change = std::function<void(ScenarioInputs&)>;
+  const auto ends = [](const InputDescriptor& input) {
+    return std::vector<double>{input.limits.lowest, input.limits.highest};
+  };
+  std::vector<Change> grounds{[](ScenarioInputs& in) { in.airborne = true; }};
+  for (double e : ends(kE1kW))
+    grounds.push_back([e](ScenarioInputs& in) { in.E1kW = e; });
+  for (double s : ends(kSigma))
+    for (double eps : ends(kEpsilon))
+      grounds.push_back([s, eps](ScenarioInputs& in) {
+        in.sigma = s;
+        in.epsilon = eps;
+      });
+  std::vector<Change> thresholds{[](ScenarioInputs& in) {
+    in.noise_environment = find_noise_environment("city");
+  }};
+  for (double level : ends(kNoise)) {
+    thresholds.push_back([level](ScenarioInputs& in) { in.noise = level; });
+    thresholds.push_back(
+        [level](ScenarioInputs& in) { in.service_level = level; });
+  }
+
+  StderrCapture capture;
+  int runs = 0;
+  for (double f : {9e3, 150e3, 150001.0, 30e6})
+    for (double h : ends(kFieldLimit))
+      for (double r : {kMeasuringDistance.limits.lowest, 10.0, 10e3})
+        for (double bw : ends(kBandwidth))
+          for (bool broadband : {false, true})
+            for (const Change& ground : grounds)
+              for (const Change& threshold : thresholds) {
+                ScenarioInputs in;
+                in.frequency = f;
+                in.field_limit = h;
+                in.distance = r;
+                in.bandwidth = bw;
+                in.broadband = broadband;
+                ground(in);
+                threshold(in);
+                ASSERT_TRUE(check_scenario(in, InputNaming::option).ok());
+                const std::string where = std::to_string(f) + " Hz, " +
+                                          std::to_string(h) + " dBuA/m, " +
+                                          std::to_string(r) + " m, BW " +
+                                          std::to_string(bw);
+                ScenarioResult result;
+                try {
+                  result = run_scenario(in);
+                } catch (const ArithmeticFault&) {
+                  ADD_FAILURE() << "arithmetic fault at " << where;
+                  continue;
+                }
+                ++runs;
+                EXPECT_TRUE(std::isfinite(result.rec.E_1kW.value())) << where;
+                EXPECT_GT(result.rec.d_interference.value(), 0) << where;
+                EXPECT_GT(result.rec.P_erp.value(), 0) << where;
+              }
+  capture.restore();
+  EXPECT_EQ(capture.text(), "");
+  EXPECT_GT(runs, 0);
+}
+
+}  // namespace
+}  // namespace looprange::studies

@@ -1,0 +1,118 @@
+#include "studies/study/sweep_study.h"
+
+#include <optional>
+
+#include "studies/messages/errors.h"
+#include "studies/messages/text_helpers.h"
+#include "studies/options/input_table.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/scenario/place_noise_source.h"
+
+namespace looprange::studies {
+namespace {
+
+void set_point(ScenarioInputs& inputs, const SweepPlan& plan, long i, long j) {
+  inputs.*plan.outer().member = plan.outer().at(i);
+  if (const SweepAxis* inner = plan.inner())
+    inputs.*inner->member = inner->at(j);
+}
+
+}  // namespace
+
+SweepOptions::SweepOptions()
+    : axes_({{&kSweepAxis, Need::required}}),
+      scenario_(true),
+      data_({{&kP372Data}}) {}
+
+void SweepOptions::add_to(CLI::App& command) {
+  axes_.add_to(command);
+  scenario_.add_to(command);
+  data_.add_to(command);
+}
+
+std::vector<SweepAxis> SweepOptions::read_axes() const {
+  const std::span<const std::string> texts = axes_.texts(kSweepAxis);
+  const auto refuse = [](std::string_view reason) {
+    return InputError{refusal_message(kSweepAxis, InputNaming::option, reason)};
+  };
+  if (texts.size() > 2)
+    throw refuse("give one or two, not " + std::to_string(texts.size()));
+  std::vector<SweepAxis> axes;
+  long rows = 1;
+  for (const std::string& text : texts) {
+    const Checked<SweepAxis> axis = parse_sweep_axis(text);
+    if (!axis) throw refuse(axis.reason());
+    const InputDescriptor& input = *axis->field->input;
+    const std::string name(input.name);
+    if (scenario_.given(input))
+      throw refuse(name + " is also given as " + option_name(input) +
+                   "; sweep it or fix it, not both");
+    if (!axes.empty() && axes.front().field == axis->field)
+      throw refuse(name + " is swept twice");
+    axes.push_back(*axis);
+    rows *= axis->count;  // at most kMaxSweepPoints squared: no overflow
+  }
+  if (axes.size() == 2 && rows > kMaxSweepRows)
+    throw refuse(std::to_string(axes.front().count) + " x " +
+                 std::to_string(axes.back().count) + " points make " +
+                 std::to_string(rows) + " rows; a sweep has at most " +
+                 std::to_string(kMaxSweepRows));
+  return axes;
+}
+
+SweepPlan SweepOptions::read() const {
+  SweepPlan plan;
+  plan.axes = read_axes();
+  plan.fixed = scenario_.read();
+  plan.p372_data = data_.text(kP372Data);
+  // Which inputs are given does not change from point to point, so one
+  // check covers the sweep; the points are within the limits.
+  ScenarioInputs first = plan.fixed;
+  set_point(first, plan, 0, 0);
+  check_scenario(first, InputNaming::option).or_throw();
+  return plan;
+}
+
+std::string sweep_help(std::string_view more) {
+  std::string axes =
+      "NAME is a numeric input: " + listed_names(kNumericFields) +
+      ". COUNT points from FROM to TO, both included, evenly spaced (lin, "
+      "the default) or evenly spaced in the logarithm (log). With two "
+      "--sweep the first varies slowest.";
+  if (!more.empty()) axes.append(" ").append(more);
+  return wrap(axes) + scenario_help();
+}
+
+long run_sweep(const SweepPlan& plan,
+               const std::function<void(const SweepPoint&)>& visit) {
+  ScenarioInputs inputs = plan.fixed;
+  CurveCache curves;
+  PlaceNoiseSource places(plan.p372_data);
+  // The month is never swept: its file, read before the first row, serves
+  // every point.
+  if (plan.fixed.month) places.month(static_cast<int>(*plan.fixed.month));
+  long faults = 0;
+  SweepPoint point;
+  for (long i = 0; i < plan.outer().count; ++i) {
+    for (long j = 0; j < plan.inner_count(); ++j) {
+      set_point(inputs, plan, i, j);
+      ++point.row;
+      point.outer = i;
+      point.inner = j;
+      std::optional<ScenarioResult> result;
+      try {
+        result = run_scenario(inputs, curves, &places);
+      } catch (const ArithmeticFault& f) {
+        point.error = fault_message(f.fault);
+        ++faults;
+      }
+      point.inputs = &inputs;
+      point.result = result ? &*result : nullptr;
+      visit(point);
+      point.error.clear();
+    }
+  }
+  return faults;
+}
+
+}  // namespace looprange::studies

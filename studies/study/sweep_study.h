@@ -1,0 +1,77 @@
+// A sweep as `sweep` and `chart sweep` take it: the fixed scenario options
+// and one or two --sweep axes, read into a checked plan, and every point of
+// the plan computed in row order.
+#ifndef LOOPRANGE_STUDIES_STUDY_SWEEP_STUDY_H_
+#define LOOPRANGE_STUDIES_STUDY_SWEEP_STUDY_H_
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "studies/options/input_options.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/options/sweep_axis.h"
+#include "studies/scenario/scenario.h"
+
+namespace looprange::studies {
+
+struct SweepPlan {
+  ScenarioInputs fixed;         // as given; the swept inputs are unset
+  std::vector<SweepAxis> axes;  // one or two; the first varies slowest
+  std::string p372_data;        // --p372-data, empty when not given
+
+  const SweepAxis& outer() const { return axes.front(); }
+  const SweepAxis* inner() const {
+    return axes.size() > 1 ? &axes.back() : nullptr;
+  }
+  long inner_count() const { return inner() ? inner()->count : 1; }
+  long row_count() const { return outer().count * inner_count(); }
+};
+
+// One computed point: its row number (from 1), its index along each axis
+// and the result, or why the model could not compute it.
+struct SweepPoint {
+  long row = 0;
+  long outer = 0;
+  long inner = 0;                          // 0 with one axis
+  const ScenarioInputs* inputs = nullptr;  // of the point
+  const ScenarioResult* result = nullptr;  // nullptr: it faulted
+  std::string error;
+};
+
+class SweepOptions {
+ public:
+  SweepOptions();
+
+  // Adds --sweep (required, once or twice), the scenario options and
+  // --p372-data.
+  void add_to(CLI::App& command);
+
+  // Throws InputError naming the option at fault (a sweep of more than
+  // kMaxSweepRows rows is refused here); the first point passing
+  // check_scenario() vouches for all, as the swept values stay in limits.
+  SweepPlan read() const;
+
+ private:
+  std::vector<SweepAxis> read_axes() const;
+
+  InputOptions axes_;
+  ScenarioOptions scenario_;
+  InputOptions data_;
+};
+
+// The help on --sweep and the scenario options, for a command's footer;
+// `more` ends the paragraph on the axes.
+std::string sweep_help(std::string_view more = "");
+
+// Computes every point in row order and hands it to `visit`; returns how
+// many faulted. Throws InputError before the first point when the noise at
+// the plan's place cannot be computed (its coefficient file unusable).
+long run_sweep(const SweepPlan& plan,
+               const std::function<void(const SweepPoint&)>& visit);
+
+}  // namespace looprange::studies
+
+#endif  // LOOPRANGE_STUDIES_STUDY_SWEEP_STUDY_H_
