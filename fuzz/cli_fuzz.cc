@@ -74,8 +74,8 @@ int run(std::vector<std::string>& arguments, std::string_view input) {
   ::dup2(pipe_fds[0], 0);
   ::dup2(null, 1);
   ::dup2(null, 2);
-  const int status =
-      looprange::studies::run_cli(static_cast<int>(argv.size() - 1), argv.data());
+  const int status = looprange::studies::run_cli(
+      static_cast<int>(argv.size() - 1), argv.data());
   for (int fd = 0; fd < 3; ++fd) {
     ::dup2(saved[fd], fd);
     ::close(saved[fd]);
