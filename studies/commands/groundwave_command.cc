@@ -85,21 +85,19 @@ struct GroundwaveCommand {
       if (!field.E_dBuV_m) refusal = field.refusal;
       const Value E =
           field.E_dBuV_m ? Value(*field.E_dBuV_m) : Value(NoNumber{"no value"});
-      return std::array<OutputItem, 11>{{
+      return std::to_array<OutputItem>({
           {"freq", "Frequency", "Hz", freq},
           {"ground", "Ground", "", name},
           {"sigma", "Conductivity", "S/m", ground.sigma},
           {"epsilon", "Relative permittivity", "", ground.epsilon_r},
           {"distance", "Distance", "m", d},
           {"E", "Ground-wave field of 1 kW", "dBuV/m", E},
-          {"flat_earth_limit", "Flat-earth limit", "m",
-           curve.switch_distance_m()},
           {"refractivity", "Surface refractivity N_s", "", refractivity},
           {"switch_distance", "Residue series from", "m",
            curve.switch_distance_m()},
           {"method", "Method", "", method_name(field.method)},
           {"notes", "Notes", "", notes.codes()},
-      }};
+      });
     };
 
     if (!distances) {
