@@ -1,8 +1,8 @@
 #include "studies/messages/near_miss.h"
 
+#include <algorithm>
 #include <string>
-
-#include "studies/messages/closest_name.h"
+#include <vector>
 
 namespace looprange::studies {
 namespace {
@@ -23,6 +23,28 @@ std::string folded(std::string_view name) {
 
 }  // namespace
 
+int typing_distance(std::string_view a, std::string_view b) {
+  // Edit distance with swaps of neighbours: d[i][j] turns the first i
+  // letters of a into the first j of b.
+  const std::size_t columns = b.size() + 1;
+  std::vector<int> d((a.size() + 1) * columns);
+  const auto at = [&d, columns](std::size_t i, std::size_t j) -> int& {
+    return d[i * columns + j];
+  };
+  for (std::size_t i = 0; i <= a.size(); ++i) at(i, 0) = static_cast<int>(i);
+  for (std::size_t j = 0; j <= b.size(); ++j) at(0, j) = static_cast<int>(j);
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const int changed = a[i - 1] == b[j - 1] ? 0 : 1;
+      at(i, j) = std::min(
+          {at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + changed});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
+    }
+  }
+  return at(a.size(), b.size());
+}
+
 std::optional<std::string_view> near_miss(
     std::string_view typed, std::span<const std::string_view> known) {
   if (typed.size() > kLongestSlip) return std::nullopt;
@@ -33,7 +55,8 @@ std::optional<std::string_view> near_miss(
     const std::string target = folded(name);
     std::size_t count = static_cast<std::size_t>(typing_distance(slip, target));
     const std::size_t allowed = target.size() <= 5 ? 1 : 2;
-    if (slip.size() >= kShortestStart && target.starts_with(slip)) count = 1;
+    if (count > 0 && slip.size() >= kShortestStart && target.starts_with(slip))
+      count = 1;
     if (count > allowed) continue;
     if (!best || count < best_edits) {
       best = name;

@@ -1,8 +1,10 @@
-// Whether a column name in a scenario file is a slip for an input's:
-// "frequncy" for "frequency", "Field_Limit" for "field-limit", "freq" for
-// "frequency". Stricter than closest_name(), since a column that is no
-// slip is a label the file keeps beside its inputs ("notes" is not
-// "noise").
+// The name a user most likely meant when what they typed is none of a list:
+// "rnage" for "range", "--frequncy" for "--frequency", "Field_Limit" for
+// "field-limit", "freq" for "frequency". Every suggestion the tool makes
+// (subcommands, options, columns) and the scenario file's refusal of a
+// column that is a slip for an input come from here, under one rule. It is
+// strict, since a column of a scenario file that is no slip is a label the
+// file keeps beside its inputs ("notes" is not "noise").
 #ifndef LOOPRANGE_STUDIES_MESSAGES_NEAR_MISS_H_
 #define LOOPRANGE_STUDIES_MESSAGES_NEAR_MISS_H_
 
@@ -12,12 +14,16 @@
 
 namespace looprange::studies {
 
+// The fewest slips that turn `a` into `b`: a letter left out, added or
+// changed, or two neighbours swapped, each one slip.
+int typing_distance(std::string_view a, std::string_view b);
+
 // The known name that `typed` is a slip for, or nothing when it is none.
-// Case, and '_' or ' ' for '-', never count. A slip is one edit (a letter
-// added, dropped, changed, or two swapped) in a name of up to 5 letters,
-// two in a longer one, or the start of a name, 4 letters at least. Of
-// several, the first in `known` at the fewest edits. An exact match is not
-// a slip: the caller has looked for it already.
+// Case, and '_' or ' ' for '-', never count. A slip is one edit in a name
+// of up to 5 letters, two in a longer one, or the start of a name, 4
+// letters at least. Of several, the first in `known` at the fewest edits.
+// A name that differs from `typed` in case or separators alone is found
+// with no edit.
 std::optional<std::string_view> near_miss(
     std::string_view typed, std::span<const std::string_view> known);
 

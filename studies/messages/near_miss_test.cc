@@ -7,6 +7,24 @@
 namespace looprange::studies {
 namespace {
 
+TEST(TypingDistance, CountsEachSlipOnce) {
+  const struct {
+    std::string_view a, b;
+    int expected;
+  } cases[] = {
+      {"range", "range", 0},        {"rnage", "range", 1},  // swapped
+      {"frequncy", "frequency", 1}, {"grundwave", "groundwave", 1},
+      {"bandwith", "bandwidth", 1}, {"rangee", "range", 1},
+      {"ramge", "range", 1},        {"", "sweep", 5},
+      {"version", "--version", 2},  {"abcd", "badc", 2},
+      {"field-limit", "limit", 6},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(typing_distance(c.a, c.b), c.expected) << c.a << " " << c.b;
+    EXPECT_EQ(typing_distance(c.b, c.a), c.expected) << c.b << " " << c.a;
+  }
+}
+
 constexpr std::string_view kInputs[] = {
     "frequency",         "field-limit", "distance",  "E1kW",  "noise",
     "noise-environment", "bandwidth",   "broadband", "sigma", "ground"};
@@ -21,6 +39,7 @@ TEST(NearMiss, FindsTheNameASlipWasFor) {
       {"Field_Limit", "field-limit"},  // case and '_' are no edits
       {"field limit", "field-limit"},
       {"e1kw", "E1kW"},
+      {"FREQUENCY", "frequency"},
       {"bandwith", "bandwidth"},
       {"freq", "frequency"},  // the start of a name
       {"noise-env", "noise-environment"},
@@ -45,6 +64,31 @@ TEST(NearMiss, LeavesOtherNamesAlone) {
   // A name far longer than any input is compared with nothing.
   const std::string long_name = "frequency" + std::string(100000, ' ');
   EXPECT_FALSE(near_miss(long_name, kInputs).has_value());
+}
+
+// The same rule suggests a subcommand for a mistyped one.
+TEST(NearMiss, SuggestsOnlyALikelySubcommand) {
+  const std::string_view names[] = {"range",      "batch", "sweep",
+                                    "groundwave", "noise", "chart"};
+  const struct {
+    std::string_view typed;
+    std::string_view expected;  // empty: no suggestion
+  } cases[] = {
+      {"rnage", "range"},
+      {"swep", "sweep"},
+      {"grundwave", "groundwave"},
+      {"chrt", "chart"},
+      {"noice", "noise"},
+      {"version", ""},
+      {"x", ""},
+      {"rang", "range"},
+      {"sweeping", ""},
+      {"groundwaves", "groundwave"},
+  };
+  for (const auto& c : cases) {
+    const auto found = near_miss(c.typed, names);
+    EXPECT_EQ(found.value_or(""), c.expected) << c.typed;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "studies/messages/closest_name.h"
+#include "studies/messages/near_miss.h"
 #include "studies/messages/text_helpers.h"
 
 namespace looprange::studies {
@@ -73,7 +73,7 @@ std::string suggestion(std::string_view typed,
   };
   std::vector<std::string_view> bare_names;
   for (const std::string& name : names) bare_names.push_back(bare(name));
-  const auto found = closest_name(bare(typed), bare_names);
+  const auto found = near_miss(bare(typed), bare_names);
   if (!found) return "";
   for (std::size_t i = 0; i < names.size(); ++i)
     if (bare_names[i].data() == found->data())

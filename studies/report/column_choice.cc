@@ -4,7 +4,7 @@
 #include <string>
 
 #include "studies/messages/checked.h"
-#include "studies/messages/closest_name.h"
+#include "studies/messages/near_miss.h"
 #include "studies/messages/text_helpers.h"
 
 namespace looprange::studies {
@@ -29,7 +29,7 @@ std::vector<std::size_t> choose_columns(
     const auto found = std::find(keys.begin(), keys.end(), name);
     if (found == keys.end()) {
       std::string reason = in_quotes(name) + " is not a column";
-      if (const auto near = closest_name(name, keys))
+      if (const auto near = near_miss(name, keys))
         reason += "; did you mean " + std::string(*near) + "?";
       throw refused(reason + " The columns: " + join(keys, ", "));
     }
