@@ -1,9 +1,13 @@
 #include "studies/charts/chart_units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
+#include "studies/report/unit_prefixes.h"
 #include "studies/report/value_text.h"
 
 namespace looprange::studies {
@@ -24,16 +28,34 @@ std::string printed(std::string_view unit) {
   return std::string(unit);
 }
 
+// 10^exponent, exact for the prefixes' exponents.
+double power_of_ten(int exponent) {
+  double power = 1;
+  for (int i = 0; i < std::abs(exponent); ++i) power *= 10;
+  return exponent >= 0 ? power : 1 / power;
+}
+
 }  // namespace
 
 ChartUnit chart_unit(std::string_view unit, double largest) {
+  const PrefixedUnit* prefixed = prefixed_unit(unit);
+  if (prefixed == nullptr || prefixed->chart_prefixes.empty())
+    return {printed(unit), 1.0};
+  // The largest of the unit's prefixes, or none, at or below the size
+  // (30 MHz, 500 mS/m); below all of them, the smallest (0.001 mS/m).
   const double size = std::fabs(largest);
-  if (unit == "Hz") {
-    if (size >= 1e6) return {"MHz", 1e6};
-    if (size >= 1e3) return {"kHz", 1e3};
+  std::optional<int> fitting;
+  if (size >= 1) fitting = 0;
+  int smallest = 0;
+  for (char letter : prefixed->chart_prefixes) {
+    const int exponent = exponent_of(letter);
+    smallest = std::min(smallest, exponent);
+    if (size >= power_of_ten(exponent) && (!fitting || exponent > *fitting))
+      fitting = exponent;
   }
-  if (unit == "S/m" && size < 1.0) return {"mS/m", 1e-3};
-  return {printed(unit), 1.0};
+  const int chosen = fitting.value_or(smallest);
+  return {std::string(prefix_of(chosen)).append(prefixed->written),
+          power_of_ten(chosen)};
 }
 
 std::string axis_label(std::string_view quantity, const ChartUnit& unit) {

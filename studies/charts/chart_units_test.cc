@@ -13,19 +13,15 @@ TEST(ChartUnit, PrefixesFrequenciesAndConductivitiesBySize) {
     double scale;
   };
   const Case cases[] = {
-      {"Hz", 999, "Hz", 1},
-      {"Hz", 1e3, "kHz", 1e3},
-      {"Hz", 999e3, "kHz", 1e3},
-      {"Hz", 30e6, "MHz", 1e6},
-      {"Hz", -2e6, "MHz", 1e6},
-      {"S/m", 0.5, "mS/m", 1e-3},
-      {"S/m", 5, "S/m", 1},
-      {"m", 5e4, "m", 1},
-      {"dBuV/m", 120, "dBµV/m", 1},
-      {"dBuA/m", 42, "dBµA/m", 1},
-      {"A.m2", 1, "A·m²", 1},
-      {"m3", 1, "m³", 1},
-      {"", 30, "", 1},
+      {"Hz", 999, "Hz", 1},        {"Hz", 1e3, "kHz", 1e3},
+      {"Hz", 999e3, "kHz", 1e3},   {"Hz", 30e6, "MHz", 1e6},
+      {"Hz", -2e6, "MHz", 1e6},    {"Hz", 0, "Hz", 1},
+      {"S/m", 0.5, "mS/m", 1e-3},  {"S/m", 1e-9, "mS/m", 1e-3},
+      {"S/m", 1, "S/m", 1},        {"S/m", 5, "S/m", 1},
+      {"nW", 1e6, "nW", 1},        {"A/m", 1e-6, "A/m", 1},
+      {"m", 5e4, "m", 1},          {"dBuV/m", 120, "dBµV/m", 1},
+      {"dBuA/m", 42, "dBµA/m", 1}, {"A.m2", 1, "A·m²", 1},
+      {"m3", 1, "m³", 1},          {"", 30, "", 1},
   };
   for (const Case& c : cases) {
     const ChartUnit unit = chart_unit(c.unit, c.largest);

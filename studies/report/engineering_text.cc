@@ -4,39 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "studies/report/unit_prefixes.h"
+
 namespace looprange::studies {
 namespace {
 
 constexpr int kDigits = 4;
 // Levels are read to a tenth of a dB: finer is below any measurement.
 constexpr int kDecibelDecimals = 1;
-
-// A unit that takes SI prefixes, as `unit` names it: the unit it is
-// written in, the decimal exponent of `unit` in that one (nW: -9), and the
-// exponent from which the value is written with an exponent instead.
-// Distances stop at km, as engineers write 12000 km, not 12 Mm.
-struct PrefixedUnit {
-  std::string_view unit;
-  std::string_view written;
-  int shift;
-  int exponent_form_from;
-};
-constexpr PrefixedUnit kPrefixedUnits[]{
-    {"Hz", "Hz", 0, 21}, {"m", "m", 0, 9},      {"W", "W", 0, 21},
-    {"nW", "W", -9, 21}, {"A/m", "A/m", 0, 21}, {"S/m", "S/m", 0, 21},
-};
-// The prefixes from a (1e-18) to E (1e18), one every third power of ten.
-constexpr std::string_view kPrefixes[]{"a", "f", "p", "n", "u", "m", "",
-                                       "k", "M", "G", "T", "P", "E"};
-constexpr int kSmallestPrefix = -18;
-constexpr int kLargestPrefix = 18;
-constexpr int kLargestMetrePrefix = 3;
-
-const PrefixedUnit* prefixed(std::string_view unit) {
-  for (const PrefixedUnit& p : kPrefixedUnits)
-    if (p.unit == unit) return &p;
-  return nullptr;
-}
 
 // The largest multiple of 3 not above `exponent`: its prefix's exponent.
 int floor_to_third_power(int exponent) {
@@ -129,22 +104,19 @@ EngineeringText with_prefix(double value, const PrefixedUnit& unit) {
   Rounded r = round_to_digits(value);
   if (r.exponent == 0 && r.digits == "0000") return {"0", written};
   r.exponent += unit.shift;
-  const int largest = unit.unit == "m" ? kLargestMetrePrefix : kLargestPrefix;
   // Rounding first decides the prefix: 999.95 is 1 k.
   int prefix = floor_to_third_power(r.exponent);
-  if (prefix > largest) prefix = largest;
+  if (prefix > unit.largest_prefix) prefix = unit.largest_prefix;
   if (prefix < kSmallestPrefix || r.exponent >= unit.exponent_form_from)
     return {with_exponent(r), written};
-  const std::size_t index =
-      static_cast<std::size_t>((prefix - kSmallestPrefix) / 3);
   return {with_point(r, r.exponent - prefix + 1),
-          std::string(kPrefixes[index]) + written};
+          std::string(prefix_of(prefix)) + written};
 }
 
 }  // namespace
 
 EngineeringText engineering_text(double value, std::string_view unit) {
-  const PrefixedUnit* with_prefixes = prefixed(unit);
+  const PrefixedUnit* with_prefixes = prefixed_unit(unit);
   const std::string plain_unit(with_prefixes ? with_prefixes->written : unit);
   if (std::isnan(value)) return {"nan", plain_unit};
   if (std::isinf(value)) return {value < 0 ? "-inf" : "inf", plain_unit};
@@ -160,7 +132,7 @@ std::string engineering_string(double value, std::string_view unit) {
 }
 
 int engineering_unit_width(std::string_view unit) {
-  if (const PrefixedUnit* p = prefixed(unit))
+  if (const PrefixedUnit* p = prefixed_unit(unit))
     return static_cast<int>(p->written.size()) + 1;
   return static_cast<int>(unit.size());
 }
