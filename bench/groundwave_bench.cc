@@ -1,11 +1,13 @@
 // Micro-benchmarks of the ground-wave model: one evaluation at 1, 100, 1000
 // and 10 000 km, with the roots of the residue series found anew (a single
-// evaluation) or kept (a curve), and a whole 200-point curve over distance.
+// evaluation) or kept (a curve), and a whole 200-point curve over distance;
+// the same along a mixed path of three sections.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 
 namespace {
 
@@ -47,6 +49,38 @@ void BM_Curve200Points(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Curve200Points)->Unit(benchmark::kMicrosecond);
+
+// Land (3 mS/m) 20 km, sea 50 km, land on at 1 MHz: up to 5 evaluations
+// of a ground's field per direction, 10 for a point in the third section.
+const looprange::PathSection kLandSeaLand[] = {
+    {3e-3, 22, 20e3}, {5.0, 70.0, 50e3}, {3e-3, 22, looprange::kOpenEnded_m}};
+
+// The argument is the distance in km: 1 in the first section, 30 in the
+// second, 100, 1000 and 10 000 in the third.
+void BM_PathEvaluation(benchmark::State& state) {
+  const looprange::MixedPathCurve path(1e6, looprange::kDefaultRefractivity,
+                                       kLandSeaLand);
+  double distance_m = state.range(0) * 1e3;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(distance_m);
+    benchmark::DoNotOptimize(path.field(distance_m));
+  }
+}
+BENCHMARK(BM_PathEvaluation)->Arg(1)->Arg(30)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The path's field at 200 distances from 1 km to 10 000 km, evenly spaced
+// on a log scale, the roots of both grounds included.
+void BM_PathCurve200Points(benchmark::State& state) {
+  for (auto _ : state) {
+    const looprange::MixedPathCurve path(1e6, looprange::kDefaultRefractivity,
+                                         kLandSeaLand);
+    for (int i = 0; i < 200; ++i) {
+      const double distance_m = 1e3 * std::pow(10.0, 4.0 * i / 199.0);
+      benchmark::DoNotOptimize(path.field(distance_m));
+    }
+  }
+}
+BENCHMARK(BM_PathCurve200Points)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

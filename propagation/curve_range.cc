@@ -1,10 +1,13 @@
 #include "propagation/curve_range.h"
 
 #include <algorithm>
+#include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "model/interference.h"
 #include "model/source_model.h"
@@ -19,25 +22,26 @@ constexpr std::size_t kNoStep = static_cast<std::size_t>(-1);
 // points, so that the solver's first interpolations land close; coarse
 // enough that a table costs a few dozen evaluations.
 constexpr double kTablePointsPerDecade = 8.0;
+// Along a path the field bends at every boundary and can rise after one.
+constexpr double kPathPointsPerDecade = 16.0;
 // TOMS 748 needs 3 to 5 evaluations on a table segment; the cap only
 // guards against a field that is not smooth there.
 constexpr std::uintmax_t kMostEvaluations = 60;
 
+constexpr std::string_view kPathEndsTooSoon =
+    "the path ends before the far field starts";
+
 }  // namespace
 
 CurveRangeSolver::CurveRangeSolver(const GroundwaveInputs& in, double start_m)
-    : curve_(in), step_(kNoStep) {
-  const auto add = [this](double d) {
-    if (!d_.empty() && !(d > d_.back())) return;
-    d_.push_back(d);
-    log_d_.push_back(std::log10(d));
-    E_.push_back(curve_.field(d).E_dBuV_m.value_or(
-        std::numeric_limits<double>::quiet_NaN()));
-  };
+    : curve_(std::in_place_type<GroundwaveCurve>, in),
+      start_m_(start_m),
+      end_m_(kCurveEnd_m),
+      step_(kNoStep) {
   const double first = std::log10(start_m), last = std::log10(kCurveEnd_m);
   const int steps = std::max(
       1, static_cast<int>(std::ceil((last - first) * kTablePointsPerDecade)));
-  const double switch_m = curve_.switch_distance_m();
+  const double switch_m = std::get<GroundwaveCurve>(curve_).switch_distance_m();
   for (int k = 0; k <= steps; ++k) {
     const double d = k == 0 ? start_m
                      : k == steps
@@ -55,20 +59,91 @@ CurveRangeSolver::CurveRangeSolver(const GroundwaveInputs& in, double start_m)
   }
 }
 
+CurveRangeSolver::CurveRangeSolver(MixedPathCurve path, double start_m)
+    : curve_(std::move(path)),
+      start_m_(start_m),
+      end_m_(std::min(std::get<MixedPathCurve>(curve_).end_m(), kCurveEnd_m)),
+      step_(kNoStep) {
+  if (!(end_m_ > start_m_)) return;
+  const MixedPathCurve& p = std::get<MixedPathCurve>(curve_);
+  // The grid over log d and the boundaries within it, in order.
+  const double first = std::log10(start_m_), last = std::log10(end_m_);
+  const int steps = std::max(
+      1, static_cast<int>(std::ceil((last - first) * kPathPointsPerDecade)));
+  std::vector<double> points;
+  for (int k = 0; k <= steps; ++k)
+    points.push_back(k == 0 ? start_m_
+                     : k == steps
+                         ? end_m_
+                         : std::pow(10.0, first + (last - first) * k / steps));
+  for (std::size_t k = 0; k + 1 < p.sections().size(); ++k)
+    if (p.section_end_m(k) > start_m_ && p.section_end_m(k) < end_m_)
+      points.push_back(p.section_end_m(k));
+  std::sort(points.begin(), points.end());
+  for (double d : points) add(d);
+  add_peaks();
+}
+
+void CurveRangeSolver::add(double d) {
+  if (!d_.empty() && !(d > d_.back())) return;
+  d_.push_back(d);
+  log_d_.push_back(std::log10(d));
+  E_.push_back(
+      field(d).E_dBuV_m.value_or(std::numeric_limits<double>::quiet_NaN()));
+}
+
+void CurveRangeSolver::add_peaks() {
+  // Each point of the table above both its neighbours stands for a peak
+  // between them: the peak itself goes into the table, found on log d to
+  // about 1e-6 of the distance.
+  std::vector<double> peaks;
+  for (std::size_t i = 1; i + 1 < d_.size(); ++i) {
+    if (!(E_[i] > E_[i - 1] && E_[i] >= E_[i + 1])) continue;
+    const auto minus_field = [this](double log_d) {
+      return -field(std::pow(10.0, log_d))
+                  .E_dBuV_m.value_or(std::numeric_limits<double>::infinity());
+    };
+    std::uintmax_t evaluations = kMostEvaluations;
+    const double log_peak =
+        boost::math::tools::brent_find_minima(minus_field, log_d_[i - 1],
+                                              log_d_[i + 1], 24, evaluations)
+            .first;
+    peaks.push_back(std::pow(10.0, log_peak));
+  }
+  if (peaks.empty()) return;
+  std::vector<double> d = std::move(d_);
+  d.insert(d.end(), peaks.begin(), peaks.end());
+  std::sort(d.begin(), d.end());
+  d_.clear();
+  log_d_.clear();
+  E_.clear();
+  for (double point : d) add(point);
+}
+
+CurveField CurveRangeSolver::field(double distance_m) const {
+  if (const GroundwaveCurve* curve = ground_curve()) {
+    const GroundwaveField f = curve->field(distance_m);
+    return {f.E_dBuV_m, f.refusal};
+  }
+  const PathField f = path_curve()->field(distance_m);
+  return {f.E_dBuV_m, f.refusal};
+}
+
 CurveCrossing CurveRangeSolver::crossing(double level_dBuV_m) const {
+  if (d_.empty()) return {Where::no_value, 0.0, kPathEndsTooSoon};
   // The farthest table point at or above the level (a point without a
   // field never is).
   std::size_t above = d_.size();
   while (above > 0 && !(E_[above - 1] >= level_dBuV_m)) --above;
   if (above == 0) {
     if (std::isnan(E_.front()))
-      return {Where::no_value, 0.0, curve_.field(d_.front()).refusal};
+      return {Where::no_value, 0.0, field(d_.front()).refusal};
     return {Where::below_at_start};
   }
   const std::size_t i = above - 1;
   if (i + 1 == d_.size()) return {Where::above_at_end};
   if (std::isnan(E_[i + 1]))
-    return {Where::no_value, 0.0, curve_.field(d_[i + 1]).refusal};
+    return {Where::no_value, 0.0, field(d_[i + 1]).refusal};
   if (i == step_) return {Where::on_curve, d_[i + 1]};
   return solve_in(i, level_dBuV_m);
 }
@@ -76,9 +151,11 @@ CurveCrossing CurveRangeSolver::crossing(double level_dBuV_m) const {
 CurveCrossing CurveRangeSolver::solve_in(std::size_t i,
                                          double level_dBuV_m) const {
   // The field falls from at or above the level at d_[i] to below it at
-  // d_[i + 1], on one side of the switch distance, smoothly: TOMS 748 on
-  // log d. It stops at the first evaluation within the tolerance, which it
-  // may not take as an end of its bracket.
+  // d_[i + 1], on one side of the switch distance, smoothly (along a path
+  // the table holds the peaks and boundaries, and a ground's switch
+  // distance only makes a step of hundredths of a dB): TOMS 748 on log d. It
+  // stops at the first evaluation within the tolerance, which it may not take
+  // as an end of its bracket.
   struct Point {
     double d, f;  // distance, field minus level
   };
@@ -88,9 +165,9 @@ CurveCrossing CurveRangeSolver::solve_in(std::size_t i,
   const double lowest = d_[i], highest = d_[i + 1];
   const auto field_minus_level = [&](double log_d) {
     const double d = std::clamp(std::pow(10.0, log_d), lowest, highest);
-    const double f = curve_.field(d).E_dBuV_m.value_or(
-                         std::numeric_limits<double>::quiet_NaN()) -
-                     level_dBuV_m;
+    const double f =
+        field(d).E_dBuV_m.value_or(std::numeric_limits<double>::quiet_NaN()) -
+        level_dBuV_m;
     if (std::fabs(f) < std::fabs(best.f)) best = {d, f};
     return f;
   };
@@ -103,6 +180,20 @@ CurveCrossing CurveRangeSolver::solve_in(std::size_t i,
       field_minus_level, log_d_[i], log_d_[i + 1], E_[i] - level_dBuV_m,
       E_[i + 1] - level_dBuV_m, done, evaluations);
   return {Where::on_curve, best.d};
+}
+
+std::optional<FieldRise> CurveRangeSolver::first_rise(double to_m) const {
+  if (!path_curve()) return std::nullopt;
+  for (std::size_t i = 0; i + 1 < d_.size() && d_[i + 1] <= to_m; ++i) {
+    if (!(E_[i + 1] > E_[i])) continue;
+    std::size_t top = i + 1;
+    while (top + 1 < d_.size() && d_[top + 1] <= to_m && E_[top + 1] > E_[top])
+      ++top;
+    if (E_[top] - E_[i] > kLeastRise_dB)
+      return FieldRise{d_[i], d_[top], E_[top] - E_[i]};
+    i = top - 1;
+  }
+  return std::nullopt;
 }
 
 double curve_start_m(const Calculation& calc) {
@@ -120,11 +211,13 @@ CurveRange curve_range(const Calculation& calc,
   switch (crossing.where) {
     case Where::on_curve:
       range.d_curve = crossing.distance_m;
+      range.rise = solver.first_rise(crossing.distance_m);
       break;
     case Where::below_at_start:
       range.d_curve = near_field_range(calc).d.value();
       break;
     case Where::above_at_end:
+      range.rise = solver.first_rise(solver.end_m());
       break;
     case Where::no_value:
       range.refusal = crossing.refusal;
@@ -135,8 +228,8 @@ CurveRange curve_range(const Calculation& calc,
     range.curve_vs_model_dB = 0.0;  // the same near-field range
   } else if (d_model < solver.start_m()) {
     range.model_range_in_near_field = true;
-  } else if (d_model <= kCurveEnd_m) {
-    const GroundwaveField field = solver.curve().field(d_model);
+  } else if (d_model <= solver.end_m()) {
+    const CurveField field = solver.field(d_model);
     if (field.E_dBuV_m)
       range.curve_vs_model_dB =
           *field.E_dBuV_m + calc.P_erp_dB.value() - calc.E_int.value();

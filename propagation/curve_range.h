@@ -1,22 +1,28 @@
 // The interference range on the computed ground-wave curve, beside the slope
 // model of interference.h: the distance where the loop's ground wave, the
-// 1 kW curve of the ground (groundwave.h) shifted by the loop's ERP as the
-// slope model shifts E_1kW at 1 km, falls to the tolerated interference
-// field:
+// 1 kW curve of the ground (groundwave.h) or of a mixed path
+// (mixed_path.h) shifted by the loop's ERP as the slope model shifts E_1kW
+// at 1 km, falls to the tolerated interference field:
 //   E_1kW(d) + P_erp_dB = E_int.
 // Only the radiated field follows the curve: the search runs from
 // kCrossover_kr radian wavelengths, where the slope model's far-field
-// regimes start, to 10 000 km, where the curve ends.
+// regimes start, to 10 000 km, where the curve ends, or to the end of a
+// path. Along a path the field can rise again beyond a boundary onto a
+// better ground (the recovery effect) and so reach a level more than once:
+// the range is the farthest distance where it does.
 #ifndef LOOPRANGE_PROPAGATION_CURVE_RANGE_H_
 #define LOOPRANGE_PROPAGATION_CURVE_RANGE_H_
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "model/calculation.h"
 #include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 
 namespace looprange {
 
@@ -26,12 +32,17 @@ inline constexpr double kCurveEnd_m = 1e7;
 // The field at d_curve equals the level sought to this many dB.
 inline constexpr double kCurveRangeTolerance_dB = 0.01;
 
+// A rise of the field along a path smaller than this is not one: the two
+// formulas of a ground step by up to 0.03 dB at its switch distance.
+inline constexpr double kLeastRise_dB = 0.1;
+
 // Where a level of field lies on a curve.
 struct CurveCrossing {
   enum class Where {
     on_curve,        // at distance_m
     below_at_start,  // the field is already below it where the search starts
-    above_at_end,    // the field is still at or above it at 10 000 km
+    above_at_end,    // the field is still at or above it where the curve
+                     // ends (10 000 km, or the end of a path)
     no_value,        // the model has no field where it lies (refusal says why)
   };
   Where where;
@@ -39,58 +50,104 @@ struct CurveCrossing {
   std::string_view refusal{};  // no_value only: a static text
 };
 
-// The 1 kW curve over one ground at one frequency from start_m to 10 000
-// km, with a coarse table of it over log d (8 points a decade, and both
-// sides of the step at the switch distance), so that any level is
-// bracketed by a look-up and then found on the curve itself with a few
-// evaluations (TOMS 748). Built once per ground and frequency (about
-// 0.2 ms), then used for any number of levels.
+// A stretch of a path over which the field rises.
+struct FieldRise {
+  double from_m, to_m;  // where it starts to rise and where it peaks
+  double gain_dB;       // by how much (> kLeastRise_dB)
+};
+
+// The 1 kW field at one distance of a curve.
+struct CurveField {
+  std::optional<double> E_dBuV_m;  // none where the model has no value
+  std::string_view refusal;        // then why (a static text)
+};
+
+// The 1 kW curve over one ground, or along one path, at one frequency from
+// start_m to where it ends, with a coarse table of it over log d, so that
+// any level is bracketed by a look-up and then found on the curve itself
+// with a few evaluations (TOMS 748). Over one ground the table has 8 points
+// a decade and both sides of the step at the switch distance; along a path
+// 16 points a decade, the section boundaries, and the peaks of the field
+// between them, so that the field runs one way between two points of it.
+// Built once per ground (or path) and frequency (about 0.2 ms over one
+// ground), then used for any number of levels.
 class CurveRangeSolver {
  public:
   // start_m: the nearest distance searched, 1 m <= start_m < 10 000 km.
   // Inputs are the caller's to check (groundwave.h's domain).
   CurveRangeSolver(const GroundwaveInputs& in, double start_m);
+  // Along a path: the search ends at its end if that is nearer than
+  // 10 000 km. A path that ends before start_m leaves no curve to search:
+  // every crossing has no value.
+  CurveRangeSolver(MixedPathCurve path, double start_m);
 
-  const GroundwaveCurve& curve() const { return curve_; }
-  double start_m() const { return d_.front(); }
+  // The curve over one ground, or nullptr along a path.
+  const GroundwaveCurve* ground_curve() const {
+    return std::get_if<GroundwaveCurve>(&curve_);
+  }
+  // The path, or nullptr over one ground.
+  const MixedPathCurve* path_curve() const {
+    return std::get_if<MixedPathCurve>(&curve_);
+  }
 
-  // The farthest distance from start_m to 10 000 km where the field of
-  // 1 kW falls to level_dBuV_m, to within kCurveRangeTolerance_dB. Where
-  // the field steps over the level at the switch distance (the two
-  // formulas differ by a few hundredths of a dB there), the switch
-  // distance.
+  double start_m() const { return start_m_; }
+  // Where the search ends: 10 000 km or the end of the path.
+  double end_m() const { return end_m_; }
+
+  // The field of 1 kW at distance_m on the curve.
+  CurveField field(double distance_m) const;
+
+  // The farthest distance from start_m to end_m() where the field of 1 kW
+  // falls to level_dBuV_m, to within kCurveRangeTolerance_dB. Where the
+  // field steps over the level at a switch distance (the two formulas
+  // differ by a few hundredths of a dB there), that distance.
   CurveCrossing crossing(double level_dBuV_m) const;
 
+  // The first stretch from start_m to to_m over which the field rises by
+  // more than kLeastRise_dB (as far as the table shows it), if any: only
+  // along a path.
+  std::optional<FieldRise> first_rise(double to_m) const;
+
  private:
+  void add(double d);
+  void tabulate(double first_m, double last_m, double points_per_decade,
+                std::span<const double> also_m);
+  void add_peaks();
   CurveCrossing solve_in(std::size_t i, double level_dBuV_m) const;
 
-  GroundwaveCurve curve_;
+  std::variant<GroundwaveCurve, MixedPathCurve> curve_;
+  double start_m_, end_m_;
   // The table: distances in m, their log10, the field (NaN where the model
-  // has none). Index step_ and step_ + 1 are the two sides of the switch
-  // distance; npos when it is not within the table.
+  // has none). Over one ground, index step_ and step_ + 1 are the two sides
+  // of the switch distance; npos when it is not within the table.
   std::vector<double> d_, log_d_, E_;
   std::size_t step_;
 };
 
 struct CurveRange {
-  // d_curve, m: none beyond 10 000 km or where the curve has no value.
+  // d_curve, m: none beyond the end of the curve or where it has no value.
   std::optional<double> d_curve;
   // The curve's field minus the slope model's, in dB, at the slope model's
   // range d_interference (where the slope model's field is E_int): how far
   // the slope model misjudges the field at the range it reports, positive
   // when the real field is the stronger. 0 when both ranges are the same
   // near-field range; none when d_interference lies off the curve (beyond
-  // 10 000 km, or in the near field while d_curve does not) or where the
+  // its end, or in the near field while d_curve does not) or where the
   // curve has no value.
   std::optional<double> curve_vs_model_dB;
   CurveCrossing::Where where;              // how d_curve was found
   bool model_range_in_near_field = false;  // d_interference below start_m
   std::string_view refusal{};  // why the model has no value, if it has none
+  // Along a path, the first stretch within the range (up to d_curve, or to
+  // the end of the curve when the field stays above E_int) where the field
+  // rises again.
+  std::optional<FieldRise> rise;
 };
 
 // The range on the curve of a ground-level calculation whose range the
-// slope model has found (calculation_cycle.h), over the ground of `solver`,
-// built with start_m = kCrossover_kr lab_rad of the same frequency. When
+// slope model has found (calculation_cycle.h), over the ground or path of
+// `solver`, built with start_m = kCrossover_kr lab_rad of the same
+// frequency. When
 // the curve is already below E_int at start_m the range lies in the near
 // field, and d_curve is the slope model's near-field range (which is
 // d_interference whenever the slope model decided in the near field too).

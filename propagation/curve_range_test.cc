@@ -21,7 +21,7 @@ double start_of(double freq_Hz) {
 }
 
 double field_at(const CurveRangeSolver& solver, double d) {
-  return solver.curve().field(d).E_dBuV_m.value();
+  return solver.field(d).E_dBuV_m.value();
 }
 
 std::string label(const GroundwaveInputs& in, double level) {
@@ -47,7 +47,7 @@ TEST(CurveRangeSolver, FindsTheLevelOnTheCurve) {
       const GroundwaveInputs in{f, g.sigma, g.epsilon_r};
       const CurveRangeSolver solver(in, start_of(f));
       const double start = solver.start_m();
-      const double switch_m = solver.curve().switch_distance_m();
+      const double switch_m = solver.ground_curve()->switch_distance_m();
       for (int k = 0; k < 17; ++k) {
         const double d_level =
             start * std::pow(kCurveEnd_m / start, (k + 0.37) / 17.0);
@@ -214,6 +214,113 @@ TEST(CurveRange, BeyondTheEndOfTheCurveHasNoRange) {
   EXPECT_FALSE(range.d_curve);
   EXPECT_GT(calc.d_interference.value(), kCurveEnd_m);
   EXPECT_FALSE(range.curve_vs_model_dB);
+}
+
+// Medium dry ground 20 km, sea 50 km, medium dry ground on, at 3 MHz: the
+// field falls over the land, rises by some 10 dB over the first 10 km of
+// sea and falls again, then drops by 7 dB within 1 km of the second coast
+// (mixed_path_test.cc works a point of it out by hand). A level of 50
+// dBuV/m is crossed three times, near 14, 21 and 70 km.
+MixedPathCurve coast_and_back(double end_m) {
+  const PathSection sections[] = {
+      {1e-3, 15.0, 20e3}, {5.0, 70.0, 50e3}, {1e-3, 15.0, end_m}};
+  return MixedPathCurve(3e6, kDefaultRefractivity, sections);
+}
+
+TEST(CurveRangeSolver, AlongAPathTakesTheOutermostCrossing) {
+  const CurveRangeSolver solver(coast_and_back(kOpenEnded_m), 100.0);
+  EXPECT_EQ(solver.end_m(), kCurveEnd_m);
+  EXPECT_EQ(solver.ground_curve(), nullptr);
+  ASSERT_NE(solver.path_curve(), nullptr);
+
+  const CurveCrossing c = solver.crossing(50.0);
+  ASSERT_EQ(c.where, Where::on_curve);
+  EXPECT_GT(c.distance_m, 70e3);
+  EXPECT_LT(c.distance_m, 71e3);
+  EXPECT_NEAR(field_at(solver, c.distance_m), 50.0, kCurveRangeTolerance_dB);
+  for (double beyond : {1.001, 1.02, 1.5, 4.0, 100.0})
+    EXPECT_LT(field_at(solver, c.distance_m * beyond), 50.0) << beyond;
+
+  // The rise starts at the coast and peaks some 10 km out to sea.
+  const std::optional<FieldRise> rise = solver.first_rise(c.distance_m);
+  ASSERT_TRUE(rise);
+  EXPECT_EQ(rise->from_m, 20e3);
+  EXPECT_GT(rise->to_m, 25e3);
+  EXPECT_LT(rise->to_m, 40e3);
+  EXPECT_NEAR(rise->gain_dB,
+              field_at(solver, rise->to_m) - field_at(solver, 20e3), 1e-12);
+  EXPECT_GT(rise->gain_dB, 10.0);
+  // Nothing rises before the coast.
+  EXPECT_FALSE(solver.first_rise(20e3));
+
+  // A level a hair below the peak is reached just beyond it, although the
+  // field stays below it everywhere else from 11 km on: the peak is on the
+  // table however the grid falls.
+  const double peak = field_at(solver, rise->to_m);
+  for (double d : {0.9, 0.99, 1.01, 1.1})
+    EXPECT_LT(field_at(solver, rise->to_m * d), peak) << d;
+  const CurveCrossing near_peak = solver.crossing(peak - 0.05);
+  ASSERT_EQ(near_peak.where, Where::on_curve);
+  EXPECT_GT(near_peak.distance_m, rise->to_m);
+  EXPECT_LT(near_peak.distance_m, 1.2 * rise->to_m);
+
+  // Above the peak, the crossing lies over the first land.
+  const CurveCrossing on_land = solver.crossing(peak + 0.5);
+  ASSERT_EQ(on_land.where, Where::on_curve);
+  EXPECT_LT(on_land.distance_m, 20e3);
+  EXPECT_FALSE(solver.first_rise(on_land.distance_m));
+}
+
+// A path that ends: the search stops there, and a field still above the
+// level at the end has no range on the path; one that ends before the
+// search starts leaves nothing to search.
+TEST(CurveRangeSolver, AlongAPathThatEnds) {
+  const CurveRangeSolver solver(coast_and_back(10e3), 100.0);
+  EXPECT_EQ(solver.end_m(), 80e3);
+  const double at_end = field_at(solver, 80e3);
+  EXPECT_EQ(solver.crossing(at_end - 0.1).where, Where::above_at_end);
+  const CurveCrossing c = solver.crossing(at_end + 0.1);
+  ASSERT_EQ(c.where, Where::on_curve);
+  EXPECT_LT(c.distance_m, 80e3);
+  EXPECT_NEAR(field_at(solver, c.distance_m), at_end + 0.1,
+              kCurveRangeTolerance_dB);
+
+  const PathSection short_path[] = {{5.0, 70.0, 50.0}};
+  const CurveRangeSolver too_short(
+      MixedPathCurve(3e6, kDefaultRefractivity, short_path), 100.0);
+  const CurveCrossing none = too_short.crossing(0.0);
+  EXPECT_EQ(none.where, Where::no_value);
+  EXPECT_EQ(none.refusal, "the path ends before the far field starts");
+}
+
+// Over one path the range reports the rise within it, and none where the
+// range ends before the coast.
+TEST(CurveRange, NotesTheRiseAlongAPath) {
+  for (double E_int : {30.0, 60.0}) {
+    const Scenario s{3e6, 60.0, 1e-3, 15.0, E_int};
+    Regime regime;
+    const Calculation calc = calculated(s, regime);
+    const CurveRangeSolver solver(coast_and_back(kOpenEnded_m),
+                                  curve_start_m(calc));
+    const CurveRange range = curve_range(calc, solver);
+    ASSERT_EQ(range.where, Where::on_curve) << label(s);
+    const double level = E_int - calc.P_erp_dB.value();
+    EXPECT_NEAR(field_at(solver, *range.d_curve), level,
+                kCurveRangeTolerance_dB)
+        << label(s);
+    if (*range.d_curve > 20e3) {
+      ASSERT_TRUE(range.rise) << label(s);
+      EXPECT_EQ(range.rise->from_m, 20e3);
+    } else {
+      EXPECT_FALSE(range.rise) << label(s);
+    }
+  }
+  // Over one ground the field never rises.
+  const Scenario s{3e6, 60.0, 1e-3, 15.0, 30.0};
+  Regime regime;
+  const Calculation calc = calculated(s, regime);
+  const CurveRangeSolver solver({3e6, 1e-3, 15.0}, curve_start_m(calc));
+  EXPECT_FALSE(curve_range(calc, solver).rise);
 }
 
 }  // namespace

@@ -21,12 +21,31 @@ double effective_earth_radius_m(double refractivity) {
   return kEarthRadius_m / (1.0 - 0.04665 * std::exp(0.005577 * refractivity));
 }
 
-GroundwaveField field_of(double distance_m, GroundwaveMethod method,
-                         Complex W) {
+GroundwaveAttenuation attenuation_of(GroundwaveMethod method, Complex W) {
+  return {20.0 * std::log10(std::abs(W)), method, {}};
+}
+
+GroundwaveField field_of(double distance_m, const GroundwaveAttenuation& a) {
+  if (!a.dB) return {std::nullopt, a.method, a.refusal};
   const double E = kGroundwaveReferenceField_dBuV -
-                   20.0 * std::log10(distance_m / 1000.0) +
-                   20.0 * std::log10(std::abs(W));
-  return {E, method, {}};
+                   20.0 * std::log10(distance_m / 1000.0) + *a.dB;
+  return {E, a.method, {}};
+}
+
+// W over the path at distance_m, its roots from `series`.
+GroundwaveAttenuation attenuation_on(const GroundwavePath& path,
+                                     const ResidueSeries& series,
+                                     double distance_m) {
+  const double x = path.x_per_m * distance_m;
+  // The strict inequality is ITU-R P.368's: the switch distance itself
+  // takes the residue series.
+  if (distance_m < path.switch_distance_m)
+    return attenuation_of(GroundwaveMethod::flat_earth,
+                          flat_earth_attenuation(path.q, x));
+  if (!series.failure().empty())
+    return {std::nullopt, GroundwaveMethod::residue_series, series.failure()};
+  return attenuation_of(GroundwaveMethod::residue_series,
+                        series.attenuation(x));
 }
 
 }  // namespace
@@ -57,22 +76,20 @@ GroundwaveField groundwave_field(const GroundwaveInputs& in,
                                  double distance_m) {
   const GroundwavePath path = groundwave_path(in);
   const double x = path.x_per_m * distance_m;
-  // The strict inequality is ITU-R P.368's: the switch distance itself
-  // takes the residue series.
   if (distance_m < path.switch_distance_m)
-    return field_of(distance_m, GroundwaveMethod::flat_earth,
-                    flat_earth_attenuation(path.q, x));
-  const ResidueSeries series(path.q, x);
-  if (!series.failure().empty())
-    return {std::nullopt, GroundwaveMethod::residue_series, series.failure()};
-  return field_of(distance_m, GroundwaveMethod::residue_series,
-                  series.attenuation(x));
+    return field_of(distance_m,
+                    attenuation_of(GroundwaveMethod::flat_earth,
+                                   flat_earth_attenuation(path.q, x)));
+  // The roots that this one distance needs, no more.
+  return field_of(distance_m,
+                  attenuation_on(path, ResidueSeries(path.q, x), distance_m));
 }
 
 double groundwave_E_1kW(const GroundwaveInputs& in) {
   const GroundwavePath path = groundwave_path(in);
-  return field_of(1000.0, GroundwaveMethod::flat_earth,
-                  flat_earth_attenuation(path.q, path.x_per_m * 1000.0))
+  return field_of(1000.0, attenuation_of(GroundwaveMethod::flat_earth,
+                                         flat_earth_attenuation(
+                                             path.q, path.x_per_m * 1000.0)))
       .E_dBuV_m.value();
 }
 
@@ -81,14 +98,11 @@ GroundwaveCurve::GroundwaveCurve(const GroundwaveInputs& in)
       series_(path_.q, path_.x_per_m * path_.switch_distance_m) {}
 
 GroundwaveField GroundwaveCurve::field(double distance_m) const {
-  const double x = path_.x_per_m * distance_m;
-  if (distance_m < path_.switch_distance_m)
-    return field_of(distance_m, GroundwaveMethod::flat_earth,
-                    flat_earth_attenuation(path_.q, x));
-  if (!series_.failure().empty())
-    return {std::nullopt, GroundwaveMethod::residue_series, series_.failure()};
-  return field_of(distance_m, GroundwaveMethod::residue_series,
-                  series_.attenuation(x));
+  return field_of(distance_m, attenuation(distance_m));
+}
+
+GroundwaveAttenuation GroundwaveCurve::attenuation(double distance_m) const {
+  return attenuation_on(path_, series_, distance_m);
 }
 
 }  // namespace looprange

@@ -56,6 +56,14 @@ struct GroundwaveField {
   std::string_view refusal;  // why E is missing (a static text), else empty
 };
 
+// The attenuation factor W as a level: 20 log10 |W| in dB, what the ground
+// takes from (or, rarely, adds to) the field E0 / d of perfect flat ground.
+struct GroundwaveAttenuation {
+  std::optional<double> dB;  // none where the model has no sound value
+  GroundwaveMethod method;
+  std::string_view refusal;  // why dB is missing (a static text), else empty
+};
+
 // The distance in m from which the residue series is used at freq_Hz (> 0):
 // 80 / f(MHz)^(1/3) km. Below it, flat earth with the curvature correction.
 double switch_distance_m(double freq_Hz);
@@ -90,6 +98,11 @@ class GroundwaveCurve {
 
   // The field at distance_m, the same as groundwave_field() gives.
   GroundwaveField field(double distance_m) const;
+
+  // 20 log10 |W| at distance_m >= 0 (0 dB at 0 m, where W = 1): the field
+  // at distance_m is kGroundwaveReferenceField_dBuV - 20 log10(d / 1 km)
+  // plus this, computed in that order.
+  GroundwaveAttenuation attenuation(double distance_m) const;
 
  private:
   GroundwavePath path_;

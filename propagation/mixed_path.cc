@@ -1,0 +1,124 @@
+#include "propagation/mixed_path.h"
+
+#include <array>
+
+namespace looprange {
+namespace {
+
+constexpr std::string_view kBeyondThePath = "beyond the end of the path";
+
+}  // namespace
+
+PathProblem path_problem(std::span<const PathSection> sections) {
+  if (sections.empty()) return PathProblem::empty;
+  if (sections.size() > kMostPathSections)
+    return PathProblem::too_many_sections;
+  for (const PathSection& s : sections)
+    if (!(s.length_m > 0.0)) return PathProblem::length_not_positive;
+  for (std::size_t k = 0; k + 1 < sections.size(); ++k)
+    if (sections[k].length_m == kOpenEnded_m)
+      return PathProblem::open_before_the_end;
+  return PathProblem::none;
+}
+
+MixedPathCurve::MixedPathCurve(double freq_Hz, double refractivity,
+                               std::span<const PathSection> sections)
+    : sections_(sections.begin(), sections.end()) {
+  double end = 0.0;
+  for (const PathSection& s : sections_) {
+    end += s.length_m;
+    ends_m_.push_back(end);
+    // Sections of one ground share its curve (and its roots).
+    std::size_t k = 0;
+    while (k < curve_of_.size() && !(sections_[k].sigma == s.sigma &&
+                                     sections_[k].epsilon_r == s.epsilon_r))
+      ++k;
+    if (k < curve_of_.size()) {
+      curve_of_.push_back(curve_of_[k]);
+    } else {
+      curve_of_.push_back(curves_.size());
+      curves_.emplace_back(
+          GroundwaveInputs{freq_Hz, s.sigma, s.epsilon_r, refractivity});
+    }
+  }
+}
+
+std::size_t MixedPathCurve::section_at(double distance_m) const {
+  std::size_t k = 0;
+  while (k + 1 < ends_m_.size() && distance_m > ends_m_[k]) ++k;
+  return k;
+}
+
+std::optional<double> MixedPathCurve::travel(
+    std::span<const std::size_t> curves, std::span<const double> ends_m,
+    std::string_view& refusal) const {
+  double sum = 0.0;
+  for (std::size_t k = 0; k < curves.size(); ++k) {
+    const GroundwaveCurve& curve = curves_[curves[k]];
+    const GroundwaveAttenuation far = curve.attenuation(ends_m[k]);
+    if (!far.dB) {
+      refusal = far.refusal;
+      return std::nullopt;
+    }
+    if (k == 0) {
+      sum = *far.dB;
+      continue;
+    }
+    const GroundwaveAttenuation near = curve.attenuation(ends_m[k - 1]);
+    if (!near.dB) {
+      refusal = near.refusal;
+      return std::nullopt;
+    }
+    sum += *far.dB - *near.dB;
+  }
+  return sum;
+}
+
+PathField MixedPathCurve::field(double distance_m) const {
+  PathField result;
+  if (!(distance_m <= end_m())) {
+    result.section = sections_.size() - 1;
+    result.refusal = kBeyondThePath;
+    return result;
+  }
+  const std::size_t m = section_at(distance_m);
+  result.section = m;
+
+  // The sections cut at the receiver: 0..m, the last one ending at it.
+  std::array<std::size_t, kMostPathSections> curves;
+  std::array<double, kMostPathSections> ends;
+  const std::size_t n = m + 1;
+  for (std::size_t k = 0; k < n; ++k) {
+    curves[k] = curve_of_[k];
+    ends[k] = k == m ? distance_m : ends_m_[k];
+  }
+  const std::optional<double> forward =
+      travel({curves.data(), n}, {ends.data(), n}, result.refusal);
+  if (!forward) return result;
+
+  // From the receiver back to the loop: the cut section first, then whole
+  // sections, their ends the sums of their lengths from the receiver.
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::size_t k = m - j;
+    curves[j] = curve_of_[k];
+    if (j == 0)
+      ends[j] = m == 0 ? distance_m : distance_m - ends_m_[m - 1];
+    else
+      ends[j] = ends[j - 1] + sections_[k].length_m;
+  }
+  const std::optional<double> reverse =
+      travel({curves.data(), n}, {ends.data(), n}, result.refusal);
+  if (!reverse) return result;
+
+  // The field of perfect ground at the receiver, then the ground's share,
+  // in the order GroundwaveCurve::field() adds them: over one section the
+  // same to the last bit.
+  const double spreading =
+      kGroundwaveReferenceField_dBuV - 20.0 * std::log10(distance_m / 1000.0);
+  result.E_dBuV_m = spreading + (*forward + *reverse) / 2.0;
+  result.E_forward_dBuV_m = spreading + *forward;
+  result.E_reverse_dBuV_m = spreading + *reverse;
+  return result;
+}
+
+}  // namespace looprange
