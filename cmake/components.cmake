@@ -2,7 +2,7 @@
 #
 #   looprange          the calculator: the C++ standard library only; always
 #   LOOPRANGE_STUDIES  looprange-batch, its models and charts, its manual
-#                      page: CLI11, PLplot (through pkg-config), libcerf,
+#                      page: PLplot (through pkg-config), libcerf,
 #                      Boost.Math, Dragonbox, help2man
 #   LOOPRANGE_TESTS    the test suite: GoogleTest; with the studies tool,
 #                      Arb (the reference of the ground-wave model's Airy
@@ -25,10 +25,6 @@ function(looprange_need found dependency needed_by option)
 endfunction()
 
 if(LOOPRANGE_STUDIES)
-  find_package(CLI11 CONFIG QUIET)
-  looprange_need(CLI11_FOUND "CLI11 (Debian libcli11-dev)"
-                 "the options of looprange-batch" LOOPRANGE_STUDIES)
-
   find_package(PkgConfig QUIET)
   looprange_need(PKG_CONFIG_FOUND "pkg-config (Debian pkg-config)"
                  "finding PLplot for looprange-batch's charts" LOOPRANGE_STUDIES)

@@ -11,7 +11,6 @@ packages=(
   libboost-math-dev         # TOMS 748 root finder: range on the ground-wave curve
   libflint-arb-dev          # Arb: reference Airy functions of the unit tests
   python3-mpmath            # writes propagation/testdata (residue series roots)
-  libcli11-dev              # looprange-batch options
   libdragonbox-dev          # shortest digits of the numbers looprange-batch writes
   libplplot-dev plplot-driver-cairo  # charts (SVG and PNG)
   libxml2-utils             # xmllint: chart tests check the SVG

@@ -14,14 +14,16 @@ constexpr std::string_view kStandardOutput = "-";
 
 }  // namespace
 
-ChartFileOptions::ChartFileOptions(std::optional<double> default_width_px)
-    : options_({
-          {&kChartFile, Need::required},
-          {&kChartFormat},
-          {&kChartTitle},
-          {&kChartWidth, Need::optional, default_width_px},
-          {&kChartHeight},
-      }) {}
+std::vector<InputUse> chart_file_options(
+    std::optional<double> default_width_px) {
+  return {
+      {&kChartFile, Need::required},
+      {&kChartFormat},
+      {&kChartTitle},
+      {&kChartWidth, Need::optional, default_width_px},
+      {&kChartHeight},
+  };
+}
 
 void ChartFileOptions::check_format() const {
   options_.whole_number(kChartWidth);

@@ -5,9 +5,9 @@
 #ifndef LOOPRANGE_STUDIES_CHARTS_CHART_FILE_OPTIONS_H_
 #define LOOPRANGE_STUDIES_CHARTS_CHART_FILE_OPTIONS_H_
 
-#include <CLI/CLI.hpp>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "chart/chart.h"
 #include "chart/world_map.h"
@@ -16,13 +16,16 @@
 
 namespace looprange::studies {
 
+// The options, with a chart's own default width where the usual one does
+// not suit it.
+std::vector<InputUse> chart_file_options(
+    std::optional<double> default_width_px = std::nullopt);
+
+// The chart file of a command that takes chart_file_options().
 class ChartFileOptions {
  public:
-  // A chart's own default width, where the usual one does not suit it.
-  explicit ChartFileOptions(
-      std::optional<double> default_width_px = std::nullopt);
-
-  void add_to(CLI::App& command) { options_.add_to(command); }
+  // `options` must outlive this.
+  explicit ChartFileOptions(const InputOptions& options) : options_(options) {}
 
   // Throws InputError when --output names no chart format, --format
   // disagrees with its extension, --output - comes without --format, or a
@@ -46,7 +49,7 @@ class ChartFileOptions {
   void write_with(const Render& render, std::string_view what,
                   TextOutput& out) const;
 
-  InputOptions options_;
+  const InputOptions& options_;
 };
 
 }  // namespace looprange::studies

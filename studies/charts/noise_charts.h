@@ -30,6 +30,9 @@ Chart place_noise_chart(const AtmosphericNoiseAtPlace& atmospheric,
 WorldMap atmospheric_noise_map(const P372Coefficients& coefficients,
                                const NoisePlaceTime& place, double freq_Hz);
 
+// A map fills more of the page across than a chart against frequency.
+constexpr int kNoiseMapWidth_px = 1400;
+
 }  // namespace looprange::studies
 
 #endif  // LOOPRANGE_STUDIES_CHARTS_NOISE_CHARTS_H_

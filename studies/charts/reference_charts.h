@@ -18,6 +18,10 @@ constexpr double kReferenceChartHighest_Hz = 30e6;
 // E at 1 km for 1 kW radiated, in dBuV/m, one curve per standard ground.
 Chart groundwave_reference_chart();
 
+// The default width of the charts of every standard ground: wider than the
+// others, for a legend that names each ground with its constants.
+constexpr double kGroundsChartWidth_px = 1600;
+
 // Distances the ground-wave chart over distance spans, in m.
 constexpr double kDistanceChartNearest_m = 1e3;
 constexpr double kDistanceChartFarthest_m = 1e7;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   using namespace looprange;
   const std::string folder = argc > 1 ? argv[1] : "docs";
   const std::string p372_folder = argc > 2 ? argv[2] : "";
-  constexpr int kWidth_px = 1500, kHeight_px = 800, kMapWidth_px = 1400;
+  constexpr int kWidth_px = 1500, kHeight_px = 800;
   try {
     for (const char* extension : {".png", ".svg"}) {
       render_chart(studies::groundwave_reference_chart(),
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     const Chart chart = studies::place_noise_chart(
         source.at(place), place, *find_noise_environment("rural"), true);
     // The map as PNG only: as SVG its filled contours take 5 MB.
-    render_world_map(map, folder + "/noise-map.png", kMapWidth_px, kHeight_px);
+    render_world_map(map, folder + "/noise-map.png", studies::kNoiseMapWidth_px,
+                     kHeight_px);
     for (const char* extension : {".png", ".svg"})
       render_chart(chart, folder + "/noise-place" + extension, kWidth_px,
                    kHeight_px);

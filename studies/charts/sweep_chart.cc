@@ -71,11 +71,12 @@ std::string with_unit(const std::optional<double>& value,
 std::string limit_part(const SweepPlan& plan) {
   const ScenarioInputs& in = plan.fixed;
   std::string part = "limit";
-  if (in.field_limit) part += " " + with_unit(in.field_limit, kFieldLimit);
+  if (in.field_limit)
+    part.append(" ").append(with_unit(in.field_limit, kFieldLimit));
   if (!is_swept(plan, &ScenarioInputs::distance)) {
     const std::optional<double> d =
         in.distance.value_or(kDefaultMeasuringDistance);
-    part += " at " + with_unit(d, kMeasuringDistance);
+    part.append(" at ").append(with_unit(d, kMeasuringDistance));
   }
   return part == "limit" ? "" : part;
 }

@@ -96,107 +96,95 @@ StudyInputs study_inputs(const ScenarioColumns& columns) {
   return study;
 }
 
-struct BatchCommand {
-  static constexpr bool kWritesRows = true;
-  InputOptions options{
-      {{&kScenarioFile, Need::required}, {&kP372Data}, {&kQuiet}}};
-  OutputChoice output;
+int run_rows(const InputOptions& options, const ScenarioSource& source,
+             TextOutput& out) {
+  CsvReader reader(source.fd());
+  // Rows computed reach the output before the program waits for more
+  // input, as a pipeline expects.
+  reader.set_before_read([&out] { out.flush(); });
+  reader.detect_separator();
+  CsvRecord record;
+  if (!reader.next_or_stop_at_limit(record))
+    throw InputError{source.name() + ": no header line"};
+  const Checked<ScenarioColumns> columns = read_columns(record);
+  if (!columns)
+    throw InputError{source.name() + " line " + std::to_string(record.line) +
+                     ": " + columns.reason()};
 
-  int run(TextOutput& out) const {
-    const ScenarioSource source(std::string(options.text(kScenarioFile)));
-    try {
-      return run_rows(source, out);
-    } catch (const CsvReadError& e) {
-      throw source.unreadable(e.error);
-    }
-  }
-
-  int run_rows(const ScenarioSource& source, TextOutput& out) const {
-    CsvReader reader(source.fd());
-    // Rows computed reach the output before the program waits for more
-    // input, as a pipeline expects.
-    reader.set_before_read([&out] { out.flush(); });
-    reader.detect_separator();
-    CsvRecord record;
-    if (!reader.next_or_stop_at_limit(record))
-      throw InputError{source.name() + ": no header line"};
-    const Checked<ScenarioColumns> columns = read_columns(record);
-    if (!columns)
-      throw InputError{source.name() + " line " + std::to_string(record.line) +
-                       ": " + columns.reason()};
-
-    RowOutput rows(out, output, columns->carried, study_inputs(*columns));
-    CurveCache curves;
-    std::vector<std::string_view> carried;
-    // Each month's coefficient file is read at its first row; a row whose
-    // file cannot be used is refused like any other.
-    PlaceNoiseSource places(options.text(kP372Data));
-    // The rows to come are not known: the line counts those done. Rows
-    // typed at a terminal show their own progress.
-    ProgressLine progress(0, progress_wanted(options.given(kQuiet), true) &&
-                                 ::isatty(source.fd()) == 0);
-    int status = kExitSuccess;
-    while (reader.next(record)) {
-      progress.row_done();
-      ScenarioInputs inputs;
-      std::string error = read_scenario(record, *columns, inputs, carried);
-      if (error.empty()) {
-        try {
-          rows.add_result(record.line, run_scenario(inputs, curves, &places),
-                          carried, &inputs);
-          continue;
-        } catch (const ArithmeticFault& f) {
-          error = fault_message(f.fault);
-        } catch (const InputError& e) {
-          error = e.message;
-        }
+  RowOutput rows(out, read_output_choice(options), columns->carried,
+                 study_inputs(*columns));
+  CurveCache curves;
+  std::vector<std::string_view> carried;
+  // Each month's coefficient file is read at its first row; a row whose
+  // file cannot be used is refused like any other.
+  PlaceNoiseSource places(options.text(kP372Data));
+  // The rows to come are not known: the line counts those done. Rows
+  // typed at a terminal show their own progress.
+  ProgressLine progress(0, progress_wanted(options.given(kQuiet), true) &&
+                               ::isatty(source.fd()) == 0);
+  int status = kExitSuccess;
+  while (reader.next(record)) {
+    progress.row_done();
+    ScenarioInputs inputs;
+    std::string error = read_scenario(record, *columns, inputs, carried);
+    if (error.empty()) {
+      try {
+        rows.add_result(record.line, run_scenario(inputs, curves, &places),
+                        carried, &inputs);
+        continue;
+      } catch (const ArithmeticFault& f) {
+        error = fault_message(f.fault);
+      } catch (const InputError& e) {
+        error = e.message;
       }
-      rows.add_error(record.line, error, carried);
-      progress.clear();
-      report_error(source.name() + " row " + std::to_string(record.line) +
-                   ": " + error);
-      status = kExitBadInput;
     }
-    progress.finish();
-    rows.finish();
-    return status;
+    rows.add_error(record.line, error, carried);
+    progress.clear();
+    report_error(source.name() + " row " + std::to_string(record.line) + ": " +
+                 error);
+    status = kExitBadInput;
   }
-
-  void add_options(CLI::App& app) { options.add_to(app); }
-  std::string footer() const {
-    return wrap(
-               "The first line names the columns, in any order, separated by "
-               "commas, semicolons or tabs (the first line decides which): the "
-               "range options without the leading dashes. Leave out the "
-               "columns you do not use:") +
-           "  " + wrap(field_names(), "  ") +
-           wrap(
-               "An empty field takes the default: " + defaults_text() +
-               "; the others are required as in range. Flags read yes/no, y/n, "
-               "true/false or 1/0. Blanks around names and values do not "
-               "count. The noise at a place (the columns latitude, longitude, "
-               "month and local-hour) reads the ITU-R P.372 coefficient files "
-               "from --p372-data DIR or $LOOPRANGE_P372_DATA.") +
-           wrap(
-               "Any other column (an id, a comment) is carried through to the "
-               "output as it is, after 'row' and before the results, so that "
-               "each result keeps its label; a name that is a slip for an "
-               "input's is refused.") +
-           wrap(
-               "Each result row starts with 'row', the line of FILE its scenario "
-               "is on. A refused scenario gets an error row (the message in "
-               "'error', naming every refused field) and a line on the error "
-               "output; the other rows still run, and the exit status is then "
-               "2. Rows are read, computed and written one at a time, a row "
-               "being at most 1 MiB.");
-  }
-};
+  progress.finish();
+  rows.finish();
+  return status;
+}
 
 }  // namespace
 
-Command add_batch_command(CLI::App& program) {
-  return add_command<BatchCommand>(program, "batch",
-                                   "One scenario per row of a CSV file");
+int run_batch_command(const InputOptions& options, TextOutput& out) {
+  const ScenarioSource source(std::string(options.text(kScenarioFile)));
+  try {
+    return run_rows(options, source, out);
+  } catch (const CsvReadError& e) {
+    throw source.unreadable(e.error);
+  }
+}
+
+std::string batch_footer() {
+  return wrap(
+             "The first line names the columns, in any order, separated by "
+             "commas, semicolons or tabs (the first line decides which): the "
+             "range options without the leading dashes. Leave out the "
+             "columns you do not use:") +
+         "  " + wrap(field_names(), "  ") +
+         wrap("An empty field takes the default: " + defaults_text() +
+              "; the others are required as in range. Flags read yes/no, y/n, "
+              "true/false or 1/0. Blanks around names and values do not "
+              "count. The noise at a place (the columns latitude, longitude, "
+              "month and local-hour) reads the ITU-R P.372 coefficient files "
+              "from --p372-data DIR or $LOOPRANGE_P372_DATA.") +
+         wrap(
+             "Any other column (an id, a comment) is carried through to the "
+             "output as it is, after 'row' and before the results, so that "
+             "each result keeps its label; a name that is a slip for an "
+             "input's is refused.") +
+         wrap(
+             "Each result row starts with 'row', the line of FILE its scenario "
+             "is on. A refused scenario gets an error row (the message in "
+             "'error', naming every refused field) and a line on the error "
+             "output; the other rows still run, and the exit status is then "
+             "2. Rows are read, computed and written one at a time, a row "
+             "being at most 1 MiB.");
 }
 
 }  // namespace looprange::studies

@@ -5,18 +5,26 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <optional>
-#include <sstream>
 #include <vector>
 
 #include "model/real.h"
+#include "studies/charts/chart_file_options.h"
+#include "studies/charts/noise_charts.h"
+#include "studies/charts/reference_charts.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
+#include "studies/options/command_help.h"
 #include "studies/options/command_line.h"
+#include "studies/options/input_table.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/study/sweep_study.h"
 #include "textio/error_output.h"
 
 namespace looprange::studies {
 namespace {
+
+constexpr std::string_view kProgram = "looprange-batch";
+constexpr std::string_view kVersion = "looprange-batch " LOOPRANGE_VERSION;
 
 std::string description() {
   return wrap(
@@ -34,20 +42,192 @@ std::string description() {
              "out.");
 }
 
-// The subcommand that ran, "chart sweep" under `chart`, for messages.
-std::string command_path(const Command& command) {
-  std::string path = command.app->get_name();
-  for (const CLI::App* app = command.app; !app->get_subcommands().empty();) {
-    app = app->get_subcommands().front();
-    path += " " + app->get_name();
-  }
-  return path;
+constexpr InputUse kP372Option[]{{&kP372Data}};
+constexpr InputUse kQuietOption[]{{&kQuiet}};
+
+// The subcommands of `chart`, in the order of its help.
+std::span<const Subcommand> chart_commands() {
+  static const std::vector<Subcommand> commands{
+      {
+          .name = "groundwave",
+          .summary = "Ground-wave field at 1 km over each ground",
+          .options = chart_file_options(kGroundsChartWidth_px),
+          .footer = groundwave_chart_footer,
+          .run = run_groundwave_chart_command,
+      },
+      {
+          .name = "groundwave-distance",
+          .summary = "Ground-wave field against distance over each ground",
+          .options = options_of({
+              std::initializer_list<InputUse>{{&kFrequency, Need::required},
+                                              {&kRefractivity}},
+              chart_file_options(kGroundsChartWidth_px),
+          }),
+          .footer = groundwave_distance_chart_footer,
+          .run = run_groundwave_distance_chart_command,
+      },
+      {
+          .name = "noise",
+          .summary = "Noise against frequency: each environment, or a place",
+          .options = options_of({
+              chart_file_options(),
+              std::initializer_list<InputUse>{{&kLatitude},
+                                              {&kLongitude},
+                                              {&kMonth},
+                                              {&kLocalHour},
+                                              {&kEnvironment},
+                                              {&kNoGalactic},
+                                              {&kP372Data}},
+          }),
+          .footer = noise_chart_footer,
+          .run = run_noise_chart_command,
+      },
+      {
+          .name = "noise-map",
+          .summary = "World map of atmospheric noise for a season and hour",
+          .options = options_of({
+              chart_file_options(kNoiseMapWidth_px),
+              std::initializer_list<InputUse>{
+                  {&kMonth, Need::required},
+                  {&kLocalHour, Need::required},
+                  {&kFrequency, Need::optional, 1e6},
+                  {&kP372Data}},
+          }),
+          .footer = noise_map_footer,
+          .run = run_noise_map_command,
+      },
+      {
+          .name = "sweep",
+          .summary = "One result of a sweep against its input",
+          .options = options_of({
+              chart_file_options(),
+              std::initializer_list<InputUse>{
+                  {&kOutputValue}, {&kCompareCurve}, {&kQuiet}},
+              sweep_options(),
+          }),
+          .required_note = "required unless swept",
+          .footer = sweep_chart_footer,
+          .run = run_sweep_chart_command,
+      },
+  };
+  return commands;
 }
 
-// Runs a parsed subcommand; every failure becomes a message and a status.
-int run_command(const Command& command, TextOutput& out) {
+// The subcommands of the program, in the order of its help.
+std::span<const Subcommand> program_commands() {
+  static const std::vector<Subcommand> commands{
+      {
+          .name = "range",
+          .summary = "One scenario: its range and every derived value",
+          .options = options_of({scenario_uses(), kP372Option, kOutputOptions}),
+          .footer = scenario_help,
+          .run = run_range_command,
+      },
+      {
+          .name = "batch",
+          .summary = "One scenario per row of a CSV file",
+          .options = options_of({
+              std::initializer_list<InputUse>{
+                  {&kScenarioFile, Need::required}, {&kP372Data}, {&kQuiet}},
+              kRowOutputOptions,
+          }),
+          .footer = batch_footer,
+          .run = run_batch_command,
+      },
+      {
+          .name = "sweep",
+          .summary = "One or two inputs over a range, the rest fixed",
+          .options =
+              options_of({sweep_options(), kQuietOption, kRowOutputOptions}),
+          .required_note = "required unless swept",
+          .footer = sweep_footer,
+          .run = run_sweep_command,
+      },
+      {
+          .name = "groundwave",
+          .summary = "The ground-wave field of 1 kW over a smooth earth",
+          .options = options_of({
+              std::initializer_list<InputUse>{
+                  {&kFrequency, Need::required},
+                  {&kGround},
+                  {&kSigma},
+                  {&kEpsilon},
+                  {&kGroundwaveDistance},
+                  {&kGroundwaveDistances},
+                  {&kRefractivity},
+                  {&kQuiet},
+              },
+              kOutputOptions,
+          }),
+          .footer = groundwave_footer,
+          .run = run_groundwave_command,
+      },
+      {
+          .name = "noise",
+          .summary = "Noise field of an environment, or at a place",
+          .options = options_of({
+              std::initializer_list<InputUse>{
+                  {&kFrequency, Need::required},
+                  {&kEnvironment, Need::required},
+                  {&kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
+                  {&kLatitude},
+                  {&kLongitude},
+                  {&kMonth},
+                  {&kLocalHour},
+                  {&kNoGalactic},
+                  {&kP372Data},
+              },
+              kOutputOptions,
+          }),
+          .footer = noise_footer,
+          .run = run_noise_command,
+      },
+      {
+          .name = "chart",
+          .summary = "Charts of the models and of sweeps, as SVG or PNG",
+          .footer = chart_footer,
+          .subcommands = chart_commands(),
+      },
+  };
+  return commands;
+}
+
+const Subcommand& program() {
+  static const std::string about = description();
+  static const Subcommand program{
+      .name = kProgram,
+      .summary = about,
+      .subcommands = program_commands(),
+  };
+  return program;
+}
+
+// Reads the command line and runs what it asks for. Every failure becomes
+// a message on the error output and an exit status here: a refused command
+// line or input (2, a command line with a hint to the help), an output that
+// cannot be written (1), the memory running out (3).
+int run_command(std::span<const std::string> args, TextOutput& out) {
+  std::string running = std::string(kProgram);
   try {
-    const int status = command.run(out);
+    Checked<CommandLine> line = read_command_line(program(), args);
+    if (!line)
+      throw InputError{line.reason() +
+                       "\nRun 'looprange-batch --help' or "
+                       "'looprange-batch COMMAND --help' for "
+                       "the options."};
+    int status = kExitSuccess;
+    switch (line->asks) {
+      case CommandLine::Asks::help:
+        out.write(help_text(line->path));
+        break;
+      case CommandLine::Asks::version:
+        out.write(std::string(kVersion) + "\n");
+        break;
+      case CommandLine::Asks::run:
+        running = command_name(line->path);
+        status = line->path.back()->run(line->options, out);
+        break;
+    }
     out.flush();
     return status;
   } catch (const InputError& e) {
@@ -63,7 +243,7 @@ int run_command(const Command& command, TextOutput& out) {
     return kExitOutputFailure;
   } catch (const std::bad_alloc&) {
     // What was written before stands; the rest is not computed.
-    report_error("out of memory while running " + command_path(command) +
+    report_error("out of memory while running " + running +
                  "; results written before this stand");
     return kExitOutOfMemory;
   }
@@ -75,50 +255,10 @@ int run_command(const Command& command, TextOutput& out) {
   return kExitBadInput;
 }
 
-// Writes the --help text CLI11 made; a text that cannot be written is a
-// failed output like any other.
-int write_help(const CLI::App& program, const CLI::ParseError& request) {
-  std::ostringstream text;
-  program.exit(request, text);
-  TextOutput out(STDOUT_FILENO, TextOutput::OnError::raise);
-  try {
-    out.write(text.str());
-    out.flush();
-  } catch (const OutputError& e) {
-    report_error(std::string("cannot write the output: ") +
-                 std::strerror(e.error));
-    return kExitOutputFailure;
-  }
-  return kExitSuccess;
-}
-
 }  // namespace
 
 int run_cli(int argc, char** argv) {
-  CLI::App program(description(), "looprange-batch");
-  program.require_subcommand(1);
-  program.set_version_flag("--version", "looprange-batch " LOOPRANGE_VERSION,
-                           "Print the version and exit");
-  // One line per command: a new subcommand is one more file and line here.
-  const std::vector<Command> commands{
-      add_range_command(program), add_batch_command(program),
-      add_sweep_command(program), add_groundwave_command(program),
-      add_noise_command(program), add_chart_command(program),
-  };
-  try {
-    program.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-      return write_help(program, e);
-    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
-    const std::optional<std::string> problem =
-        command_line_problem(program, args);
-    report_error(problem.value_or(e.what()) +
-                 "\nRun 'looprange-batch --help' or 'looprange-batch COMMAND "
-                 "--help' for the options.");
-    return kExitBadInput;
-  }
-
+  const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   TextOutput out(STDOUT_FILENO, TextOutput::OnError::raise);
   // Rows already written come before a message about the next one.
   int flush_error = 0;
@@ -129,9 +269,7 @@ int run_cli(int argc, char** argv) {
       flush_error = e.error;
     }
   });
-  int status = kExitSuccess;
-  for (const Command& command : commands)
-    if (command.app->parsed()) status = run_command(command, out);
+  int status = run_command(args, out);
   set_before_error_output(nullptr);
   if (flush_error != 0 && status != kExitOutputFailure) {
     report_error(std::string("cannot write the output: ") +

@@ -1,71 +1,69 @@
-// What the subcommands of looprange-batch share: how one is registered and
-// run, and its --format option. Exit statuses and errors: errors.h.
-//
-// A subcommand is one file: a Runner that adds its options and runs it, and
-// a function that adds it to the program with add_command() and returns
-// the Command. cli.cc lists those functions.
+// What the subcommands of looprange-batch share, and each one's run
+// function and help footer. The table of subcommands (cli.cc) lists every
+// subcommand with its name, summary, the options it takes and these
+// functions; a subcommand is one file here and one entry there. Exit
+// statuses and errors: errors.h.
 #ifndef LOOPRANGE_STUDIES_COMMANDS_COMMAND_H_
 #define LOOPRANGE_STUDIES_COMMANDS_COMMAND_H_
 
-#include <CLI/CLI.hpp>
-#include <functional>
-#include <memory>
+#include <initializer_list>
+#include <span>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "studies/messages/checked.h"
 #include "studies/messages/errors.h"
+#include "studies/options/command_line.h"
+#include "studies/options/input_table.h"
 #include "studies/report/result_output.h"
 #include "textio/text_output.h"
 
 namespace looprange::studies {
 
-struct Command {
-  CLI::App* app;  // the parsed subcommand, owned by the program's CLI::App
-  // Runs it after parsing and returns the exit status; writes its results
-  // to `out` and reports refused rows on the error output itself.
-  std::function<int(TextOutput& out)> run;
-};
+// The output options of a command that writes one result or a table of
+// values: --format text|csv|json, --columns and --units.
+inline constexpr InputUse kOutputOptions[]{
+    {&kOutputFormat}, {&kColumnList}, {&kUnitsLine}};
+// Those of a command that writes the rows of a study, with --all.
+inline constexpr InputUse kRowOutputOptions[]{
+    {&kOutputFormat}, {&kColumnList}, {&kUnitsLine}, {&kAllColumns}};
 
-// Adds --format text|csv|json (default text), which sets `output.format`
-// (the parser refuses another name), --columns and --units; and --all to a
-// command that writes `rows` of results (a text table of a study).
-void add_output_options(CLI::App& command, OutputChoice& output,
-                        bool rows = false);
+// The output options given; --all only where the command takes it.
+OutputChoice read_output_choice(const InputOptions& options);
 
-// Adds the subcommand `name` to `parent`, run by a Runner made from
-// `args`: runner.add_options(app) adds its options, then the output options
-// when it has an OutputChoice `output` (with --all when its
-// Runner::kWritesRows is true); runner.footer() ends its help, and
-// runner.run(out) runs it.
-template <typename Runner, typename... Args>
-Command add_command(CLI::App& parent, const std::string& name,
-                    const std::string& summary, Args&&... args) {
-  auto runner = std::make_shared<Runner>(std::forward<Args>(args)...);
-  CLI::App* app = parent.add_subcommand(name, summary);
-  runner->add_options(*app);
-  if constexpr (requires { runner->output = OutputChoice{}; }) {
-    constexpr bool rows = requires { requires Runner::kWritesRows; };
-    add_output_options(*app, runner->output, rows);
-  }
-  app->footer(runner->footer());
-  return {app, [runner](TextOutput& out) { return runner->run(out); }};
-}
+// The options of a command: the groups one after the other, in the order
+// of its help.
+std::vector<InputUse> options_of(
+    std::initializer_list<std::span<const InputUse>> groups);
 
-Command add_range_command(CLI::App& program);
-Command add_batch_command(CLI::App& program);
-Command add_sweep_command(CLI::App& program);
-Command add_groundwave_command(CLI::App& program);
-Command add_noise_command(CLI::App& program);
-Command add_chart_command(CLI::App& program);
+// Each subcommand runs on the options it was given and returns the exit
+// status; it writes its results to `out` and reports refused rows on the
+// error output itself. The footer ends its help.
+int run_range_command(const InputOptions& options, TextOutput& out);
+int run_batch_command(const InputOptions& options, TextOutput& out);
+std::string batch_footer();
+int run_sweep_command(const InputOptions& options, TextOutput& out);
+std::string sweep_footer();
+int run_groundwave_command(const InputOptions& options, TextOutput& out);
+std::string groundwave_footer();
+int run_noise_command(const InputOptions& options, TextOutput& out);
+std::string noise_footer();
 
-// Under `chart`, which lists them: the ground-wave field against distance,
-// the noise against frequency, the world map of atmospheric noise and the
-// chart of a sweep.
-Command add_groundwave_distance_chart_command(CLI::App& chart);
-Command add_noise_chart_command(CLI::App& chart);
-Command add_noise_map_command(CLI::App& chart);
-Command add_sweep_chart_command(CLI::App& chart);
+// Under `chart`: the ground-wave field against frequency and against
+// distance, the noise against frequency, the world map of atmospheric
+// noise, and the chart of a sweep.
+std::string chart_footer();
+int run_groundwave_chart_command(const InputOptions& options, TextOutput& out);
+std::string groundwave_chart_footer();
+int run_groundwave_distance_chart_command(const InputOptions& options,
+                                          TextOutput& out);
+std::string groundwave_distance_chart_footer();
+int run_noise_chart_command(const InputOptions& options, TextOutput& out);
+std::string noise_chart_footer();
+int run_noise_map_command(const InputOptions& options, TextOutput& out);
+std::string noise_map_footer();
+int run_sweep_chart_command(const InputOptions& options, TextOutput& out);
+std::string sweep_chart_footer();
 
 }  // namespace looprange::studies
 

@@ -8,7 +8,6 @@
 #include "propagation/groundwave.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
-#include "studies/options/input_options.h"
 #include "studies/options/input_table.h"
 #include "studies/options/sweep_axis.h"
 #include "studies/report/item_rows.h"
@@ -28,137 +27,117 @@ constexpr TextColumn kDistanceTable[]{
     {"method", "", 14, true},
 };
 
-struct GroundwaveCommand {
-  InputOptions options{{
-      {&kFrequency, Need::required},
-      {&kGround},
-      {&kSigma},
-      {&kEpsilon},
-      {&kGroundwaveDistance},
-      {&kGroundwaveDistances},
-      {&kRefractivity},
-      {&kQuiet},
-  }};
-  OutputChoice output;
+// The ground: a standard one, or given by its constants.
+Ground read_ground(const InputOptions& options) {
+  if (options.given(kGround)) return *find_ground(options.name(kGround));
+  return {"", "", options.number(kSigma), options.number(kEpsilon)};
+}
 
-  // The ground: a standard one, or given by its constants.
-  Ground read_ground() const {
-    if (options.given(kGround)) return *find_ground(options.name(kGround));
-    return {"", "", options.number(kSigma), options.number(kEpsilon)};
-  }
-
-  // The distances of --distances, or none when it is not given.
-  std::optional<SweepPoints> read_distances() const {
-    if (!options.given(kGroundwaveDistances)) return std::nullopt;
-    if (options.given(kGroundwaveDistance))
-      throw InputError{
-          refusal_message(kGroundwaveDistances, InputNaming::option,
-                          "give --distance or --distances, not both")};
-    return option_value(kGroundwaveDistances,
-                        parse_sweep_points(options.text(kGroundwaveDistances),
-                                           kGroundwaveDistanceLimits, ""));
-  }
-
-  int run(TextOutput& out) const {
-    const double freq = options.number(kFrequency);
-    options.check({&kGroundChoice, 1});
-    const Ground ground = read_ground();
-    const double refractivity = options.number(kRefractivity);
-    const std::optional<SweepPoints> distances = read_distances();
-    const double single_distance =
-        distances ? 0 : options.number(kGroundwaveDistance);
-
-    NoteList notes;
-    if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
-    std::vector<std::string> lines = groundwave_notes(freq);
-    for (std::string& line : note_lines(notes)) lines.push_back(line);
-
-    // One curve: the roots of the residue series are found once for every
-    // distance.
-    const GroundwaveCurve curve(
-        {freq, ground.sigma, ground.epsilon_r, refractivity});
-    const Value name = ground.name.empty() ? Value() : Value(ground.name);
-    std::string_view refusal;  // the model's reason, where it had no value
-    // Existing keys first, in their order; the later ones after them.
-    const auto items_at = [&](double d) {
-      const GroundwaveField field = curve.field(d);
-      if (!field.E_dBuV_m) refusal = field.refusal;
-      const Value E =
-          field.E_dBuV_m ? Value(*field.E_dBuV_m) : Value(NoNumber{"no value"});
-      return std::to_array<OutputItem>({
-          {"freq", "Frequency", "Hz", freq},
-          {"ground", "Ground", "", name},
-          {"sigma", "Conductivity", "S/m", ground.sigma},
-          {"epsilon", "Relative permittivity", "", ground.epsilon_r},
-          {"distance", "Distance", "m", d},
-          {"E", "Ground-wave field of 1 kW", "dBuV/m", E},
-          {"refractivity", "Surface refractivity N_s", "", refractivity},
-          {"switch_distance", "Residue series from", "m",
-           curve.switch_distance_m()},
-          {"method", "Method", "", method_name(field.method)},
-          {"notes", "Notes", "", notes.codes()},
-      });
-    };
-
-    if (!distances) {
-      write_single_result(out, output, items_at(single_distance), lines);
-    } else {
-      ItemRows rows(out, output, kDistanceTable, lines);
-      ProgressLine progress(distances->count,
-                            progress_wanted(options.given(kQuiet), true));
-      for (long i = 0; i < distances->count; ++i) {
-        rows.add_row(items_at(distances->at(i)));
-        progress.row_done();
-      }
-      progress.finish();
-      rows.finish();
-    }
-    if (refusal.empty()) return kExitSuccess;
-    std::string from;
-    append_readable(from, curve.switch_distance_m());
-    report_error("no ground-wave field over this ground from " + from +
-                 " m on: " + std::string(refusal));
-    return kExitBadInput;
-  }
-
-  void add_options(CLI::App& app) { options.add_to(app); }
-  std::string footer() const {
-    std::string footer = wrap(
-        "Convention: 1 kW radiated by a short vertical monopole at ground "
-        "level (gain 4.77 dBi: 299.854 mV/m at 1 km over perfect ground), "
-        "received at ground level, over a smooth homogeneous earth. Method: "
-        "flat earth with a curvature correction below 80/f(MHz)^(1/3) km, the "
-        "residue series beyond; no sky wave. Below 10 kHz, where the ITU-R "
-        "P.368 curves start, the model is extrapolated.");
-    footer += wrap(
-        "Distances are in metres with the prefixes k and M, up to 10M (or "
-        "10000k). --distances, in place of --distance, gives COUNT distances "
-        "from FROM to TO, both included, evenly spaced (lin, the default) or "
-        "evenly spaced in the logarithm (log), as the axes of sweep: "
-        "1k:10M:61:log. N_s sets the effective earth radius (8729.28 km at "
-        "315).");
-    footer += wrap(choice_help(kGroundChoice));
-    footer += "Grounds:\n";
-    for (const Ground& g : standard_grounds()) {
-      std::string line = "  ";
-      line.append(g.name).append(g.name.size() < 22 ? 22 - g.name.size() : 1,
-                                 ' ');
-      line.append(g.description).append(": ").append(shortest_text(g.sigma));
-      line.append(" S/m, epsilon ")
-          .append(shortest_text(g.epsilon_r))
-          .append("\n");
-      footer += line;
-    }
-    return footer;
-  }
-};
+// The distances of --distances, or none when it is not given.
+std::optional<SweepPoints> read_distances(const InputOptions& options) {
+  if (!options.given(kGroundwaveDistances)) return std::nullopt;
+  if (options.given(kGroundwaveDistance))
+    throw InputError{
+        refusal_message(kGroundwaveDistances, InputNaming::option,
+                        "give --distance or --distances, not both")};
+  return option_value(kGroundwaveDistances,
+                      parse_sweep_points(options.text(kGroundwaveDistances),
+                                         kGroundwaveDistanceLimits, ""));
+}
 
 }  // namespace
 
-Command add_groundwave_command(CLI::App& program) {
-  return add_command<GroundwaveCommand>(
-      program, "groundwave",
-      "The ground-wave field of 1 kW over a smooth earth");
+int run_groundwave_command(const InputOptions& options, TextOutput& out) {
+  const OutputChoice output = read_output_choice(options);
+  const double freq = options.number(kFrequency);
+  options.check({&kGroundChoice, 1});
+  const Ground ground = read_ground(options);
+  const double refractivity = options.number(kRefractivity);
+  const std::optional<SweepPoints> distances = read_distances(options);
+  const double single_distance =
+      distances ? 0 : options.number(kGroundwaveDistance);
+
+  NoteList notes;
+  if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
+  std::vector<std::string> lines = groundwave_notes(freq);
+  for (std::string& line : note_lines(notes)) lines.push_back(line);
+
+  // One curve: the roots of the residue series are found once for every
+  // distance.
+  const GroundwaveCurve curve(
+      {freq, ground.sigma, ground.epsilon_r, refractivity});
+  const Value name = ground.name.empty() ? Value() : Value(ground.name);
+  std::string_view refusal;  // the model's reason, where it had no value
+  // Existing keys first, in their order; the later ones after them.
+  const auto items_at = [&](double d) {
+    const GroundwaveField field = curve.field(d);
+    if (!field.E_dBuV_m) refusal = field.refusal;
+    const Value E =
+        field.E_dBuV_m ? Value(*field.E_dBuV_m) : Value(NoNumber{"no value"});
+    return std::to_array<OutputItem>({
+        {"freq", "Frequency", "Hz", freq},
+        {"ground", "Ground", "", name},
+        {"sigma", "Conductivity", "S/m", ground.sigma},
+        {"epsilon", "Relative permittivity", "", ground.epsilon_r},
+        {"distance", "Distance", "m", d},
+        {"E", "Ground-wave field of 1 kW", "dBuV/m", E},
+        {"refractivity", "Surface refractivity N_s", "", refractivity},
+        {"switch_distance", "Residue series from", "m",
+         curve.switch_distance_m()},
+        {"method", "Method", "", method_name(field.method)},
+        {"notes", "Notes", "", notes.codes()},
+    });
+  };
+
+  if (!distances) {
+    write_single_result(out, output, items_at(single_distance), lines);
+  } else {
+    ItemRows rows(out, output, kDistanceTable, lines);
+    ProgressLine progress(distances->count,
+                          progress_wanted(options.given(kQuiet), true));
+    for (long i = 0; i < distances->count; ++i) {
+      rows.add_row(items_at(distances->at(i)));
+      progress.row_done();
+    }
+    progress.finish();
+    rows.finish();
+  }
+  if (refusal.empty()) return kExitSuccess;
+  std::string from;
+  append_readable(from, curve.switch_distance_m());
+  report_error("no ground-wave field over this ground from " + from +
+               " m on: " + std::string(refusal));
+  return kExitBadInput;
+}
+
+std::string groundwave_footer() {
+  std::string footer = wrap(
+      "Convention: 1 kW radiated by a short vertical monopole at ground "
+      "level (gain 4.77 dBi: 299.854 mV/m at 1 km over perfect ground), "
+      "received at ground level, over a smooth homogeneous earth. Method: "
+      "flat earth with a curvature correction below 80/f(MHz)^(1/3) km, the "
+      "residue series beyond; no sky wave. Below 10 kHz, where the ITU-R "
+      "P.368 curves start, the model is extrapolated.");
+  footer += wrap(
+      "Distances are in metres with the prefixes k and M, up to 10M (or "
+      "10000k). --distances, in place of --distance, gives COUNT distances "
+      "from FROM to TO, both included, evenly spaced (lin, the default) or "
+      "evenly spaced in the logarithm (log), as the axes of sweep: "
+      "1k:10M:61:log. N_s sets the effective earth radius (8729.28 km at "
+      "315).");
+  footer += wrap(choice_help(kGroundChoice));
+  footer += "Grounds:\n";
+  for (const Ground& g : standard_grounds()) {
+    std::string line = "  ";
+    line.append(g.name).append(g.name.size() < 22 ? 22 - g.name.size() : 1,
+                               ' ');
+    line.append(g.description).append(": ").append(shortest_text(g.sigma));
+    line.append(" S/m, epsilon ")
+        .append(shortest_text(g.epsilon_r))
+        .append("\n");
+    footer += line;
+  }
+  return footer;
 }
 
 }  // namespace looprange::studies

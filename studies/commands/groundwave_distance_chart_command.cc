@@ -8,53 +8,29 @@
 #include "studies/charts/reference_charts.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
-#include "studies/options/input_options.h"
-#include "studies/options/input_table.h"
 
 namespace looprange::studies {
-namespace {
 
-// Wide enough for the legend, which names each ground with its constants.
-constexpr double kDistanceChartWidth_px = 1600;
+int run_groundwave_distance_chart_command(const InputOptions& options,
+                                          TextOutput& out) {
+  const ChartFileOptions file(options);
+  file.check_format();
+  const double freq = options.number(kFrequency);
+  const double refractivity = options.number(kRefractivity);
+  file.write(groundwave_distance_chart(freq, refractivity),
+             "E against distance, " +
+                 std::to_string(standard_grounds().size()) + " grounds",
+             out);
+  return kExitSuccess;
+}
 
-struct GroundwaveDistanceChartCommand {
-  ChartFileOptions file{kDistanceChartWidth_px};
-  InputOptions options{{
-      {&kFrequency, Need::required},
-      {&kRefractivity},
-  }};
-
-  void add_options(CLI::App& app) {
-    options.add_to(app);
-    file.add_to(app);
-  }
-  std::string footer() const {
-    return wrap(
-        "E for 1 kW radiated, in dBuV/m, against distance from 1 to 10 000 km "
-        "(logarithmic), one curve per standard ground, at --frequency: flat "
-        "earth with a curvature correction up to the switch distance, the "
-        "residue series beyond. The E axis runs from -40 to 120 dBuV/m unless "
-        "the values leave it.");
-  }
-
-  int run(TextOutput& out) const {
-    file.check_format();
-    const double freq = options.number(kFrequency);
-    const double refractivity = options.number(kRefractivity);
-    file.write(groundwave_distance_chart(freq, refractivity),
-               "E against distance, " +
-                   std::to_string(standard_grounds().size()) + " grounds",
-               out);
-    return kExitSuccess;
-  }
-};
-
-}  // namespace
-
-Command add_groundwave_distance_chart_command(CLI::App& chart) {
-  return add_command<GroundwaveDistanceChartCommand>(
-      chart, "groundwave-distance",
-      "Ground-wave field against distance over each ground");
+std::string groundwave_distance_chart_footer() {
+  return wrap(
+      "E for 1 kW radiated, in dBuV/m, against distance from 1 to 10 000 km "
+      "(logarithmic), one curve per standard ground, at --frequency: flat "
+      "earth with a curvature correction up to the switch distance, the "
+      "residue series beyond. The E axis runs from -40 to 120 dBuV/m unless "
+      "the values leave it.");
 }
 
 }  // namespace looprange::studies

@@ -10,8 +10,6 @@
 #include "studies/charts/reference_charts.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
-#include "studies/options/input_options.h"
-#include "studies/options/input_table.h"
 #include "studies/scenario/place_noise_source.h"
 
 namespace looprange::studies {
@@ -19,117 +17,70 @@ namespace {
 
 constexpr InputGroup kNoiseChartGroups[]{kPlaceChartGroup, kNoGalacticGroup};
 
-struct NoiseChartCommand {
-  ChartFileOptions file;
-  InputOptions options{{
-      {&kLatitude},
-      {&kLongitude},
-      {&kMonth},
-      {&kLocalHour},
-      {&kEnvironment},
-      {&kNoGalactic},
-      {&kP372Data},
-  }};
-
-  void add_options(CLI::App& app) {
-    file.add_to(app);
-    options.add_to(app);
-  }
-
-  std::string footer() const {
-    return wrap(
-        "Without a place: the median man-made and galactic noise field in "
-        "2.7 kHz, in dBuV/m, against frequency from 10 kHz to 30 MHz, one "
-        "curve per environment; dashed below 0.3 MHz, where the fits are "
-        "extrapolated. At a place and time: the noise figures there, "
-        "atmospheric noise with its deciles, each man-made environment, "
-        "galactic noise and the sum of atmospheric, galactic and the "
-        "--environment's noise. " +
-        group_help(kPlaceChartGroup) + " " + group_help(kNoGalacticGroup) +
-        " The atmospheric noise is read from the ITU-R P.372 coefficient "
-        "files in --p372-data DIR or $LOOPRANGE_P372_DATA.");
-  }
-
-  int run(TextOutput& out) const {
-    options.check({}, kNoiseChartGroups);
-    file.check_format();
-    if (!options.given(kLatitude)) {
-      file.write(noise_reference_chart(),
-                 "E_noise against frequency, " +
-                     std::to_string(noise_environments().size()) +
-                     " environments",
-                 out);
-      return kExitSuccess;
-    }
-    const NoiseEnvironment& env =
-        *find_noise_environment(options.name(kEnvironment));
-    option_value(kEnvironment, check_man_made(env));
-    const NoisePlaceTime place = place_time(
-        options.number(kLatitude), options.number(kLongitude),
-        options.whole_number(kMonth), options.whole_number(kLocalHour));
-    PlaceNoiseSource source(options.text(kP372Data));
-    file.write(place_noise_chart(source.at(place), place, env,
-                                 !options.given(kNoGalactic)),
-               "noise figures against frequency at " + place_time_text(place),
-               out);
-    return kExitSuccess;
-  }
-};
-
-// A map fills more of the page across than a chart against frequency.
-constexpr double kMapWidth_px = 1400;
-
-struct NoiseMapCommand {
-  ChartFileOptions file{kMapWidth_px};
-  InputOptions options{{
-      {&kMonth, Need::required},
-      {&kLocalHour, Need::required},
-      {&kFrequency, Need::optional, 1e6},
-      {&kP372Data},
-  }};
-
-  void add_options(CLI::App& app) {
-    file.add_to(app);
-    options.add_to(app);
-  }
-
-  std::string footer() const {
-    return wrap(
-        "The median atmospheric noise figure Fa (dB above kT0b) over the "
-        "globe at --frequency for the season of --month and the 4-hour block "
-        "of local time that holds --local-hour, as filled contours in 5 dB "
-        "bands with the coastlines, from the ITU-R P.372 coefficient files in "
-        "--p372-data DIR or $LOOPRANGE_P372_DATA.");
-  }
-
-  int run(TextOutput& out) const {
-    file.check_format();
-    const double freq = options.number(kFrequency);
-    const NoisePlaceTime when =
-        place_time(0.0, 0.0, options.whole_number(kMonth),
-                   options.whole_number(kLocalHour));
-    PlaceNoiseSource source(options.text(kP372Data));
-    file.write(atmospheric_noise_map(source.month(when.month), when, freq),
-               "atmospheric Fa over the globe at " +
-                   value_with_unit(freq, "Hz") + ", " +
-                   std::string(month_name(when.month)) + ", " +
-                   block_text(when.block),
-               out);
-    return kExitSuccess;
-  }
-};
-
 }  // namespace
 
-Command add_noise_chart_command(CLI::App& chart) {
-  return add_command<NoiseChartCommand>(
-      chart, "noise", "Noise against frequency: each environment, or a place");
+int run_noise_chart_command(const InputOptions& options, TextOutput& out) {
+  const ChartFileOptions file(options);
+  options.check({}, kNoiseChartGroups);
+  file.check_format();
+  if (!options.given(kLatitude)) {
+    file.write(noise_reference_chart(),
+               "E_noise against frequency, " +
+                   std::to_string(noise_environments().size()) +
+                   " environments",
+               out);
+    return kExitSuccess;
+  }
+  const NoiseEnvironment& env =
+      *find_noise_environment(options.name(kEnvironment));
+  option_value(kEnvironment, check_man_made(env));
+  const NoisePlaceTime place = place_time(
+      options.number(kLatitude), options.number(kLongitude),
+      options.whole_number(kMonth), options.whole_number(kLocalHour));
+  PlaceNoiseSource source(options.text(kP372Data));
+  file.write(place_noise_chart(source.at(place), place, env,
+                               !options.given(kNoGalactic)),
+             "noise figures against frequency at " + place_time_text(place),
+             out);
+  return kExitSuccess;
 }
 
-Command add_noise_map_command(CLI::App& chart) {
-  return add_command<NoiseMapCommand>(
-      chart, "noise-map",
-      "World map of atmospheric noise for a season and hour");
+std::string noise_chart_footer() {
+  return wrap(
+      "Without a place: the median man-made and galactic noise field in "
+      "2.7 kHz, in dBuV/m, against frequency from 10 kHz to 30 MHz, one "
+      "curve per environment; dashed below 0.3 MHz, where the fits are "
+      "extrapolated. At a place and time: the noise figures there, "
+      "atmospheric noise with its deciles, each man-made environment, "
+      "galactic noise and the sum of atmospheric, galactic and the "
+      "--environment's noise. " +
+      group_help(kPlaceChartGroup) + " " + group_help(kNoGalacticGroup) +
+      " The atmospheric noise is read from the ITU-R P.372 coefficient "
+      "files in --p372-data DIR or $LOOPRANGE_P372_DATA.");
+}
+
+int run_noise_map_command(const InputOptions& options, TextOutput& out) {
+  const ChartFileOptions file(options);
+  file.check_format();
+  const double freq = options.number(kFrequency);
+  const NoisePlaceTime when = place_time(0.0, 0.0, options.whole_number(kMonth),
+                                         options.whole_number(kLocalHour));
+  PlaceNoiseSource source(options.text(kP372Data));
+  file.write(atmospheric_noise_map(source.month(when.month), when, freq),
+             "atmospheric Fa over the globe at " + value_with_unit(freq, "Hz") +
+                 ", " + std::string(month_name(when.month)) + ", " +
+                 block_text(when.block),
+             out);
+  return kExitSuccess;
+}
+
+std::string noise_map_footer() {
+  return wrap(
+      "The median atmospheric noise figure Fa (dB above kT0b) over the "
+      "globe at --frequency for the season of --month and the 4-hour block "
+      "of local time that holds --local-hour, as filled contours in 5 dB "
+      "bands with the coastlines, from the ITU-R P.372 coefficient files in "
+      "--p372-data DIR or $LOOPRANGE_P372_DATA.");
 }
 
 }  // namespace looprange::studies

@@ -10,39 +10,20 @@
 #include "studies/scenario/scenario_notes.h"
 
 namespace looprange::studies {
-namespace {
 
-struct RangeCommand {
-  ScenarioOptions scenario;
-  InputOptions data{{{&kP372Data}}};
-  OutputChoice output;
+int run_range_command(const InputOptions& options, TextOutput& out) {
+  const OutputChoice output = read_output_choice(options);
+  const ScenarioInputs inputs = read_scenario_options(options);
+  check_scenario(inputs, InputNaming::option).or_throw();
+  CurveCache curves;
+  PlaceNoiseSource places(options.text(kP372Data));
+  const ScenarioResult result = run_scenario(inputs, curves, &places);
 
-  int run(TextOutput& out) const {
-    const ScenarioInputs inputs = scenario.read();
-    check_scenario(inputs, InputNaming::option).or_throw();
-    CurveCache curves;
-    PlaceNoiseSource places(data.text(kP372Data));
-    const ScenarioResult result = run_scenario(inputs, curves, &places);
-
-    std::vector<OutputItem> items;
-    for (const ResultColumn& c : result_columns())
-      items.push_back({c.key, c.label, c.unit, c.value_of(result), c.in_text});
-    write_single_result(out, output, items, note_lines(result.notes));
-    return kExitSuccess;
-  }
-
-  void add_options(CLI::App& app) {
-    scenario.add_to(app);
-    data.add_to(app);
-  }
-  std::string footer() const { return scenario_help(); }
-};
-
-}  // namespace
-
-Command add_range_command(CLI::App& program) {
-  return add_command<RangeCommand>(
-      program, "range", "One scenario: its range and every derived value");
+  std::vector<OutputItem> items;
+  for (const ResultColumn& c : result_columns())
+    items.push_back({c.key, c.label, c.unit, c.value_of(result), c.in_text});
+  write_single_result(out, output, items, note_lines(result.notes));
+  return kExitSuccess;
 }
 
 }  // namespace looprange::studies

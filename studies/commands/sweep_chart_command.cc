@@ -5,7 +5,6 @@
 #include "studies/charts/sweep_chart.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
-#include "studies/options/input_options.h"
 #include "studies/options/input_table.h"
 #include "studies/report/progress.h"
 #include "studies/scenario/result_columns.h"
@@ -14,87 +13,72 @@
 namespace looprange::studies {
 namespace {
 
-struct SweepChartCommand {
-  ChartFileOptions file;
-  InputOptions options{{{&kOutputValue}, {&kCompareCurve}, {&kQuiet}}};
-  SweepOptions sweep;
-
-  bool compare_curve() const { return options.given(kCompareCurve); }
-
-  int run(TextOutput& out) const {
-    file.check_format();
-    if (compare_curve() && options.given(kOutputValue))
-      throw InputError{
-          "--compare-curve draws d_interference and d_curve: leave out "
-          "--output-value"};
-    const ResultColumn* output = find_number_column(options.name(kOutputValue));
-    const SweepPlan plan = sweep.read();
-    SweepChart chart = compare_curve() ? SweepChart::comparing_curve(plan)
-                                       : SweepChart(plan, *output);
-    // The chart writes nothing until the sweep is done.
-    ProgressLine progress(plan.row_count(),
-                          progress_wanted(options.given(kQuiet), false));
-    run_sweep(plan, [&](const SweepPoint& point) {
-      chart.add(point);
-      progress.row_done();
-    });
-    progress.finish();
-    file.write(chart.finish(), description(plan, chart), out);
-    if (chart.points_faulted() == 0) return kExitSuccess;
-    report_error(std::to_string(chart.points_faulted()) + " of " +
-                 std::to_string(plan.row_count()) +
-                 " sweep points could not be computed; the chart leaves "
-                 "them out");
-    return kExitBadInput;
-  }
-
-  void add_options(CLI::App& app) {
-    file.add_to(app);
-    options.add_to(app);
-    sweep.add_to(app);
-  }
-  std::string footer() const {
-    return wrap(
-               "The value of --output-value against the first swept input, with "
-               "one curve per value of the second. Each point is marked with "
-               "the propagation regime that decided the range; points the model "
-               "could not compute are left out. The y axis is logarithmic when "
-               "the values are positive and span a decade or more.") +
-           wrap("COLUMN is a number column of the results: " +
-                listed_names(kNumberColumnNames) + ".") +
-           wrap(
-               "--compare-curve draws the slope model's range (d_interference, "
-               "solid, marked with the regimes) and the range on the "
-               "ground-wave curve (d_curve, dashed) on one chart; it needs a "
-               "receiver at ground level over --ground or --sigma and "
-               "--epsilon, and at most " +
-               std::to_string(kMostComparedValues) +
-               " points on a second --sweep.") +
-           sweep_help();
-  }
-
-  // "d_interference against frequency, 200 points", for the line saying
-  // what was written.
-  std::string description(const SweepPlan& plan,
-                          const SweepChart& chart) const {
-    std::string what(compare_curve() ? "d_interference and d_curve"
-                                     : options.name(kOutputValue));
-    what += " against " + std::string(plan.outer().field->input->name);
-    if (const SweepAxis* inner = plan.inner())
-      what += " by " + std::string(inner->field->input->name) + ", " +
-              std::to_string(chart.curves_drawn()) + " curves";
-    what += ", " + std::to_string(chart.points_drawn());
-    if (compare_curve())
-      what += " and " + std::to_string(chart.curve_points_drawn());
-    return what + " points";
-  }
-};
+// "d_interference against frequency, 200 points", for the line saying what
+// was written.
+std::string description(const InputOptions& options, const SweepPlan& plan,
+                        const SweepChart& chart) {
+  const bool compare_curve = options.given(kCompareCurve);
+  std::string what(compare_curve ? "d_interference and d_curve"
+                                 : options.name(kOutputValue));
+  what += " against " + std::string(plan.outer().field->input->name);
+  if (const SweepAxis* inner = plan.inner())
+    what += " by " + std::string(inner->field->input->name) + ", " +
+            std::to_string(chart.curves_drawn()) + " curves";
+  what += ", " + std::to_string(chart.points_drawn());
+  if (compare_curve)
+    what += " and " + std::to_string(chart.curve_points_drawn());
+  return what + " points";
+}
 
 }  // namespace
 
-Command add_sweep_chart_command(CLI::App& chart) {
-  return add_command<SweepChartCommand>(
-      chart, "sweep", "One result of a sweep against its input");
+int run_sweep_chart_command(const InputOptions& options, TextOutput& out) {
+  const ChartFileOptions file(options);
+  file.check_format();
+  const bool compare_curve = options.given(kCompareCurve);
+  if (compare_curve && options.given(kOutputValue))
+    throw InputError{
+        "--compare-curve draws d_interference and d_curve: leave out "
+        "--output-value"};
+  const ResultColumn* output = find_number_column(options.name(kOutputValue));
+  const SweepPlan plan = read_sweep(options);
+  SweepChart chart = compare_curve ? SweepChart::comparing_curve(plan)
+                                   : SweepChart(plan, *output);
+  // The chart writes nothing until the sweep is done.
+  ProgressLine progress(plan.row_count(),
+                        progress_wanted(options.given(kQuiet), false));
+  run_sweep(plan, [&](const SweepPoint& point) {
+    chart.add(point);
+    progress.row_done();
+  });
+  progress.finish();
+  file.write(chart.finish(), description(options, plan, chart), out);
+  if (chart.points_faulted() == 0) return kExitSuccess;
+  report_error(std::to_string(chart.points_faulted()) + " of " +
+               std::to_string(plan.row_count()) +
+               " sweep points could not be computed; the chart leaves "
+               "them out");
+  return kExitBadInput;
+}
+
+std::string sweep_chart_footer() {
+  return wrap(
+             "The value of --output-value against the first swept input, with "
+             "one curve per value of the second. Each point is marked with "
+             "the propagation regime that decided the range; points the model "
+             "could not compute are left out. The y axis is logarithmic when "
+             "the values are positive and span a decade or more.") +
+         wrap("COLUMN is a number column of the results: " +
+              listed_names(kNumberColumnNames) + ".") +
+         wrap(
+             "--compare-curve draws the slope model's range (d_interference, "
+             "solid, marked with the regimes) and the range on the "
+             "ground-wave curve (d_curve, dashed) on one chart; it needs a "
+             "receiver at ground level over --ground or --sigma and "
+             "--epsilon, and at most " +
+             std::to_string(kMostComparedValues) +
+             " points on a second --sweep.") +
+         sweep_help();
 }
 
 }  // namespace looprange::studies

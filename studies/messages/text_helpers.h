@@ -42,7 +42,7 @@ std::string in_quotes(std::string_view text);
 
 // `paragraph` broken between words into lines of at most 78 characters
 // (a longer word stands alone); lines after the first start with `indent`.
-// Ends with a newline. CLI11 prints descriptions and footers as given, so
+// Ends with a newline. Help prints descriptions and footers as given, so
 // help paragraphs are wrapped with this.
 std::string wrap(std::string_view paragraph, std::string_view indent = "");
 

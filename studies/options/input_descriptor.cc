@@ -95,16 +95,19 @@ std::string value_name(const InputDescriptor& input) {
         name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       return name;
     }
-    case InputKind::name: {
-      const std::vector<std::string_view> names = input.names->names();
-      if (names.size() <= kNamesListedInline) return join(names, "|");
+    case InputKind::name:
+      if (value_spelt_out(input)) return join(input.names->names(), "|");
       break;
-    }
     case InputKind::flag:
     case InputKind::text:
       break;
   }
   return input.value_name.empty() ? "NAME" : std::string(input.value_name);
+}
+
+bool value_spelt_out(const InputDescriptor& input) {
+  return input.kind == InputKind::name &&
+         input.names->names().size() <= kNamesListedInline;
 }
 
 std::string typed_number(double value, std::string_view prefixes) {

@@ -56,6 +56,9 @@ struct InputDescriptor {
   std::string_view default_name{};         // names
   bool positional = false;                 // FILE, not --FILE
   bool repeatable = false;                 // may be given more than once
+  // Another name the option answers to, kept for command lines written
+  // before the name changed; help and messages use the name.
+  std::string_view alias{};
 };
 
 // "--frequency", or a positional's name ("FILE").
@@ -64,6 +67,10 @@ std::string option_name(const InputDescriptor& input);
 // How help shows the value: "HZ", "DBUV/M", "NUMBER" (a number without a
 // unit), "text|csv|json" (up to three names), "NAME", "FILE".
 std::string value_name(const InputDescriptor& input);
+
+// Whether help spells out the values (text|csv|json): a name of a short
+// list, which the command line checks as it reads it.
+bool value_spelt_out(const InputDescriptor& input);
 
 // The accepted range in the words of help, as a user types the values:
 // "9k to 30M Hz", "-100 to 200 dBuV/m", "0 to 1e8 S/m".

@@ -4,34 +4,17 @@
 
 namespace looprange::studies {
 
-InputOptions::InputOptions(std::vector<InputUse> uses,
-                           std::string_view required_note)
-    : uses_(std::move(uses)),
-      required_note_(required_note),
-      texts_(uses_.size()),
-      options_(uses_.size()) {}
+InputOptions::InputOptions(std::span<const InputUse> uses)
+    : uses_(uses.begin(), uses.end()), texts_(uses_.size()) {}
 
-void InputOptions::add_to(CLI::App& command) {
-  for (std::size_t i = 0; i < uses_.size(); ++i) {
-    const InputDescriptor& input = *uses_[i].input;
-    const Need need = uses_[i].need;
-    const std::string name = option_name(input);
-    // The parser marks what it requires; the help line says the rest.
-    const std::string help =
-        help_line(input, uses_[i].default_value(),
-                  need == Need::required_later ? required_note_ : "");
-    CLI::Option* option = nullptr;
-    if (input.kind == InputKind::flag) {
-      option = command.add_flag(name, help);
-    } else if (input.repeatable) {
-      option = command.add_option(name, texts_[i].many, help);
-    } else {
-      option = command.add_option(name, texts_[i].one, help);
-    }
-    if (input.kind != InputKind::flag) option->type_name(value_name(input));
-    if (need == Need::required) option->required();
-    options_[i] = option;
-  }
+void InputOptions::add(std::size_t index, std::string text) {
+  texts_[index].push_back(std::move(text));
+}
+
+bool InputOptions::takes(const InputDescriptor& input) const {
+  for (const InputUse& use : uses_)
+    if (use.input == &input) return true;
+  return false;
 }
 
 std::size_t InputOptions::index_of(const InputDescriptor& input) const {
@@ -42,38 +25,37 @@ std::size_t InputOptions::index_of(const InputDescriptor& input) const {
 }
 
 bool InputOptions::given(const InputDescriptor& input) const {
-  return options_[index_of(input)]->count() > 0;
+  return !texts_[index_of(input)].empty();
 }
 
 std::string_view InputOptions::text(const InputDescriptor& input) const {
-  const std::size_t i = index_of(input);
-  if (options_[i]->count() == 0) return {};
-  if (input.kind == InputKind::flag) return "yes";
-  return input.repeatable ? texts_[i].many.front() : texts_[i].one;
+  const std::vector<std::string>& texts = texts_[index_of(input)];
+  return texts.empty() ? std::string_view() : texts.front();
 }
 
 std::span<const std::string> InputOptions::texts(
     const InputDescriptor& input) const {
-  return texts_[index_of(input)].many;
+  return texts_[index_of(input)];
 }
 
 double InputOptions::number(const InputDescriptor& input) const {
   const std::size_t i = index_of(input);
-  if (options_[i]->count() == 0) return uses_[i].default_value().value();
-  return option_value(input, read_number(texts_[i].one, input.limits));
+  if (texts_[i].empty()) return uses_[i].default_value().value();
+  return option_value(input, read_number(texts_[i].front(), input.limits));
 }
 
 int InputOptions::whole_number(const InputDescriptor& input) const {
   const std::size_t i = index_of(input);
-  if (options_[i]->count() == 0)
+  if (texts_[i].empty())
     return static_cast<int>(uses_[i].default_value().value());
-  return option_value(input, read_whole_number(texts_[i].one, input.limits));
+  return option_value(input,
+                      read_whole_number(texts_[i].front(), input.limits));
 }
 
 std::string_view InputOptions::name(const InputDescriptor& input) const {
   const std::size_t i = index_of(input);
-  if (options_[i]->count() == 0) return input.default_name;
-  return option_value(input, read_name(texts_[i].one, *input.names));
+  if (texts_[i].empty()) return input.default_name;
+  return option_value(input, read_name(texts_[i].front(), *input.names));
 }
 
 void InputOptions::check(std::span<const InputChoice> choices,

@@ -1,11 +1,10 @@
-// A command's options, added from the input table: each entry the command
-// takes becomes an option with its generated help line; after parsing, the
-// values are read with the entry's rules, and a refused one stops the
-// command with a message naming the option.
+// The options a command was given, as the command line typed them, for the
+// inputs of the table the command takes (command_line.h reads them). The
+// values are read with the entry's rules when the command asks for them,
+// and a refused one stops the command with a message naming the option.
 #ifndef LOOPRANGE_STUDIES_OPTIONS_INPUT_OPTIONS_H_
 #define LOOPRANGE_STUDIES_OPTIONS_INPUT_OPTIONS_H_
 
-#include <CLI/CLI.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,14 +17,23 @@ namespace looprange::studies {
 
 class InputOptions {
  public:
-  // The options in the order of `uses`, which is the order of the help;
-  // help says `required_note` of the inputs required after parsing.
-  explicit InputOptions(std::vector<InputUse> uses,
-                        std::string_view required_note = "required");
+  InputOptions() = default;
+  // The options of `uses`, none given yet.
+  explicit InputOptions(std::span<const InputUse> uses);
 
-  // Adds an option for each use. Must not be copied or moved afterwards:
-  // the parser keeps the places it writes the texts to.
-  void add_to(CLI::App& command);
+  std::span<const InputUse> uses() const { return uses_; }
+
+  // Adds what was typed for the option of uses()[index]: "yes" for a flag,
+  // a value as typed.
+  void add(std::size_t index, std::string text);
+
+  // How many times the option of uses()[index] was given.
+  std::size_t times_given(std::size_t index) const {
+    return texts_[index].size();
+  }
+
+  // Whether `input` is one of the uses.
+  bool takes(const InputDescriptor& input) const;
 
   bool given(const InputDescriptor& input) const;
 
@@ -49,17 +57,10 @@ class InputOptions {
              std::span<const InputGroup> groups = {}) const;
 
  private:
-  struct Texts {
-    std::string one;
-    std::vector<std::string> many;  // repeatable inputs
-  };
-
   std::size_t index_of(const InputDescriptor& input) const;
 
   std::vector<InputUse> uses_;
-  std::string_view required_note_;
-  std::vector<Texts> texts_;
-  std::vector<CLI::Option*> options_;
+  std::vector<std::vector<std::string>> texts_;  // of each use
 };
 
 }  // namespace looprange::studies

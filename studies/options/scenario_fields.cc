@@ -174,16 +174,12 @@ Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming) {
   return {};
 }
 
-ScenarioOptions::ScenarioOptions(bool swept)
-    : options_({scenario_uses().begin(), scenario_uses().end()},
-               swept ? "required unless swept" : "required") {}
-
-ScenarioInputs ScenarioOptions::read() const {
+ScenarioInputs read_scenario_options(const InputOptions& options) {
   ScenarioInputs inputs;
   for (const ScenarioField& field : kFields) {
-    if (!options_.given(*field.input)) continue;
+    if (!options.given(*field.input)) continue;
     option_value(*field.input,
-                 set_field(inputs, field, options_.text(*field.input)));
+                 set_field(inputs, field, options.text(*field.input)));
   }
   return inputs;
 }

@@ -1,12 +1,11 @@
 // The inputs of a scenario, in the order of its options (range, sweep) and
 // of a scenario file's columns (batch), with where ScenarioInputs keeps
-// each; the rules that make them a scenario; and the scenario options of a
-// command. A field's entry in the input table says everything else about
-// it, so the command line, scenario files and sweeps read values alike.
+// each; the rules that make them a scenario; and the scenario read from a
+// command's options. A field's entry in the input table says everything else
+// about it, so the command line, scenario files and sweeps read values alike.
 #ifndef LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FIELDS_H_
 #define LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FIELDS_H_
 
-#include <CLI/CLI.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -67,26 +66,10 @@ Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
 // names the option or column.
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 
-// The fields as options of a command (range, sweep).
-class ScenarioOptions {
- public:
-  // `swept`: a required input may come from a sweep instead, which help
-  // says.
-  explicit ScenarioOptions(bool swept = false);
-
-  void add_to(CLI::App& command) { options_.add_to(command); }
-
-  bool given(const InputDescriptor& input) const {
-    return options_.given(input);
-  }
-
-  // The inputs given; throws InputError naming the option of a refused
-  // value. Whether they make a scenario is check_scenario()'s to say.
-  ScenarioInputs read() const;
-
- private:
-  InputOptions options_;
-};
+// The inputs a command's options give (range, sweep), which must take
+// scenario_uses(); throws InputError naming the option of a refused value.
+// Whether they make a scenario is check_scenario()'s to say.
+ScenarioInputs read_scenario_options(const InputOptions& options);
 
 // The choices that join the options, and the ground and environment names,
 // for a command's help.

@@ -17,21 +17,9 @@ void set_point(ScenarioInputs& inputs, const SweepPlan& plan, long i, long j) {
     inputs.*inner->member = inner->at(j);
 }
 
-}  // namespace
-
-SweepOptions::SweepOptions()
-    : axes_({{&kSweepAxis, Need::required}}),
-      scenario_(true),
-      data_({{&kP372Data}}) {}
-
-void SweepOptions::add_to(CLI::App& command) {
-  axes_.add_to(command);
-  scenario_.add_to(command);
-  data_.add_to(command);
-}
-
-std::vector<SweepAxis> SweepOptions::read_axes() const {
-  const std::span<const std::string> texts = axes_.texts(kSweepAxis);
+// The axes of --sweep, each of an input not also given as an option.
+std::vector<SweepAxis> read_axes(const InputOptions& options) {
+  const std::span<const std::string> texts = options.texts(kSweepAxis);
   const auto refuse = [](std::string_view reason) {
     return InputError{refusal_message(kSweepAxis, InputNaming::option, reason)};
   };
@@ -44,7 +32,7 @@ std::vector<SweepAxis> SweepOptions::read_axes() const {
     if (!axis) throw refuse(axis.reason());
     const InputDescriptor& input = *axis->field->input;
     const std::string name(input.name);
-    if (scenario_.given(input))
+    if (options.given(input))
       throw refuse(name + " is also given as " + option_name(input) +
                    "; sweep it or fix it, not both");
     if (!axes.empty() && axes.front().field == axis->field)
@@ -60,11 +48,23 @@ std::vector<SweepAxis> SweepOptions::read_axes() const {
   return axes;
 }
 
-SweepPlan SweepOptions::read() const {
+}  // namespace
+
+std::span<const InputUse> sweep_options() {
+  static const std::vector<InputUse> options = [] {
+    std::vector<InputUse> list{{&kSweepAxis, Need::required}};
+    for (const InputUse& use : scenario_uses()) list.push_back(use);
+    list.push_back({&kP372Data});
+    return list;
+  }();
+  return options;
+}
+
+SweepPlan read_sweep(const InputOptions& options) {
   SweepPlan plan;
-  plan.axes = read_axes();
-  plan.fixed = scenario_.read();
-  plan.p372_data = data_.text(kP372Data);
+  plan.axes = read_axes(options);
+  plan.fixed = read_scenario_options(options);
+  plan.p372_data = options.text(kP372Data);
   // Which inputs are given does not change from point to point, so one
   // check covers the sweep; the points are within the limits.
   ScenarioInputs first = plan.fixed;

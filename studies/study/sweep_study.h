@@ -4,8 +4,8 @@
 #ifndef LOOPRANGE_STUDIES_STUDY_SWEEP_STUDY_H_
 #define LOOPRANGE_STUDIES_STUDY_SWEEP_STUDY_H_
 
-#include <CLI/CLI.hpp>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,26 +41,15 @@ struct SweepPoint {
   std::string error;
 };
 
-class SweepOptions {
- public:
-  SweepOptions();
+// The options of a sweep: --sweep (required, once or twice), the scenario
+// options and --p372-data.
+std::span<const InputUse> sweep_options();
 
-  // Adds --sweep (required, once or twice), the scenario options and
-  // --p372-data.
-  void add_to(CLI::App& command);
-
-  // Throws InputError naming the option at fault (a sweep of more than
-  // kMaxSweepRows rows is refused here); the first point passing
-  // check_scenario() vouches for all, as the swept values stay in limits.
-  SweepPlan read() const;
-
- private:
-  std::vector<SweepAxis> read_axes() const;
-
-  InputOptions axes_;
-  ScenarioOptions scenario_;
-  InputOptions data_;
-};
+// The sweep the options give, which must take sweep_options(); throws
+// InputError naming the option at fault (a sweep of more than
+// kMaxSweepRows rows is refused here); the first point passing
+// check_scenario() vouches for all, as the swept values stay in limits.
+SweepPlan read_sweep(const InputOptions& options);
 
 // The help on --sweep and the scenario options, for a command's footer;
 // `more` ends the paragraph on the axes.
