@@ -148,8 +148,7 @@ SweepChart::SweepChart(const SweepPlan& plan,
       drawn_(outputs_.size(), 0) {}
 
 SweepChart SweepChart::comparing_curve(const SweepPlan& plan) {
-  if (plan.fixed.airborne || plan.fixed.E1kW ||
-      is_swept(plan, &ScenarioInputs::E1kW))
+  if (!plan.has_curve())
     throw InputError{
         "--compare-curve: the ground-wave curve needs a receiver at ground "
         "level over a known ground (--ground, or --sigma and --epsilon), not "

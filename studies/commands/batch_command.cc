@@ -83,16 +83,18 @@ std::string defaults_text() {
   return join(defaults, ", ");
 }
 
-// The inputs of the file's columns vary from row to row; the curve
-// applies where a ground is given.
+// The inputs of the file's columns vary from row to row. Any row may be at
+// ground level and leave E1kW empty: the curve is for some when the file
+// can give a ground.
 StudyInputs study_inputs(const ScenarioColumns& columns) {
   StudyInputs study;
+  bool ground = false;
   for (const ScenarioField* field : columns.fields) {
     if (!field) continue;
     study.varying.push_back(field);
-    const InputDescriptor* input = field->input;
-    study.curve = study.curve || input == &kGround || input == &kSigma;
+    ground = ground || field->input == &kGround || field->input == &kSigma;
   }
+  study.curve = curve_applies(false, false, ground);
   return study;
 }
 

@@ -50,7 +50,9 @@ std::optional<SweepPoints> read_distances(const InputOptions& options) {
 int run_groundwave_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
   const double freq = options.number(kFrequency);
-  options.check({&kGroundChoice, 1});
+  check_ground(options.given(kGround), options.given(kSigma),
+               options.given(kEpsilon))
+      .or_throw();
   const Ground ground = read_ground(options);
   const double refractivity = options.number(kRefractivity);
   const std::optional<SweepPoints> distances = read_distances(options);
@@ -125,7 +127,7 @@ std::string groundwave_footer() {
       "evenly spaced in the logarithm (log), as the axes of sweep: "
       "1k:10M:61:log. N_s sets the effective earth radius (8729.28 km at "
       "315).");
-  footer += wrap(choice_help(kGroundChoice));
+  footer += wrap(std::string(kGroundHelp));
   footer += "Grounds:\n";
   for (const Ground& g : standard_grounds()) {
     std::string line = "  ";

@@ -15,13 +15,24 @@
 namespace looprange::studies {
 namespace {
 
-constexpr InputGroup kNoiseChartGroups[]{kPlaceChartGroup, kNoGalacticGroup};
+// A place and time come whole, with the environment of the sum; galactic
+// noise is left out of a place's noise only.
+void check_place(const InputOptions& options) {
+  check_together({{kLatitude, options.given(kLatitude)},
+                  {kLongitude, options.given(kLongitude)},
+                  {kMonth, options.given(kMonth)},
+                  {kLocalHour, options.given(kLocalHour)},
+                  {kEnvironment, options.given(kEnvironment)}})
+      .or_throw();
+  check_no_galactic(options.given(kNoGalactic), options.given(kLatitude))
+      .or_throw();
+}
 
 }  // namespace
 
 int run_noise_chart_command(const InputOptions& options, TextOutput& out) {
   const ChartFileOptions file(options);
-  options.check({}, kNoiseChartGroups);
+  check_place(options);
   file.check_format();
   if (!options.given(kLatitude)) {
     file.write(noise_reference_chart(),
@@ -53,8 +64,9 @@ std::string noise_chart_footer() {
       "extrapolated. At a place and time: the noise figures there, "
       "atmospheric noise with its deciles, each man-made environment, "
       "galactic noise and the sum of atmospheric, galactic and the "
-      "--environment's noise. " +
-      group_help(kPlaceChartGroup) + " " + group_help(kNoGalacticGroup) +
+      "--environment's noise. Give --latitude, --longitude, --month, "
+      "--local-hour and --environment together. " +
+      std::string(kNoGalacticHelp) +
       " The atmospheric noise is read from the ITU-R P.372 coefficient "
       "files in --p372-data DIR or $LOOPRANGE_P372_DATA.");
 }

@@ -16,7 +16,17 @@
 namespace looprange::studies {
 namespace {
 
-constexpr InputGroup kNoiseGroups[]{kPlaceGroup, kNoGalacticGroup};
+// A place and time come whole; galactic noise is left out of a place's
+// noise only.
+void check_place(const InputOptions& options) {
+  check_together({{kLatitude, options.given(kLatitude)},
+                  {kLongitude, options.given(kLongitude)},
+                  {kMonth, options.given(kMonth)},
+                  {kLocalHour, options.given(kLocalHour)}})
+      .or_throw();
+  check_no_galactic(options.given(kNoGalactic), options.given(kLatitude))
+      .or_throw();
+}
 
 // The place and time, each source and their sum, and the noise field of
 // the sum's median; `block` keeps the text the block's item points into.
@@ -58,7 +68,7 @@ void add_place_items(const InputOptions& options,
 
 int run_noise_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
-  options.check({}, kNoiseGroups);
+  check_place(options);
   const double freq = options.number(kFrequency);
   const NoiseEnvironment* env =
       find_noise_environment(options.name(kEnvironment));
@@ -95,14 +105,13 @@ std::string noise_footer() {
          wrap(
              "The fits are drawn from 0.3 MHz upwards and extrapolated below. "
              "Atmospheric noise, often dominant at LF and MF, is included only "
-             "at a place and time: " +
-             group_help(kPlaceGroup) +
-             " It comes from the ITU-R P.372 noise maps for the season and "
+             "at a place and time: Give --latitude, --longitude, --month and "
+             "--local-hour together. It comes from the ITU-R P.372 noise maps for the season and "
              "the 4-hour block of local time, read from the ITU's coefficient "
              "files in --p372-data DIR or $LOOPRANGE_P372_DATA; the output "
              "then gives each source (FaA, FaM, FaG, with their deciles) and "
              "their sum (FamT, DuT, DlT), and E_noise is that of FamT. " +
-             group_help(kNoGalacticGroup));
+             std::string(kNoGalacticHelp));
 }
 
 }  // namespace looprange::studies

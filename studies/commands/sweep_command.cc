@@ -9,16 +9,11 @@
 namespace looprange::studies {
 namespace {
 
-// A sweep varies its axes; the curve applies at ground level unless E1kW,
-// fixed or swept, stands in for the ground.
+// A sweep varies its axes.
 StudyInputs study_inputs(const SweepPlan& plan) {
   StudyInputs study;
-  bool E1kW = plan.fixed.E1kW.has_value();
-  for (const SweepAxis& axis : plan.axes) {
-    study.varying.push_back(axis.field);
-    E1kW = E1kW || axis.member == &ScenarioInputs::E1kW;
-  }
-  study.curve = !plan.fixed.airborne && !E1kW;
+  for (const SweepAxis& axis : plan.axes) study.varying.push_back(axis.field);
+  study.curve = plan.has_curve();
   return study;
 }
 

@@ -58,13 +58,4 @@ std::string_view InputOptions::name(const InputDescriptor& input) const {
   return option_value(input, read_name(texts_[i].front(), *input.names));
 }
 
-void InputOptions::check(std::span<const InputChoice> choices,
-                         std::span<const InputGroup> groups) const {
-  check_inputs(
-      uses_, choices,
-      [this](const InputDescriptor& input) { return given(input); },
-      InputNaming::option, groups)
-      .or_throw();
-}
-
 }  // namespace looprange::studies

@@ -51,11 +51,6 @@ class InputOptions {
   // The name as listed.
   std::string_view name(const InputDescriptor& input) const;
 
-  // check_inputs() on the options given; throws InputError with its
-  // message.
-  void check(std::span<const InputChoice> choices,
-             std::span<const InputGroup> groups = {}) const;
-
  private:
   std::size_t index_of(const InputDescriptor& input) const;
 

@@ -1,14 +1,13 @@
-// The rules that join the inputs of a command: which are required, and the
-// choices of which exactly one alternative is given (the ground-wave field:
-// --E1kW, --ground, or --sigma and --epsilon). The messages and the help
-// sentences of the rules are generated here from their declarations
-// (input_table.h); values themselves are checked as they are read.
+// The rules that join the inputs of a command, beyond each value (values
+// are checked as they are read): how an input is required, how a message
+// names it, and the rules that more than one command has, each written out
+// with its message and its sentence of help. The rules of a scenario are
+// in scenario_fields.cc. The rules look only at which inputs are given.
 #ifndef LOOPRANGE_STUDIES_OPTIONS_INPUT_RULES_H_
 #define LOOPRANGE_STUDIES_OPTIONS_INPUT_RULES_H_
 
-#include <functional>
+#include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +28,12 @@ std::string mention(const InputDescriptor& input, InputNaming naming);
 std::string refusal_message(const InputDescriptor& input, InputNaming naming,
                             std::string_view reason);
 
+// The rules write their messages about options: "--epsilon: required with
+// --sigma". A scenario file's columns are the options without their dashes,
+// so that the same message about columns is "column epsilon: required
+// with sigma": `message` as `naming` says it.
+std::string named(std::string_view message, InputNaming naming);
+
 // The value `checked` holds for the option of `input`; throws an
 // InputError naming the option when it was refused.
 template <typename T>
@@ -42,8 +47,8 @@ T option_value(const InputDescriptor& input, const Checked<T>& checked) {
 enum class Need {
   optional,
   required,  // the parser refuses a command line without it
-  // Required, but checked after parsing, with the choices: a scenario's
-  // input may come from a sweep or a file's column instead.
+  // Required, but checked after parsing, with the other rules: a
+  // scenario's input may come from a sweep or a file's column instead.
   required_later,
 };
 
@@ -59,49 +64,29 @@ struct InputUse {
   }
 };
 
-// One alternative of a choice: an input, or two that go together.
-struct Alternative {
-  const InputDescriptor* input;
-  const InputDescriptor* with = nullptr;
+// An input and whether it was given.
+struct GivenInput {
+  const InputDescriptor& input;
+  bool given;
 };
 
-struct InputChoice {
-  // What a missing choice lacks: "the range needs a threshold".
-  std::string_view needed;
-  std::span<const Alternative> alternatives;
-  // An input that makes the choice void (--airborne: no ground-wave field
-  // at all), and what its alternatives are then refused for.
-  const InputDescriptor* unless = nullptr;
-  std::string_view only_without{};  // "applies at ground level only"
-};
+// Inputs given all together or not at all (a place and time: --latitude,
+// --longitude, --month, --local-hour): the first one missing, in the
+// order of `inputs`, is refused as required with the first one given:
+// "--month: required with --latitude".
+Checked<> check_together(std::initializer_list<GivenInput> inputs);
 
-// Inputs that are given all together or not at all (a place and time:
-// --latitude, --longitude, --month, --local-hour), and only with `with`
-// (the noise environment the place's noise is added to), when set.
-struct InputGroup {
-  std::span<const InputDescriptor* const> members;
-  const InputDescriptor* with = nullptr;
-};
+// The ground of the ground-wave model alone (groundwave): a standard
+// ground or its constants, exactly one.
+inline constexpr std::string_view kGroundHelp =
+    "The ground is required: give --ground, or --sigma and --epsilon.";
+Checked<> check_ground(bool ground, bool sigma, bool epsilon);
 
-// Whether an input was given.
-using IsGiven = std::function<bool(const InputDescriptor&)>;
-
-// The first problem, in the order of `uses`: a required input missing, a
-// choice not made exactly once (checked where its first alternative
-// stands), or a group given in part or without its `with` (checked where
-// its first member stands). The message names the input it is about.
-Checked<> check_inputs(std::span<const InputUse> uses,
-                       std::span<const InputChoice> choices,
-                       const IsGiven& given, InputNaming naming,
-                       std::span<const InputGroup> groups = {});
-
-// The choice as help says it: "The range needs a threshold: give
-// --service-level, --noise or --noise-environment."
-std::string choice_help(const InputChoice& choice);
-
-// The group as help says it: "Give --latitude, --longitude, --month and
-// --local-hour together, and only with --noise-environment."
-std::string group_help(const InputGroup& group);
+// Galactic noise is left out of the noise at a place only, which
+// --latitude begins.
+inline constexpr std::string_view kNoGalacticHelp =
+    "Give --no-galactic only with --latitude.";
+Checked<> check_no_galactic(bool no_galactic, bool latitude);
 
 }  // namespace looprange::studies
 

@@ -2,109 +2,93 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <vector>
 
 #include "studies/options/input_table.h"
 
 namespace looprange::studies {
 namespace {
 
-// The choices of the ground-wave model alone, with the inputs in the order
-// the groundwave command takes them.
-const InputUse kGroundwaveUses[] = {
-    {&kFrequency, Need::required}, {&kGround}, {&kSigma}, {&kEpsilon}};
-
-std::string check_ground(std::set<const InputDescriptor*> given,
-                         InputNaming naming = InputNaming::option) {
-  return check_inputs(
-             kGroundwaveUses, {&kGroundChoice, 1},
-             [&given](const InputDescriptor& input) {
-               return given.count(&input);
-             },
-             naming)
-      .reason();
-}
-
-TEST(InputRules, AChoiceOfTwoIsMadeExactlyOnce) {
+TEST(InputRules, TheGroundIsAStandardOneOrItsConstants) {
   struct Case {
-    std::set<const InputDescriptor*> given;
+    bool ground, sigma, epsilon;
     const char* expected;  // empty: accepted
   };
   const Case cases[] = {
-      {{&kFrequency, &kGround}, ""},
-      {{&kFrequency, &kSigma, &kEpsilon}, ""},
-      {{&kFrequency},
+      {true, false, false, ""},
+      {false, true, true, ""},
+      {false, false, false,
        "--ground: the ground is required: give --ground, or --sigma and "
        "--epsilon"},
-      {{&kFrequency, &kGround, &kSigma},
+      {true, true, false,
        "--ground: give either --ground or --sigma and --epsilon, not both"},
-      {{&kFrequency, &kSigma}, "--epsilon: required with --sigma"},
-      {{&kFrequency, &kEpsilon}, "--sigma: required with --epsilon"},
-      // The required input comes first, in the order of the uses.
-      {{&kGround}, "--frequency: required, but not given"},
+      {true, false, true,
+       "--ground: give either --ground or --sigma and --epsilon, not both"},
+      {true, true, true,
+       "--ground: give either --ground or --sigma and --epsilon, not both"},
+      {false, true, false, "--epsilon: required with --sigma"},
+      {false, false, true, "--sigma: required with --epsilon"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(check_ground(c.given), c.expected) << c.expected;
+    EXPECT_EQ(check_ground(c.ground, c.sigma, c.epsilon).reason(), c.expected)
+        << c.ground << c.sigma << c.epsilon;
 }
 
-TEST(InputRules, ColumnsAreNamedWithoutDashes) {
-  EXPECT_EQ(check_ground({&kFrequency, &kSigma}, InputNaming::column),
-            "column epsilon: required with sigma");
-}
-
-TEST(InputRules, AChoiceSaysItselfInHelp) {
-  EXPECT_EQ(choice_help(kGroundChoice),
-            "The ground is required: give --ground, or --sigma and "
-            "--epsilon.");
-  EXPECT_EQ(choice_help(kGroundWaveChoice),
-            "A ground-wave field is required at ground level: give --E1kW, "
-            "--ground, or --sigma and --epsilon (or --airborne).");
-  EXPECT_EQ(choice_help(kThresholdChoice),
-            "The range needs a threshold: give --service-level, --noise or "
-            "--noise-environment.");
-}
-
-// The place and time of the noise command, which has no choices.
-const InputUse kNoiseUses[] = {
-    {&kLatitude}, {&kLongitude}, {&kMonth}, {&kLocalHour}, {&kNoGalactic}};
-
-TEST(InputRules, AGroupIsGivenWholeAndOnlyWithWhatItNeeds) {
-  const InputGroup groups[] = {kPlaceGroup, kNoGalacticGroup};
+TEST(InputRules, APlaceAndTimeComeWhole) {
   struct Case {
-    std::set<const InputDescriptor*> given;
+    bool latitude, longitude, month, local_hour, environment;
     const char* expected;  // empty: accepted
   };
+  // With the environment of the noise chart: every member or none.
   const Case cases[] = {
-      {{}, ""},
-      {{&kLatitude, &kLongitude, &kMonth, &kLocalHour}, ""},
-      {{&kLatitude, &kLongitude, &kMonth, &kLocalHour, &kNoGalactic}, ""},
+      {false, false, false, false, false, ""},
+      {true, true, true, true, true, ""},
       // A missing member is blamed on the first one given.
-      {{&kLatitude, &kLongitude, &kMonth},
-       "--local-hour: required with "
-       "--latitude"},
-      {{&kMonth, &kLocalHour}, "--latitude: required with --month"},
-      {{&kNoGalactic}, "--no-galactic: applies only with --latitude"},
+      {true, true, true, false, true, "--local-hour: required with --latitude"},
+      {false, false, true, true, true, "--latitude: required with --month"},
+      {false, false, false, false, true,
+       "--latitude: required with --environment"},
+      {true, true, true, true, false,
+       "--environment: required with --latitude"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(check_inputs(
-                  kNoiseUses, {},
-                  [&c](const InputDescriptor& input) {
-                    return c.given.count(&input);
-                  },
-                  InputNaming::option, groups)
+    EXPECT_EQ(check_together({{kLatitude, c.latitude},
+                              {kLongitude, c.longitude},
+                              {kMonth, c.month},
+                              {kLocalHour, c.local_hour},
+                              {kEnvironment, c.environment}})
                   .reason(),
               c.expected)
         << c.expected;
 }
 
-TEST(InputRules, AGroupSaysItselfInHelp) {
-  EXPECT_EQ(group_help(kScenarioPlaceGroup),
-            "Give --latitude, --longitude, --month and --local-hour together, "
-            "and only with --noise-environment.");
-  EXPECT_EQ(group_help(kNoGalacticGroup),
-            "Give --no-galactic only with --latitude.");
+TEST(InputRules, GalacticNoiseIsLeftOutAtAPlaceOnly) {
+  EXPECT_TRUE(check_no_galactic(false, false).ok());
+  EXPECT_TRUE(check_no_galactic(true, true).ok());
+  EXPECT_EQ(check_no_galactic(true, false).reason(),
+            "--no-galactic: applies only with --latitude");
+}
+
+TEST(InputRules, ColumnsAreNamedWithoutDashes) {
+  struct Case {
+    const char* option_message;
+    const char* column_message;
+  };
+  const Case cases[] = {
+      {"--epsilon: required with --sigma",
+       "column epsilon: required with sigma"},
+      {"--E1kW: a ground-wave field is required at ground level: give --E1kW, "
+       "--ground, or --sigma and --epsilon (or --airborne)",
+       "column E1kW: a ground-wave field is required at ground level: give "
+       "E1kW, ground, or sigma and epsilon (or airborne)"},
+      // Text without an option name stays as it is.
+      {"--noise-environment: galactic is not man-made noise",
+       "column noise-environment: galactic is not man-made noise"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(named(c.option_message, InputNaming::column), c.column_message);
+    EXPECT_EQ(named(c.option_message, InputNaming::option), c.option_message);
+  }
 }
 
 }  // namespace

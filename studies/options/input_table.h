@@ -1,8 +1,8 @@
 // Every input of the studies tool, one entry each: its option name (which is
 // also its column in a scenario file), what it is, the values it accepts
-// and its default; then the choices that join them. Commands list the
-// entries they take (input_options.h), and the scenario says where it keeps
-// each of its own (scenario_fields.h). A new option is a new entry here.
+// and its default. Commands list the entries they take (input_options.h),
+// and the scenario says where it keeps each of its own (scenario_fields.h).
+// A new option is a new entry here.
 #ifndef LOOPRANGE_STUDIES_OPTIONS_INPUT_TABLE_H_
 #define LOOPRANGE_STUDIES_OPTIONS_INPUT_TABLE_H_
 
@@ -12,7 +12,6 @@
 #include "chart/chart.h"
 #include "propagation/groundwave.h"
 #include "studies/options/input_descriptor.h"
-#include "studies/options/input_rules.h"
 #include "studies/scenario/scenario.h"
 
 namespace looprange::studies {
@@ -281,48 +280,6 @@ inline constexpr InputDescriptor kCompareCurve{
         "Draw d_interference and d_curve, the range on the ground-wave "
         "curve",
     .kind = InputKind::flag,
-};
-
-// The choices. At ground level a scenario needs a ground-wave field, given
-// or computed over a ground; airborne, it has none.
-inline constexpr Alternative kGroundWaveSources[]{
-    {&kE1kW}, {&kGround}, {&kSigma, &kEpsilon}};
-inline constexpr InputChoice kGroundWaveChoice{
-    .needed = "a ground-wave field is required at ground level",
-    .alternatives = kGroundWaveSources,
-    .unless = &kAirborne,
-    .only_without = "applies at ground level only",
-};
-inline constexpr Alternative kThresholds[]{
-    {&kServiceLevel}, {&kNoise}, {&kNoiseEnvironment}};
-inline constexpr InputChoice kThresholdChoice{
-    .needed = "the range needs a threshold",
-    .alternatives = kThresholds,
-};
-// The ground of the ground-wave model alone.
-inline constexpr Alternative kGroundSources[]{{&kGround}, {&kSigma, &kEpsilon}};
-inline constexpr InputChoice kGroundChoice{
-    .needed = "the ground is required",
-    .alternatives = kGroundSources,
-};
-
-// A place and time come whole; in a scenario they place the noise of an
-// environment, on the noise chart they come with the environment of the
-// sum. Galactic noise is left out of a place's noise only.
-inline constexpr const InputDescriptor* kPlaceMembers[]{&kLatitude, &kLongitude,
-                                                        &kMonth, &kLocalHour};
-inline constexpr const InputDescriptor* kPlaceChartMembers[]{
-    &kLatitude, &kLongitude, &kMonth, &kLocalHour, &kEnvironment};
-inline constexpr const InputDescriptor* kNoGalacticMembers[]{&kNoGalactic};
-inline constexpr InputGroup kPlaceGroup{.members = kPlaceMembers};
-inline constexpr InputGroup kScenarioPlaceGroup{
-    .members = kPlaceMembers,
-    .with = &kNoiseEnvironment,
-};
-inline constexpr InputGroup kPlaceChartGroup{.members = kPlaceChartMembers};
-inline constexpr InputGroup kNoGalacticGroup{
-    .members = kNoGalacticMembers,
-    .with = &kLatitude,
 };
 
 }  // namespace looprange::studies

@@ -1,7 +1,5 @@
 #include "studies/options/scenario_fields.h"
 
-#include <array>
-#include <bitset>
 #include <optional>
 #include <type_traits>
 
@@ -14,7 +12,7 @@ namespace {
 
 using In = ScenarioInputs;
 
-constexpr std::array<ScenarioField, 18> kFields{{
+constexpr ScenarioField kFields[]{
     {&kFrequency, Need::required_later, &In::frequency},
     {&kFieldLimit, Need::required_later, &In::field_limit},
     {&kMeasuringDistance, Need::optional, &In::distance},
@@ -33,22 +31,106 @@ constexpr std::array<ScenarioField, 18> kFields{{
     {&kNoGalactic, Need::optional, &In::no_galactic},
     {&kBandwidth, Need::required_later, &In::bandwidth},
     {&kBroadband, Need::optional, &In::broadband},
-}};
+};
 
-constexpr InputChoice kScenarioChoices[]{kGroundWaveChoice, kThresholdChoice};
-constexpr InputGroup kScenarioGroups[]{kScenarioPlaceGroup, kNoGalacticGroup};
+// The rules of a scenario, each a sentence of its help and a check, in the
+// order of the fields they begin at (the input first named), so that the
+// first problem of the options as typed is the one refused. Messages name
+// options; check_scenario() names columns instead where asked.
 
-// Whether the scenario has the field: a number or a name set, a flag on.
-bool has(const ScenarioInputs& in, const ScenarioField& field) {
-  return std::visit(
-      [&in](auto member) -> bool {
-        const auto& value = in.*member;
-        if constexpr (std::is_same_v<decltype(member), NumberMember>)
-          return value.has_value();
-        else
-          return static_cast<bool>(value);
-      },
-      field.member);
+// At ground level the ground-wave field is E1kW, or computed over a
+// standard ground or a ground's constants: exactly one. An airborne
+// receiver has none.
+constexpr std::string_view kGroundWaveHelp =
+    "A ground-wave field is required at ground level: give --E1kW, --ground, "
+    "or --sigma and --epsilon (or --airborne).";
+
+Checked<> check_ground_wave(const ScenarioInputs& in) {
+  if (in.airborne) {
+    const auto refuse = [](std::string_view option) {
+      return Refusal{std::string(option) +
+                     ": applies at ground level only, not with --airborne"};
+    };
+    if (in.E1kW) return refuse("--E1kW");
+    if (in.ground) return refuse("--ground");
+    if (in.sigma) return refuse("--sigma");
+    if (in.epsilon) return refuse("--epsilon");
+    return {};
+  }
+  const bool constants = in.sigma || in.epsilon;
+  const int fields =
+      int{in.E1kW.has_value()} + int{in.ground != nullptr} + int{constants};
+  if (fields == 0)
+    return Refusal{
+        "--E1kW: a ground-wave field is required at ground level: give "
+        "--E1kW, --ground, or --sigma and --epsilon (or --airborne)"};
+  // Said of the input given last, which made them too many.
+  if (fields > 1)
+    return Refusal{
+        std::string(!constants ? "--ground"
+                    : in.sigma ? "--sigma"
+                               : "--epsilon") +
+        ": give only one of --E1kW, --ground, or --sigma and --epsilon"};
+  if (in.sigma && !in.epsilon)
+    return Refusal{"--epsilon: required with --sigma"};
+  if (in.epsilon && !in.sigma)
+    return Refusal{"--sigma: required with --epsilon"};
+  return {};
+}
+
+// The interference is limited by a level the service sets, or by the
+// noise, given or computed: exactly one.
+constexpr std::string_view kThresholdHelp =
+    "The range needs a threshold: give --service-level, --noise or "
+    "--noise-environment.";
+
+Checked<> check_threshold(const ScenarioInputs& in) {
+  const int thresholds = int{in.service_level.has_value()} +
+                         int{in.noise.has_value()} +
+                         int{in.noise_environment != nullptr};
+  if (thresholds == 0)
+    return Refusal{
+        "--service-level: the range needs a threshold: give "
+        "--service-level, --noise or --noise-environment"};
+  // Said of the input given last, which made them too many.
+  if (thresholds > 1)
+    return Refusal{
+        std::string(in.noise_environment ? "--noise-environment" : "--noise") +
+        ": give only one of --service-level, --noise or --noise-environment"};
+  return {};
+}
+
+// A place and time come whole, and place the noise of an environment,
+// which must be man-made (checked last, as a value): the place adds
+// galactic noise itself, unless told not to.
+constexpr std::string_view kPlaceHelp =
+    "Give --latitude, --longitude, --month and --local-hour together, and "
+    "only with --noise-environment.";
+
+Checked<> check_place(const ScenarioInputs& in) {
+  if (Checked<> whole =
+          check_together({{kLatitude, in.latitude.has_value()},
+                          {kLongitude, in.longitude.has_value()},
+                          {kMonth, in.month.has_value()},
+                          {kLocalHour, in.local_hour.has_value()}});
+      !whole)
+    return whole;
+  if (in.latitude && !in.noise_environment)
+    return Refusal{"--latitude: applies only with --noise-environment"};
+  return check_no_galactic(in.no_galactic, in.latitude.has_value());
+}
+
+Checked<> check_rules(const ScenarioInputs& in) {
+  if (!in.frequency) return Refusal{"--frequency: required, but not given"};
+  if (!in.field_limit) return Refusal{"--field-limit: required, but not given"};
+  if (Checked<> field = check_ground_wave(in); !field) return field;
+  if (Checked<> threshold = check_threshold(in); !threshold) return threshold;
+  if (Checked<> place = check_place(in); !place) return place;
+  if (!in.bandwidth) return Refusal{"--bandwidth: required, but not given"};
+  if (in.latitude)
+    if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)
+      return Refusal{"--noise-environment: " + man_made.reason()};
+  return {};
 }
 
 // The value of a field's text, of the type of the member that keeps it.
@@ -145,33 +227,9 @@ Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
 }
 
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming) {
-  // The rules depend only on which inputs are given, and the rows of a
-  // batch mostly give the same ones: the last answer is kept for its set.
-  struct Answer {
-    std::bitset<kFields.size()> given;
-    InputNaming naming;
-    Checked<> checked;
-  };
-  thread_local std::optional<Answer> last;
-
-  std::bitset<kFields.size()> given;
-  for (std::size_t i = 0; i < kFields.size(); ++i)
-    given[i] = has(in, kFields[i]);
-  if (!last || last->given != given || last->naming != naming) {
-    const auto is_given = [&given](const InputDescriptor& input) {
-      for (std::size_t i = 0; i < kFields.size(); ++i)
-        if (kFields[i].input == &input) return static_cast<bool>(given[i]);
-      return false;
-    };
-    last = Answer{given, naming,
-                  check_inputs(scenario_uses(), kScenarioChoices, is_given,
-                               naming, kScenarioGroups)};
-  }
-  if (!last->checked || !in.latitude) return last->checked;
-  if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)
-    return Refusal{
-        refusal_message(kNoiseEnvironment, naming, man_made.reason())};
-  return {};
+  Checked<> checked = check_rules(in);
+  if (checked || naming == InputNaming::option) return checked;
+  return Refusal{named(checked.reason(), naming)};
 }
 
 ScenarioInputs read_scenario_options(const InputOptions& options) {
@@ -185,10 +243,9 @@ ScenarioInputs read_scenario_options(const InputOptions& options) {
 }
 
 std::string scenario_help() {
-  return wrap(choice_help(kGroundWaveChoice) + " " +
-              choice_help(kThresholdChoice) + " " +
-              group_help(kScenarioPlaceGroup) + " " +
-              group_help(kNoGalacticGroup)) +
+  return wrap(std::string(kGroundWaveHelp) + " " + std::string(kThresholdHelp) +
+              " " + std::string(kPlaceHelp) + " " +
+              std::string(kNoGalacticHelp)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +
                   ".",

@@ -1,7 +1,5 @@
 #include "studies/scenario/result_columns.h"
 
-#include <array>
-
 namespace looprange::studies {
 namespace {
 
@@ -45,7 +43,7 @@ constexpr int kRegimeWords = 29;
 constexpr int kNotes = 40;
 constexpr int kFlag = 3;
 
-constexpr std::array<ResultColumn, kResultColumnCount> kColumns{{
+constexpr ResultColumn kColumns[]{
     {"freq", "Frequency", "Hz", kNumber, ColumnKind::number,
      [](const Result& r) { return Value(r.rec.freq.value()); }},
     {"H_dBuA", "Field strength limit", "dBuA/m", kNumber, ColumnKind::number,
@@ -128,7 +126,7 @@ constexpr std::array<ResultColumn, kResultColumnCount> kColumns{{
     {"epsilon", "Relative permittivity", "", kNumber, ColumnKind::number,
      [](const Result& r) { return r.epsilon ? Value(*r.epsilon) : Value(); },
      false},
-}};
+};
 
 }  // namespace
 

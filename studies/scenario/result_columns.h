@@ -37,8 +37,6 @@ struct ResultColumn {
   Value (*words_of)(const ScenarioResult&) = nullptr;
 };
 
-inline constexpr std::size_t kResultColumnCount = 34;
-
 std::span<const ResultColumn> result_columns();
 
 // Whether a column holds a number where it applies.

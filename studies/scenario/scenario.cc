@@ -14,7 +14,7 @@ namespace {
 // The ground under a receiver at ground level, when the scenario gives it
 // rather than E_1kW.
 std::optional<GroundwaveInputs> known_ground(const ScenarioInputs& in) {
-  if (in.airborne || in.E1kW) return std::nullopt;
+  if (!curve_applies(in)) return std::nullopt;
   if (in.ground)
     return GroundwaveInputs{*in.frequency, in.ground->sigma,
                             in.ground->epsilon_r};
@@ -60,6 +60,14 @@ Real noise_level(const ScenarioInputs& in, PlaceNoiseSource* places,
 }
 
 }  // namespace
+
+bool curve_applies(bool airborne, bool E1kW, bool ground) {
+  return !airborne && !E1kW && ground;
+}
+
+bool curve_applies(const ScenarioInputs& in) {
+  return curve_applies(in.airborne, in.E1kW.has_value(), in.ground || in.sigma);
+}
 
 ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
                             PlaceNoiseSource* places) {

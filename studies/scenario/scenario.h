@@ -68,6 +68,15 @@ struct ScenarioResult {
   NoteList notes;
 };
 
+// The range on the ground-wave curve is found for a receiver at ground
+// level over a known ground: a standard one or its constants, not E1kW
+// given in its place. Whether it is for inputs given so (a study asks of
+// the inputs its rows may give).
+bool curve_applies(bool airborne, bool E1kW, bool ground);
+
+// Whether it is for these inputs.
+bool curve_applies(const ScenarioInputs& in);
+
 // Runs the model on inputs that check_scenario() accepted, the range on the
 // ground-wave curve with a solver from `curves`, and finds the notes; the
 // noise at a place comes from `places`, which a scenario with a place needs

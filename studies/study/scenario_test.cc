@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "studies/options/input_table.h"
@@ -168,6 +169,67 @@ TEST(CheckScenario, NamesTheFirstProblem) {
     }
     EXPECT_EQ(checked.reason(), "--" + std::string(c.field) + ": " + c.message)
         << c.what;
+  }
+}
+
+// Help says "required" of the fields the table marks so: the check
+// requires those and no other.
+TEST(CheckScenario, RequiresTheFieldsTheTableMarksRequired) {
+  for (const ScenarioField& field : scenario_fields()) {
+    ScenarioInputs in = reference_inputs();
+    std::visit([&in](auto member) { in.*member = {}; }, field.member);
+    const std::string required =
+        "--" + std::string(field.input->name) + ": required, but not given";
+    EXPECT_EQ(check_scenario(in, InputNaming::option).reason() == required,
+              field.need == Need::required_later)
+        << field.input->name;
+  }
+}
+
+// The range on the ground-wave curve is found at ground level over a known
+// ground. A sweep has it when its points do, E1kW swept standing in for the
+// ground as E1kW fixed does, and the point computed agrees.
+TEST(CurveApplies, AtGroundLevelOverAKnownGround) {
+  using testing::road_sweep;
+  struct Case {
+    const char* what;
+    std::function<void(SweepPlan&)> change;
+    bool curve;
+  };
+  const Case cases[] = {
+      {"a standard ground", [](SweepPlan&) {}, true},
+      {"a ground's constants",
+       [](SweepPlan& plan) {
+         plan.fixed.ground = nullptr;
+         plan.fixed.sigma = 0.01, plan.fixed.epsilon = 30;
+       },
+       true},
+      {"E1kW fixed",
+       [](SweepPlan& plan) {
+         plan.fixed.ground = nullptr;
+         plan.fixed.E1kW = 60;
+       },
+       false},
+      {"E1kW swept",
+       [](SweepPlan& plan) {
+         plan.fixed.ground = nullptr;
+         plan.axes.push_back(*parse_sweep_axis("E1kW:40:80:3"));
+       },
+       false},
+      {"airborne",
+       [](SweepPlan& plan) {
+         plan.fixed.ground = nullptr;
+         plan.fixed.airborne = true;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SweepPlan plan = road_sweep({"frequency:100k:1M:3"});
+    c.change(plan);
+    EXPECT_EQ(plan.has_curve(), c.curve) << c.what;
+    const ScenarioInputs point = plan.point(0, 0);
+    ASSERT_TRUE(check_scenario(point, InputNaming::option).ok()) << c.what;
+    EXPECT_EQ(run_scenario(point).curve.has_value(), c.curve) << c.what;
   }
 }
 

@@ -50,6 +50,12 @@ std::vector<SweepAxis> read_axes(const InputOptions& options) {
 
 }  // namespace
 
+ScenarioInputs SweepPlan::point(long i, long j) const {
+  ScenarioInputs inputs = fixed;
+  set_point(inputs, *this, i, j);
+  return inputs;
+}
+
 std::span<const InputUse> sweep_options() {
   static const std::vector<InputUse> options = [] {
     std::vector<InputUse> list{{&kSweepAxis, Need::required}};
@@ -67,9 +73,7 @@ SweepPlan read_sweep(const InputOptions& options) {
   plan.p372_data = options.text(kP372Data);
   // Which inputs are given does not change from point to point, so one
   // check covers the sweep; the points are within the limits.
-  ScenarioInputs first = plan.fixed;
-  set_point(first, plan, 0, 0);
-  check_scenario(first, InputNaming::option).or_throw();
+  check_scenario(plan.point(0, 0), InputNaming::option).or_throw();
   return plan;
 }
 

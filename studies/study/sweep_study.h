@@ -28,6 +28,13 @@ struct SweepPlan {
   }
   long inner_count() const { return inner() ? inner()->count : 1; }
   long row_count() const { return outer().count * inner_count(); }
+
+  // The inputs of the point `i` along the outer axis and `j` along the
+  // inner one (0 with one axis).
+  ScenarioInputs point(long i, long j) const;
+  // Whether the points have a range on the ground-wave curve: all alike,
+  // since every point gives the same inputs.
+  bool has_curve() const { return curve_applies(point(0, 0)); }
 };
 
 // One computed point: its row number (from 1), its index along each axis
