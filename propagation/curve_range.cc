@@ -24,8 +24,12 @@ constexpr std::size_t kNoStep = static_cast<std::size_t>(-1);
 constexpr double kTablePointsPerDecade = 8.0;
 // Along a path the field bends at every boundary and can rise after one.
 constexpr double kPathPointsPerDecade = 16.0;
-// TOMS 748 needs 3 to 5 evaluations on a table segment; the cap only
-// guards against a field that is not smooth there.
+// The bracket a crossing is narrowed to, in log10 d: 2.3e-12 of d, which
+// moves the field by less than its own rounding (some 1e-11 dB).
+constexpr double kBracket_log_d = 1e-12;
+// TOMS 748 needs some 4 evaluations on a table segment to narrow its
+// bracket so far; the cap only guards against a field that is not smooth
+// there.
 constexpr std::uintmax_t kMostEvaluations = 60;
 
 constexpr std::string_view kPathEndsTooSoon =
@@ -153,33 +157,29 @@ CurveCrossing CurveRangeSolver::solve_in(std::size_t i,
   // The field falls from at or above the level at d_[i] to below it at
   // d_[i + 1], on one side of the switch distance, smoothly (along a path
   // the table holds the peaks and boundaries, and a ground's switch
-  // distance only makes a step of hundredths of a dB): TOMS 748 on log d. It
-  // stops at the first evaluation within the tolerance, which it may not take
-  // as an end of its bracket.
-  struct Point {
-    double d, f;  // distance, field minus level
-  };
-  Point best{d_[i], E_[i] - level_dBuV_m};
-  if (std::fabs(E_[i + 1] - level_dBuV_m) < std::fabs(best.f))
-    best = {d_[i + 1], E_[i + 1] - level_dBuV_m};
+  // distance only makes a step of hundredths of a dB): TOMS 748 on log d,
+  // down to a bracket as narrow as the field is exact. The answer is the
+  // bracket's near end, the farthest distance found where the field still
+  // reaches the level, so that a lower level never gets a shorter range
+  // (stopping at the first field within the tolerance would let two close
+  // levels land either side of their crossings).
   const double lowest = d_[i], highest = d_[i + 1];
-  const auto field_minus_level = [&](double log_d) {
-    const double d = std::clamp(std::pow(10.0, log_d), lowest, highest);
-    const double f =
-        field(d).E_dBuV_m.value_or(std::numeric_limits<double>::quiet_NaN()) -
-        level_dBuV_m;
-    if (std::fabs(f) < std::fabs(best.f)) best = {d, f};
-    return f;
+  const auto distance = [&](double log_d) {
+    return std::clamp(std::pow(10.0, log_d), lowest, highest);
   };
-  const auto done = [&best](double a, double b) {
-    return std::fabs(best.f) <= kCurveRangeTolerance_dB ||
-           b - a <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(b);
+  const auto field_minus_level = [&](double log_d) {
+    return field(distance(log_d))
+               .E_dBuV_m.value_or(std::numeric_limits<double>::quiet_NaN()) -
+           level_dBuV_m;
+  };
+  const auto narrow = [](double a, double b) {
+    return b - a <= kBracket_log_d;
   };
   std::uintmax_t evaluations = kMostEvaluations;
-  boost::math::tools::toms748_solve(
+  const std::pair<double, double> bracket = boost::math::tools::toms748_solve(
       field_minus_level, log_d_[i], log_d_[i + 1], E_[i] - level_dBuV_m,
-      E_[i + 1] - level_dBuV_m, done, evaluations);
-  return {Where::on_curve, best.d};
+      E_[i + 1] - level_dBuV_m, narrow, evaluations);
+  return {Where::on_curve, distance(bracket.first)};
 }
 
 std::optional<FieldRise> CurveRangeSolver::first_rise(double to_m) const {
@@ -214,7 +214,11 @@ CurveRange curve_range(const Calculation& calc,
       range.rise = solver.first_rise(crossing.distance_m);
       break;
     case Where::below_at_start:
-      range.d_curve = near_field_range(calc).d.value();
+      // Where the near-field formulas still reach E_int at the start of the
+      // curve, which is already below it, the field steps down over E_int
+      // there.
+      range.d_curve =
+          std::min(near_field_range(calc).d.value(), solver.start_m());
       break;
     case Where::above_at_end:
       range.rise = solver.first_rise(solver.end_m());

@@ -65,9 +65,10 @@ struct CurveField {
 // The 1 kW curve over one ground, or along one path, at one frequency from
 // start_m to where it ends, with a coarse table of it over log d, so that
 // any level is bracketed by a look-up and then found on the curve itself
-// with a few evaluations (TOMS 748). Over one ground the table has 8 points
-// a decade and both sides of the step at the switch distance; along a path
-// 16 points a decade, the section boundaries, and the peaks of the field
+// with a few evaluations (TOMS 748), to 2.3e-12 of the distance, so that a
+// lower level never gets a shorter range. Over one ground the table has 8
+// points a decade and both sides of the step at the switch distance; along a
+// path 16 points a decade, the section boundaries, and the peaks of the field
 // between them, so that the field runs one way between two points of it.
 // Built once per ground (or path) and frequency (about 0.2 ms over one
 // ground), then used for any number of levels.
@@ -147,11 +148,14 @@ struct CurveRange {
 // The range on the curve of a ground-level calculation whose range the
 // slope model has found (calculation_cycle.h), over the ground or path of
 // `solver`, built with start_m = kCrossover_kr lab_rad of the same
-// frequency. When
-// the curve is already below E_int at start_m the range lies in the near
-// field, and d_curve is the slope model's near-field range (which is
-// d_interference whenever the slope model decided in the near field too).
-// Faults of the near-field formulas stop the calculation (ArithmeticFault).
+// frequency. When the curve is already below E_int at start_m the range
+// lies in the near field, and d_curve is the slope model's near-field range
+// (which is d_interference whenever the slope model decided in the near
+// field too), but never beyond start_m: where the near-field formulas still
+// reach E_int there, the field steps down over E_int at start_m, and
+// d_curve is start_m. So d_curve never shrinks as the loop's limit rises or
+// E_int falls. Faults of the near-field formulas stop the calculation
+// (ArithmeticFault).
 CurveRange curve_range(const Calculation& calc, const CurveRangeSolver& solver);
 
 // kCrossover_kr radian wavelengths of the calculation, in m: where its

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <string>
+#include <vector>
 
 #include "model/calculation_cycle.h"
+#include "model/interference.h"
 #include "model/source_model.h"
+#include "propagation/ground.h"
 #include "textio/channels.h"
 #include "textio/text_output.h"
 
@@ -321,6 +326,98 @@ TEST(CurveRange, NotesTheRiseAlongAPath) {
   const Calculation calc = calculated(s, regime);
   const CurveRangeSolver solver({3e6, 1e-3, 15.0}, curve_start_m(calc));
   EXPECT_FALSE(curve_range(calc, solver).rise);
+}
+
+// d_curve as the limit rises and as E_int falls, over every standard ground
+// from 9 kHz to 30 MHz: it never shrinks, and where it was found on the
+// curve the loop's field there is E_int (to the tolerance, or stepping over
+// it at the switch distance); where the curve is below E_int at its start it
+// is the near-field range, but never beyond that start. The curve's level
+// runs from 20 dB above its field at its start (deep in the near field) to
+// below its field at 10 000 km, or 200 dB below its start (a loop field
+// 200 dB above its limit), in steps of 0.5 dB, each with a second level
+// 0.003 dB (less than the tolerance) below it, and in steps of 0.005 dB
+// over the first 2.5 dB below the field at the start, where the near-field
+// range hands over to the curve.
+TEST(CurveRange, NeverShrinksAsTheLimitRisesOrEIntFalls) {
+  const double frequencies[] = {9e3, 20e3, 50e3, 125e3,  300e3,   700e3,
+                                1e6, 2e6,  4e6,  6.78e6, 13.56e6, 30e6};
+  // Each axis moves the curve's level E_int - P_erp_dB down by t dB: the
+  // limit rises by t (P_erp_dB follows the limit dB for dB), or E_int falls
+  // by t.
+  constexpr double kE_int = 40.0;
+  const struct Axis {
+    const char* name;
+    double H_dBuA, E_int;  // at t = 0
+    double dH_dt, dE_int_dt;
+  } axes[] = {{"limit", 0.0, kE_int, 1.0, 0.0},
+              {"E_int", 0.0, kE_int, 0.0, -1.0}};
+  for (const Ground& g : standard_grounds()) {
+    for (double f : frequencies) {
+      Regime regime;
+      const Calculation at_0 =
+          calculated({f, 0.0, g.sigma, g.epsilon_r, kE_int}, regime);
+      const double level_at_0 = kE_int - at_0.P_erp_dB.value();
+      const CurveRangeSolver solver({f, g.sigma, g.epsilon_r},
+                                    curve_start_m(at_0));
+      const double start = solver.start_m();
+      const double E_start = field_at(solver, start);
+      const double E_end = field_at(solver, kCurveEnd_m);
+      std::vector<double> steps;  // t, dB
+      const double lowest_level = std::max(E_end - 1, E_start - 200);
+      for (double t = level_at_0 - E_start - 20; t < level_at_0 - lowest_level;
+           t += 0.5) {
+        steps.push_back(t);
+        steps.push_back(t + 0.003);
+      }
+      for (double t = level_at_0 - E_start; t < level_at_0 - E_start + 2.5;
+           t += 0.005)
+        steps.push_back(t);
+      // Levels closer than the field's own rounding (some 1e-11 dB) may get
+      // their ranges in either order.
+      std::sort(steps.begin(), steps.end());
+      steps.erase(std::unique(steps.begin(), steps.end(),
+                              [](double a, double b) { return b - a < 1e-9; }),
+                  steps.end());
+
+      for (const Axis& axis : axes) {
+        Scenario last{};
+        double last_d = 0.0;
+        for (double t : steps) {
+          const Scenario s{f, axis.H_dBuA + axis.dH_dt * t, g.sigma,
+                           g.epsilon_r, axis.E_int + axis.dE_int_dt * t};
+          const Calculation calc = calculated(s, regime);
+          const CurveRange range = curve_range(calc, solver);
+          const double level = s.E_int - calc.P_erp_dB.value();
+          ASSERT_NE(range.where, Where::no_value) << label(s);
+          // Beyond 10 000 km: infinitely far.
+          const double d = range.d_curve.value_or(INFINITY);
+          ASSERT_EQ(std::isinf(d), range.where == Where::above_at_end)
+              << label(s);
+          EXPECT_GE(d, last_d)
+              << axis.name << " axis, " << label(s) << ": d_curve "
+              << std::setprecision(17) << d << " m; " << label(last) << ": "
+              << last_d << " m";
+          last = s;
+          last_d = d;
+          if (range.where == Where::below_at_start) {
+            EXPECT_EQ(d, std::min(near_field_range(calc).d.value(), start))
+                << label(s);
+          } else if (range.where == Where::on_curve) {
+            // The field at d_curve, or stepping over the level between just
+            // short of d_curve and at it (at the switch distance).
+            const double at = field_at(solver, d);
+            if (std::fabs(at - level) <= kCurveRangeTolerance_dB) continue;
+            const double short_of = field_at(solver, std::nextafter(d, 0.0));
+            EXPECT_GE(short_of, level - kCurveRangeTolerance_dB)
+                << label(s) << ": d_curve " << d << " m";
+            EXPECT_LE(at, level + kCurveRangeTolerance_dB)
+                << label(s) << ": d_curve " << d << " m";
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
