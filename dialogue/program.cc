@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 #include "dialogue/input_dialogue.h"
 #include "dialogue/session.h"
 #include "model/calculation_cycle.h"
@@ -16,9 +18,9 @@ namespace {
 class Program {
  public:
   Program()
-      : screen_(STDOUT_FILENO, TextOutput::OnError::ignore),
+      : screen_(STDOUT_FILENO, TextOutput::OnError::raise),
         console_(STDIN_FILENO, screen_) {
-    set_before_error_output([this] { screen_.flush(); });
+    set_before_error_output([this] { flush_screen(); });
   }
   ~Program() { set_before_error_output(nullptr); }
 
@@ -27,9 +29,14 @@ class Program {
  private:
   void start_up();
   void cycle();
+  // Flushes the screen, keeping the first failure for end() to report:
+  // it runs before anything reaches the error output, where it must not
+  // throw.
+  void flush_screen();
   int end(int status);
 
   TextOutput screen_;
+  std::optional<int> screen_error_;  // errno of the screen's first failure
   TextOutput log_;  // closed unless the user asked for the log file
   Console console_;
   Session session_;
@@ -79,25 +86,42 @@ int Program::run() {
     return end(fault_exit_status(f.fault));
   } catch (const LogCreateError& e) {
     write_error(log_failure_line("Cannot create", e.reason));
-    return end(kExitLogFailure);
+    return end(kExitOutputFailure);
   } catch (const OutputError& e) {
+    if (e.channel == &screen_) {
+      if (!screen_error_) screen_error_ = e.error;
+      return end(kExitOutputFailure);
+    }
     log_.abandon();
     write_error(log_failure_line("Cannot write", e.error));
-    return end(kExitLogFailure);
+    return end(kExitOutputFailure);
   }
   return end(kExitNormal);
 }
 
+void Program::flush_screen() {
+  try {
+    screen_.flush();
+  } catch (const OutputError& e) {
+    if (!screen_error_) screen_error_ = e.error;
+  }
+}
+
 // Every run ends here: the screen is flushed and the log closed with all
-// that was written to it. A log that fails to close has lost results, which
-// outweighs the status the run would have had.
+// that was written to it. A screen or a log that failed has lost results,
+// which outweighs the status the run would have had.
 int Program::end(int status) {
-  screen_.flush();
+  flush_screen();
+  if (screen_error_) {
+    screen_.abandon();
+    write_error(screen_failure_line(*screen_error_));
+    status = kExitOutputFailure;
+  }
   try {
     log_.close();
   } catch (const OutputError& e) {
     write_error(log_failure_line("Cannot write", e.error));
-    return kExitLogFailure;
+    return kExitOutputFailure;
   }
   return status;
 }

@@ -6,8 +6,9 @@
 namespace looprange {
 
 // Exit statuses.
-inline constexpr int kExitNormal = 1;      // the user declined another cycle
-inline constexpr int kExitLogFailure = 2;  // LOGFILE not created or not written
+inline constexpr int kExitNormal = 1;  // the user declined another cycle
+// LOGFILE not created, or the screen or LOGFILE not written.
+inline constexpr int kExitOutputFailure = 2;
 // Arithmetic faults end with 129, 131 or 132 (fault_exit_status).
 
 // Runs the calculator on standard input and output and returns the exit

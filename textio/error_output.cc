@@ -56,6 +56,12 @@ std::string log_failure_line(std::string_view what, std::string_view reason) {
   return line;
 }
 
+std::string screen_failure_line(int error) {
+  std::string line("Cannot write the standard output: ");
+  line.append(std::strerror(error)).append("\n");
+  return line;
+}
+
 void set_before_error_output(std::function<void()> hook) {
   before_error_output() = std::move(hook);
 }

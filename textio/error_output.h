@@ -1,5 +1,5 @@
 // The error output: fault reports, math function errors and the messages of
-// a failed log file. Every text that goes there is written here.
+// a failed log file or screen. Every text that goes there is written here.
 #ifndef LOOPRANGE_TEXTIO_ERROR_OUTPUT_H_
 #define LOOPRANGE_TEXTIO_ERROR_OUTPUT_H_
 
@@ -29,6 +29,10 @@ std::string math_error_line(std::string_view function, std::string_view error);
 std::string log_failure_line(std::string_view what, int error);
 // The same with the reason given as text: "not a regular file".
 std::string log_failure_line(std::string_view what, std::string_view reason);
+
+// "Cannot write the standard output: Broken pipe\n" and the like, for errno
+// `error`: the screen failed.
+std::string screen_failure_line(int error);
 
 // Runs before anything is written to the error output: the front end flushes
 // the screen there, so that a terminal showing both has them in order.

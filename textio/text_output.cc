@@ -1,6 +1,8 @@
 #include "textio/text_output.h"
 
+#include <poll.h>
 #include <unistd.h>
+
 #include <cerrno>
 
 namespace looprange {
@@ -42,6 +44,8 @@ void TextOutput::flush() {
         ::write(fd_, buffer_.data() + done, buffer_.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_writable())
+        continue;
       const int error = errno;
       buffer_.clear();
       fail(error);
@@ -71,8 +75,17 @@ void TextOutput::abandon() {
   fd_ = -1;
 }
 
+bool TextOutput::wait_until_writable() {
+  pollfd ready{fd_, POLLOUT, 0};
+  for (;;) {
+    const int n = ::poll(&ready, 1, -1);
+    if (n > 0) return true;
+    if (n < 0 && errno != EINTR) return false;
+  }
+}
+
 void TextOutput::fail(int error) {
-  if (on_error_ == OnError::raise) throw OutputError{error};
+  if (on_error_ == OnError::raise) throw OutputError{error, this};
 }
 
 }  // namespace looprange

@@ -7,16 +7,20 @@
 
 namespace looprange {
 
-// Thrown by a channel that must not lose data (the log) when writing fails;
-// `error` is the errno value.
+class TextOutput;
+
+// Thrown by a channel that must not lose data when writing fails; `error`
+// is the errno value, `channel` the channel that failed.
 struct OutputError {
   int error;
+  const TextOutput* channel = nullptr;
 };
 
 class TextOutput {
  public:
-  // What a failed write means: the screen carries on like printf does; the
-  // log throws OutputError, since silently losing results is not an option.
+  // What a failed write means: carry on as printf does, or throw
+  // OutputError, where silently losing results is not an option (the
+  // screen and the log of the calculator, the studies tool's output).
   enum class OnError { ignore, raise };
 
   // A closed channel: writes go nowhere.
@@ -41,6 +45,8 @@ class TextOutput {
   std::string& buffer() { return buffer_; }
   void commit();
 
+  // Writes what is buffered. A descriptor that is not ready (a
+  // non-blocking one whose pipe is full) is waited for.
   void flush();
   // Flushes and closes the descriptor; the channel is closed afterwards even
   // when this throws.
@@ -49,6 +55,9 @@ class TextOutput {
   void abandon();
 
  private:
+  // Waits for a non-blocking descriptor to take more; false when polling
+  // fails (errno says why).
+  bool wait_until_writable();
   void fail(int error);
 
   int fd_ = -1;
