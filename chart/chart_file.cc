@@ -73,6 +73,7 @@ ChartFile::ChartFile(const std::string& path)
     fd_ = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd_ < 0) fail(path_, errno);
     temporary_ = name;
+    temporary_guard_.emplace(name);
     // The new chart gets the old one's permissions and, where allowed, its
     // owner; a new one those of any new file.
     if (exists) {
@@ -117,6 +118,7 @@ void ChartFile::commit() {
   if (temporary_.empty()) return;
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) fail(path_, errno);
   temporary_.clear();
+  temporary_guard_.reset();
 }
 
 void ChartFile::note_failure(int error) {

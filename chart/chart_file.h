@@ -2,13 +2,17 @@
 // it closes itself, ignoring every error; the stream given here checks each
 // write, the sync and the close, and it leads to a temporary file beside the
 // target that replaces the target only once the whole chart is on the disk.
-// A chart that fails half-way so leaves the target as it was.
+// A chart that fails half-way, or PLplot ending the process while it is
+// drawn, so leaves the target as it was.
 #ifndef LOOPRANGE_CHART_CHART_FILE_H_
 #define LOOPRANGE_CHART_CHART_FILE_H_
 
 #include <sys/types.h>
 #include <cstdio>
+#include <optional>
 #include <string>
+
+#include "chart/plplot_process.h"
 
 namespace looprange {
 
@@ -50,6 +54,7 @@ class ChartFile {
   std::string path_;       // as given, for messages
   std::string target_;     // symbolic links followed
   std::string temporary_;  // empty when writing to the target itself
+  std::optional<RemovedIfPlplotExits> temporary_guard_;
   int fd_ = -1;
   std::FILE* stream_ = nullptr;
   bool stream_closed_ = false;

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "chart/chart.h"
+#include "chart/plplot_process.h"
 
 namespace looprange {
 
@@ -31,6 +32,7 @@ const char* plplot_device_for(const std::string& path) {
 }
 
 void require_plplot_device(const char* device) {
+  prepare_plplot();
   std::array<const char*, 128> menus{}, names{};
   const char** menu_list = menus.data();
   const char** name_list = names.data();

@@ -20,7 +20,7 @@ std::string_view chart_format_of(const std::string& path);
 const char* plplot_device_for(const std::string& path);
 
 // ChartError when this PLplot build lacks the device (a driver package is
-// missing).
+// missing), or PLplot cannot start (prepare_plplot).
 void require_plplot_device(const char* device);
 
 }  // namespace looprange

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
+#include "chart/plplot_process.h"
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 
 // A folder only this run can write to, so that nobody can slip another
 // file in place of the chart between drawing and copying it; removed with
-// whatever is in it.
+// whatever is in it, also when PLplot ends the process.
 class TemporaryFolder {
  public:
   TemporaryFolder() {
@@ -31,6 +33,7 @@ class TemporaryFolder {
       throw OutputFileError{"cannot make a temporary folder for the chart in " +
                             printable(parent) + ": " + std::strerror(errno)};
     path_ = name;
+    guard_.emplace(path_);
   }
   ~TemporaryFolder() {
     std::error_code ignored;
@@ -43,6 +46,7 @@ class TemporaryFolder {
 
  private:
   std::string path_;
+  std::optional<RemovedIfPlplotExits> guard_;
 };
 
 // Copies the file at `path` to `out` in chunks, so that a large chart is

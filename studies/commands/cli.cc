@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "chart/plplot_process.h"
 #include "model/real.h"
 #include "studies/charts/chart_file_options.h"
 #include "studies/charts/noise_charts.h"
@@ -269,6 +270,14 @@ int run_cli(int argc, char** argv) {
       flush_error = e.error;
     }
   });
+  // PLplot may end the process from inside a chart: its message is said as
+  // any other failure of the output, after the rows already written.
+  on_plplot_exit(
+      [](std::string_view message) {
+        report_error("PLplot stopped: " + std::string(message) +
+                     "; no chart was written");
+      },
+      kExitOutputFailure);
   int status = run_command(args, out);
   set_before_error_output(nullptr);
   if (flush_error != 0 && status != kExitOutputFailure) {

@@ -130,6 +130,36 @@ const OutputCase kCases[] = {
      "looprange-batch: cannot make a temporary folder for the chart in "
      "missing: No such file or directory\n",
      {}},
+    // PLplot ends the process where it finds no driver (here an empty
+    // driver folder): its message is the tool's, and neither the chart's
+    // temporary folder nor a half-made chart is left.
+    {"PlplotEndingTheRunLeavesNoTemporaryFolder",
+     "mkdir -p ../drivers",
+     "TMPDIR=\"$PWD\" PLPLOT_DRV_DIR=\"$PWD/../drivers\" \"$B\" chart noise "
+     "--output - --format svg",
+     1,
+     "looprange-batch: PLplot stopped: No device drivers found - please check "
+     "the environment variable PLPLOT_DRV_DIR; no chart was written\n",
+     {}},
+    {"PlplotEndingTheRunKeepsTheOldChart",
+     "mkdir -p ../drivers; printf old >p.svg",
+     "PLPLOT_DRV_DIR=\"$PWD/../drivers\" \"$B\" chart noise --output p.svg",
+     1,
+     "looprange-batch: PLplot stopped: No device drivers found - please check "
+     "the environment variable PLPLOT_DRV_DIR; no chart was written\n",
+     {"p.svg: old"}},
+    // PLplot lists its drivers in a file in $TMPDIR first: a folder that
+    // takes no file of 4 KiB (here under a file size limit) is said before
+    // PLplot, which would find no driver, is started.
+    {"NoRoomForPlplotsDriverList",
+     "",
+     "trap '' XFSZ; ulimit -f 2; TMPDIR=. \"$B\" chart noise --output - "
+     "--format svg",
+     1,
+     "looprange-batch: PLplot cannot list its drivers in the temporary folder "
+     ".: File too large (free some space there, or set TMPDIR to another "
+     "folder)\n",
+     {}},
     // A million points in 60 MB of address space: the memory runs out while
     // the chart is computed, which is said, not an abort.
     {kOutOfMemoryCase,
@@ -209,6 +239,46 @@ TEST_P(OutputFailure, SaysWhatFailedAndKeepsOldFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputFailure, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+// A $TMPDIR on a full disk: a tmpfs of 16 KiB, filled, mounted in a mount
+// namespace of the run's own (which vanishes with it), where the system
+// lets a user make one. PLplot would list no driver there and end the
+// process; the chart to standard output and the chart to a file are both
+// refused with the reason instead, and nothing is left in either folder.
+TEST_F(OutputFailure, FullTemporaryFolderIsSaidBeforePlplotStarts) {
+  if (std::system("unshare --user --map-root-user --mount true 2>/dev/null") !=
+      0)
+    GTEST_SKIP() << "no mount namespace for a small tmpfs here";
+  // The script quotes the paths in single quotes.
+  ASSERT_EQ(std::string(LOOPRANGE_BATCH).find('\''), std::string::npos);
+  const fs::path tmp = root_ / "tmp";
+  fs::create_directories(tmp);
+  for (const char* output : {"--output - --format svg", "--output x.svg"}) {
+    // In the namespace: $0 the folder to mount on, $1 the run folder.
+    const std::string inside =
+        "mount -t tmpfs -o size=16k tmpfs \"$0\" || exit 99; "
+        "head -c 65536 /dev/zero >\"$0/fill\" 2>/dev/null; "
+        "cd \"$1\" && TMPDIR=\"$0\" '" +
+        std::string(LOOPRANGE_BATCH) + "' chart noise " + output +
+        " >/dev/null 2>../errors; echo $? >../status; ls -A \"$0\" "
+        ">../tmp_files";
+    const std::string script =
+        "unshare --user --map-root-user --mount sh -c '" + inside + "' '" +
+        tmp.string() + "' '" + (root_ / "run").string() + "' </dev/null";
+    const int status = std::system(script.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << script;
+    EXPECT_EQ(read_file(root_ / "status"), "1\n") << output;
+    EXPECT_EQ(read_file(root_ / "errors"),
+              "looprange-batch: PLplot cannot list its drivers in the "
+              "temporary folder " +
+                  tmp.string() +
+                  ": No space left on device (free some space there, or set "
+                  "TMPDIR to another folder)\n")
+        << output;
+    EXPECT_EQ(read_file(root_ / "tmp_files"), "fill\n") << output;
+    EXPECT_EQ(describe(root_ / "run"), std::vector<std::string>{}) << output;
+  }
+}
 
 }  // namespace
 }  // namespace looprange::studies
