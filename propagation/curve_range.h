@@ -70,8 +70,9 @@ struct CurveField {
 // points a decade and both sides of the step at the switch distance; along a
 // path 16 points a decade, the section boundaries, and the peaks of the field
 // between them, so that the field runs one way between two points of it.
-// Built once per ground (or path) and frequency (about 0.2 ms over one
-// ground), then used for any number of levels.
+// Built once per ground (or path) and frequency (about 0.07 ms over one
+// ground, 0.4 ms along a path of three sections), then used for any number
+// of levels.
 class CurveRangeSolver {
  public:
   // start_m: the nearest distance searched, 1 m <= start_m < 10 000 km.

@@ -89,7 +89,7 @@ GroundwavePath groundwave_path(const GroundwaveInputs& in);
 
 // The ground wave over one ground at one frequency for any number of
 // distances: the roots of the residue series are found once, when it is
-// built (about 0.15 ms).
+// built (about 0.05 ms).
 class GroundwaveCurve {
  public:
   explicit GroundwaveCurve(const GroundwaveInputs& in);

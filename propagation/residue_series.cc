@@ -18,15 +18,30 @@ const Complex kRootDirection = std::polar(1.0, -std::numbers::pi / 3.0);
 // w(t) = Ai(t e^(-2pi i/3)): the argument of Ai, and the factor of w'.
 const Complex kAiryRotation = std::polar(1.0, -2.0 * std::numbers::pi / 3.0);
 
-// A term smaller than this share of the sum ends it. Near the switch
-// distance the terms fall off by a factor of about 0.8 each, so what is left
-// out stays below 5e-7 of the sum (5e-6 dB).
-constexpr double kTermTolerance = 1e-7;
-// Roots are found until their term at x_min is this far below the first
-// one's; near the switch distance the first term is of the size of the sum.
-constexpr double kRootTolerance = 1e-9;
-// More roots than any ground and frequency of the model needs (72 to 104 at
-// x = 0.41): reaching it means the terms did not fall off.
+// What an accuracy asks of the series: a term smaller than `term` of the
+// sum so far ends it, and the roots end where their term at x_min does;
+// Newton's method stops after a step smaller than `newton` of the root.
+//
+// For the output: near the switch distance the terms fall off by a factor
+// of 0.8 or so each, so what is left out after a term of 1e-6 of the sum
+// is below 5e-6 of it (4e-5 dB), less as the terms turn in phase. Newton's
+// method converges quadratically: after a step of 1e-5 of the root, the
+// root is good to about 1e-10 of itself, which moves a term by x 1e-10
+// (below 1e-7 out at 10 000 km, x = 160). Over the whole domain the field
+// stays within 5e-5 dB of the converged series (residue_series_test.cc).
+struct Tolerances {
+  double term, newton;
+};
+constexpr Tolerances kOutput{1e-6, 1e-5};
+constexpr Tolerances kConverged{1e-12, 1e-13};
+
+constexpr Tolerances tolerances(SeriesAccuracy accuracy) {
+  return accuracy == SeriesAccuracy::output ? kOutput : kConverged;
+}
+
+// More roots than any ground and frequency of the model needs (about 40
+// for the output and 130 converged near the switch distance): reaching it
+// means the terms did not fall off.
 constexpr int kMaxRoots = 400;
 
 // The roots' relative accuracy is better than this, with room to spare.
@@ -42,7 +57,7 @@ constexpr std::string_view kTermsDoNotFallOff =
 // Newton's method on f(t) = w' - q w, with f'(t) = t w - q w' by Airy's
 // equation w'' = t w; the step is taken from the ratio, in which the
 // constant of w cancels. nullopt without convergence.
-std::optional<Complex> newton_root(Complex q, Complex t) {
+std::optional<Complex> newton_root(Complex q, Complex t, double tolerance) {
   for (int i = 0; i < 60; ++i) {
     const AiryValues v = airy_scaled(t * kAiryRotation);
     const Complex w = v.ai, w_prime = kAiryRotation * v.ai_prime;
@@ -50,30 +65,40 @@ std::optional<Complex> newton_root(Complex q, Complex t) {
     if (!std::isfinite(step.real()) || !std::isfinite(step.imag()))
       return std::nullopt;
     t -= step;
-    if (std::abs(step) <= 1e-13 * std::abs(t)) return t;
+    if (std::abs(step) <= tolerance * std::abs(t)) return t;
   }
   return std::nullopt;
 }
 
-// The start of Newton's method for the s-th root: from the nearer limit,
-// the q = 0 root plus q/t when |q|^3 <= 4s - 1, else the root for infinite
-// q plus 1/q.
+// The start of Newton's method for the s-th root, from the nearer limit:
+// when |q|^3 <= 4s - 1 the root tau of w' (q = 0) moved by
+//   q / tau - q^2 / (2 tau^3),
+// else the root alpha of w (q infinite) moved by
+//   1 / q + alpha / (3 q^3).
+// Both are two terms of w' = q w expanded about the limit with w'' = t w
+// and w''' = w + t w'; the second term saves about one Newton step.
 Complex start_value(Complex q, int s) {
   const double q_abs = std::abs(q);
   if (q_abs * q_abs * q_abs <= 4.0 * s - 1.0) {
-    const Complex t = -airy_ai_prime_zero(s) * kRootDirection;
-    return t + q / t;
+    const Complex tau = -airy_ai_prime_zero(s) * kRootDirection;
+    return tau + q / tau - q * q / (2.0 * tau * tau * tau);
   }
-  return -airy_ai_zero(s) * kRootDirection + 1.0 / q;
+  const Complex alpha = -airy_ai_zero(s) * kRootDirection;
+  return alpha + 1.0 / q + alpha / (3.0 * q * q * q);
 }
 
 }  // namespace
 
-ResidueSeries::ResidueSeries(std::complex<double> q, double x_min)
-    : q_(q), q_squared_(q * q), x_min_(x_min) {
-  double first_term = 0.0;
+ResidueSeries::ResidueSeries(std::complex<double> q, double x_min,
+                             SeriesAccuracy accuracy)
+    : q_(q),
+      q_squared_(q * q),
+      x_min_(x_min),
+      term_tolerance_(tolerances(accuracy).term) {
+  Complex sum = 0.0;
   for (int s = 1; s <= kMaxRoots; ++s) {
-    const std::optional<Complex> t = newton_root(q, start_value(q, s));
+    const std::optional<Complex> t =
+        newton_root(q, start_value(q, s), tolerances(accuracy).newton);
     if (!t) {
       failure_ = kRootNotFound;
       return;
@@ -89,9 +114,12 @@ ResidueSeries::ResidueSeries(std::complex<double> q, double x_min)
     }
     roots_.push_back(*t);
     weights_.push_back(1.0 / (*t - q_squared_));
-    const double term = std::exp(x_min * t->imag()) * std::abs(weights_.back());
-    if (s == 1) first_term = term;
-    if (term <= kRootTolerance * first_term) return;
+    // The roots end where attenuation(x_min) ends its sum; farther out the
+    // terms fall off faster still, so these roots serve every x >= x_min.
+    const Complex term = std::exp(-1i * x_min * *t) * weights_.back();
+    sum += term;
+    if (std::norm(term) <= term_tolerance_ * term_tolerance_ * std::norm(sum))
+      return;
   }
   failure_ = kTermsDoNotFallOff;
 }
@@ -107,7 +135,7 @@ std::complex<double> ResidueSeries::attenuation(double x) const {
     const Complex term =
         Complex(size * std::cos(phase), -size * std::sin(phase)) * weights_[s];
     sum += term;
-    if (std::norm(term) <= kTermTolerance * kTermTolerance * std::norm(sum))
+    if (std::norm(term) <= term_tolerance_ * term_tolerance_ * std::norm(sum))
       break;
   }
   return std::sqrt(std::numbers::pi * x) *

@@ -15,6 +15,14 @@
 
 namespace looprange {
 
+long residue_series_airy_calls();
+
+// How far the series is taken.
+enum class SeriesAccuracy {
+  output,     // what the model writes needs: W to TODO
+  converged,  // every term down to 1e-12 of the sum, the roots to 1e-13
+};
+
 class ResidueSeries {
  public:
   // Finds, by Newton's method, as many roots as the sum needs at every
@@ -22,7 +30,8 @@ class ResidueSeries {
   // order and distinct; where they do not (a start that led Newton's method
   // to a neighbour, or no convergence), failure() says so and the series has
   // no value.
-  ResidueSeries(std::complex<double> q, double x_min);
+  ResidueSeries(std::complex<double> q, double x_min,
+                SeriesAccuracy accuracy = SeriesAccuracy::output);
 
   // Empty when the roots were found; otherwise why the series has no value
   // (a text with static storage).
@@ -31,14 +40,15 @@ class ResidueSeries {
   // t_1, t_2, ... in order (fewer than needed after a failure).
   std::span<const std::complex<double>> roots() const { return roots_; }
 
-  // W(x) for x >= x_min, summed until a term falls below 1e-7 of the sum.
-  // After a failure, or for x < x_min, NaN.
+  // W(x) for x >= x_min, summed until a term falls below the accuracy's
+  // share of the sum. After a failure, or for x < x_min, NaN.
   std::complex<double> attenuation(double x) const;
 
  private:
   std::complex<double> q_;
   std::complex<double> q_squared_;
   double x_min_;
+  double term_tolerance_;
   std::vector<std::complex<double>> roots_;
   std::vector<std::complex<double>> weights_;  // 1 / (t_s - q^2)
   std::string_view failure_;

@@ -1,7 +1,7 @@
 // The ground-wave curves a study has met, each with its solver for the
 // range on the curve (propagation/curve_range.h), so that the rows over one
 // ground at one frequency share one: building a solver (the roots of the
-// residue series and a table of the field) costs about 0.2 ms, using it a
+// residue series and a table of the field) costs about 0.07 ms, using it a
 // few microseconds.
 #ifndef LOOPRANGE_STUDIES_SCENARIO_CURVE_CACHE_H_
 #define LOOPRANGE_STUDIES_SCENARIO_CURVE_CACHE_H_
