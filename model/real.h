@@ -16,7 +16,7 @@
 
 #include <compare>
 
-#include "textio/error_output.h"
+#include "textio/fault.h"
 
 namespace looprange {
 

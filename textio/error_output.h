@@ -7,14 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace looprange {
+#include "textio/fault.h"
 
-// The arithmetic faults that stop a run.
-enum class Fault {
-  invalid,         // 0/0, inf - inf, 0 x inf
-  divide_by_zero,  // a non-zero value divided by zero
-  overflow,        // a finite operation with an infinite result
-};
+namespace looprange {
 
 // The run's exit status for a fault: 129, 131 or 132.
 int fault_exit_status(Fault fault);
