@@ -1,7 +1,7 @@
 # bash completion for looprange-batch: subcommands, their options, the
 # ground names after --ground, the noise environments after
-# --noise-environment and --environment, the choices of --format, file
-# names after a FILE and folder names after a DIR.
+# --noise-environment, the choices of --format, file names after a FILE and
+# folder names after a DIR.
 #
 # Everything comes from the --help of the looprange-batch being completed,
 # read at completion time, so the completion cannot fall behind the program.

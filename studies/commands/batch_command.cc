@@ -113,8 +113,8 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
     throw InputError{source.name() + " line " + std::to_string(record.line) +
                      ": " + columns.reason()};
 
-  RowOutput rows(out, read_output_choice(options), columns->carried,
-                 study_inputs(*columns));
+  RowOutput rows(out, read_output_choice(options, scenario_uses()),
+                 columns->carried, study_inputs(*columns));
   CurveCache curves;
   std::vector<std::string_view> carried;
   // Each month's coefficient file is read at its first row; a row whose

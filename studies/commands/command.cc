@@ -1,13 +1,35 @@
 #include "studies/commands/command.h"
 
+#include "studies/messages/text_helpers.h"
+
 namespace looprange::studies {
 
-OutputChoice read_output_choice(const InputOptions& options) {
+namespace {
+
+// The --columns list with each input's name replaced by its column's key.
+std::string columns_by_key(std::string_view list,
+                           std::span<const InputUse> inputs) {
+  std::vector<std::string> names;
+  for (std::string_view part : split(list, ',')) {
+    std::string name(part);
+    for (const InputUse& use : inputs)
+      if (!use.input->key.empty() && use.input->name == trim(part))
+        name = use.input->key;
+    names.push_back(std::move(name));
+  }
+  return join(names, ",");
+}
+
+}  // namespace
+
+OutputChoice read_output_choice(const InputOptions& options,
+                                std::span<const InputUse> shown) {
   OutputChoice choice;
   const std::string_view format = options.name(kOutputFormat);
   for (const auto& [name, listed] : kOutputFormats)
     if (name == format) choice.format = listed;
-  choice.columns = options.text(kColumnList);
+  choice.columns = columns_by_key(
+      columns_by_key(options.text(kColumnList), options.uses()), shown);
   choice.units = options.given(kUnitsLine);
   choice.all = options.takes(kAllColumns) && options.given(kAllColumns);
   return choice;

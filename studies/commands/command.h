@@ -28,8 +28,11 @@ inline constexpr InputUse kOutputOptions[]{
 inline constexpr InputUse kRowOutputOptions[]{
     {&kOutputFormat}, {&kColumnList}, {&kUnitsLine}, {&kAllColumns}};
 
-// The output options given; --all only where the command takes it.
-OutputChoice read_output_choice(const InputOptions& options);
+// The output options given; --all only where the command takes it. In
+// --columns the name of an input whose value a column shows names that
+// column ("frequency" for freq): the command's own inputs, and `shown`.
+OutputChoice read_output_choice(const InputOptions& options,
+                                std::span<const InputUse> shown = {});
 
 // The options of a command: the groups one after the other, in the order
 // of its help.

@@ -64,8 +64,8 @@ std::string noise_chart_footer() {
       "extrapolated. At a place and time: the noise figures there, "
       "atmospheric noise with its deciles, each man-made environment, "
       "galactic noise and the sum of atmospheric, galactic and the "
-      "--environment's noise. Give --latitude, --longitude, --month, "
-      "--local-hour and --environment together. " +
+      "--noise-environment's noise. Give --latitude, --longitude, --month, "
+      "--local-hour and --noise-environment together. " +
       std::string(kNoGalacticHelp) +
       " The atmospheric noise is read from the ITU-R P.372 coefficient "
       "files in --p372-data DIR or $LOOPRANGE_P372_DATA.");

@@ -189,6 +189,10 @@ Checked<std::string_view> read_name(std::string_view text,
   const std::vector<std::string_view> listed = names.names();
   for (std::string_view name : listed)
     if (name == trim(text)) return name;
+  if (names.meaning)
+    if (const std::string_view meant = names.meaning(trim(text));
+        !meant.empty())
+      return meant;
   if (listed.size() <= kNamesListedInline)
     return Refusal{in_quotes(text) + " is not " + list_or(listed)};
   return Refusal{in_quotes(text) + " is not a " + std::string(names.what) +

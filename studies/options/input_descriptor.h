@@ -39,10 +39,18 @@ struct NumberLimits {
 struct NameList {
   std::string_view what;  // "standard ground", for messages
   std::vector<std::string_view> (*names)();
+  // The listed name another one stands for, or nothing: accepted as that
+  // name, never listed (an input named by its output column's key, a
+  // column by its input's name). nullptr: none.
+  std::string_view (*meaning)(std::string_view other) = nullptr;
 };
 
 struct InputDescriptor {
   std::string_view name;  // --name, and the column of a scenario file
+  // The key of the output column that shows the value, where one does:
+  // "freq" for frequency. Wherever an input or a column is named, either
+  // name is taken.
+  std::string_view key{};
   // The help line's text; for a number, what it is, as a chart's axis
   // names it too ("Frequency").
   std::string_view label;
@@ -107,7 +115,8 @@ Checked<bool> read_flag(std::string_view text);
 
 // The name as listed, or why the text is none of them: "'xml' is not text,
 // csv or json"; with more than three names, "'wet' is not a standard
-// ground; one of: sea-low-salinity, ...".
+// ground; one of: sea-low-salinity, ...". A name the list's meaning()
+// knows gives the listed name it stands for.
 Checked<std::string_view> read_name(std::string_view text,
                                     const NameList& names);
 

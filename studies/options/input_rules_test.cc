@@ -47,9 +47,9 @@ TEST(InputRules, APlaceAndTimeComeWhole) {
       {true, true, true, false, true, "--local-hour: required with --latitude"},
       {false, false, true, true, true, "--latitude: required with --month"},
       {false, false, false, false, true,
-       "--latitude: required with --environment"},
+       "--latitude: required with --noise-environment"},
       {true, true, true, true, false,
-       "--environment: required with --latitude"},
+       "--noise-environment: required with --latitude"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(check_together({{kLatitude, c.latitude},

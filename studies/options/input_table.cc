@@ -3,6 +3,7 @@
 #include "chart/chart_output.h"
 #include "propagation/groundwave.h"
 #include "propagation/noise.h"
+#include "studies/options/scenario_fields.h"
 #include "studies/report/result_output.h"
 #include "studies/scenario/result_columns.h"
 
@@ -26,6 +27,13 @@ std::vector<std::string_view> number_column_names() {
   for (const ResultColumn& column : result_columns())
     if (is_number_column(column)) names.push_back(column.key);
   return names;
+}
+
+std::string_view number_column_meant(std::string_view input) {
+  const ScenarioField* field = find_scenario_field(input);
+  if (!field) return {};
+  const ResultColumn* column = find_number_column(field->input->key);
+  return column ? column->key : std::string_view();
 }
 
 std::vector<std::string_view> output_format_names() {

@@ -21,14 +21,17 @@ namespace looprange::studies {
 std::vector<std::string_view> ground_names();
 std::vector<std::string_view> noise_environment_names();
 std::vector<std::string_view> number_column_names();
+// The number column a scenario input's name stands for: "freq" for
+// "frequency".
+std::string_view number_column_meant(std::string_view input);
 std::vector<std::string_view> output_format_names();
 std::vector<std::string_view> chart_format_names();
 
 inline constexpr NameList kGroundNames{"standard ground", ground_names};
 inline constexpr NameList kNoiseEnvironmentNames{"noise environment",
                                                  noise_environment_names};
-inline constexpr NameList kNumberColumnNames{"number column of the results",
-                                             number_column_names};
+inline constexpr NameList kNumberColumnNames{
+    "number column of the results", number_column_names, number_column_meant};
 inline constexpr NameList kOutputFormatNames{"output format",
                                              output_format_names};
 inline constexpr NameList kChartFormatNames{"chart format", chart_format_names};
@@ -43,18 +46,21 @@ inline constexpr NumberLimits kChartSideLimits{"px", "", kMinChartSide_px,
 // (groundwave, noise).
 inline constexpr InputDescriptor kFrequency{
     .name = "frequency",
+    .key = "freq",
     .label = "Frequency",
     .kind = InputKind::number,
     .limits = kFrequencyLimits,
 };
 inline constexpr InputDescriptor kFieldLimit{
     .name = "field-limit",
+    .key = "H_dBuA",
     .label = "Field strength limit",
     .kind = InputKind::number,
     .limits = {"dBuA/m", "", -100, 200},
 };
 inline constexpr InputDescriptor kMeasuringDistance{
     .name = "distance",
+    .key = "r",
     .label = "Measuring distance",
     .kind = InputKind::number,
     .limits = {"m", "k", 0.01, 10e3},
@@ -67,6 +73,7 @@ inline constexpr InputDescriptor kAirborne{
 };
 inline constexpr InputDescriptor kE1kW{
     .name = "E1kW",
+    .key = "E_1kW",
     .label = "Ground wave of 1 kW at 1 km",
     .kind = InputKind::number,
     .limits = kLevelLimits,
@@ -79,24 +86,28 @@ inline constexpr InputDescriptor kGround{
 };
 inline constexpr InputDescriptor kSigma{
     .name = "sigma",
+    .key = "sigma",
     .label = "Ground conductivity",
     .kind = InputKind::number,
     .limits = {"S/m", "mu", 0, 1e8},
 };
 inline constexpr InputDescriptor kEpsilon{
     .name = "epsilon",
+    .key = "epsilon",
     .label = "Relative permittivity",
     .kind = InputKind::number,
     .limits = {"", "", 1, 1000},
 };
 inline constexpr InputDescriptor kServiceLevel{
     .name = "service-level",
+    .key = "Max_E_int",
     .label = "Acceptable interference",
     .kind = InputKind::number,
     .limits = kLevelLimits,
 };
 inline constexpr InputDescriptor kNoise{
     .name = "noise",
+    .key = "E_noise",
     .label = "Noise field in 2.7 kHz",
     .kind = InputKind::number,
     .limits = kLevelLimits,
@@ -106,24 +117,28 @@ inline constexpr InputDescriptor kNoiseEnvironment{
     .label = "Noise computed for an environment (listed below)",
     .kind = InputKind::name,
     .names = &kNoiseEnvironmentNames,
+    .alias = "environment",
 };
 // Where and when the noise is: with these, noise computed from an
 // environment adds the atmospheric noise of the place, season and 4-hour
 // block of local time (and galactic noise unless left out).
 inline constexpr InputDescriptor kLatitude{
     .name = "latitude",
+    .key = "latitude",
     .label = "Latitude, north positive",
     .kind = InputKind::number,
     .limits = {"deg", "", -90, 90},
 };
 inline constexpr InputDescriptor kLongitude{
     .name = "longitude",
+    .key = "longitude",
     .label = "Longitude, east positive",
     .kind = InputKind::number,
     .limits = {"deg", "", -180, 180},
 };
 inline constexpr InputDescriptor kMonth{
     .name = "month",
+    .key = "month",
     .label = "Month, for the season",
     .kind = InputKind::whole_number,
     .limits = {"", "", 1, 12},
@@ -141,12 +156,14 @@ inline constexpr InputDescriptor kNoGalactic{
 };
 inline constexpr InputDescriptor kBandwidth{
     .name = "bandwidth",
+    .key = "BW",
     .label = "Receiver bandwidth",
     .kind = InputKind::number,
     .limits = {"Hz", "kM", 1, 100e6},
 };
 inline constexpr InputDescriptor kBroadband{
     .name = "broadband",
+    .key = "broadband",
     .label = "Broadband interference; default: single frequency",
     .kind = InputKind::flag,
 };
@@ -155,6 +172,7 @@ inline constexpr InputDescriptor kBroadband{
 inline constexpr NumberLimits kGroundwaveDistanceLimits{"m", "kM", 1, 10e6};
 inline constexpr InputDescriptor kGroundwaveDistance{
     .name = "distance",
+    .key = "distance",
     .label = "Distance",
     .kind = InputKind::number,
     .limits = kGroundwaveDistanceLimits,
@@ -168,16 +186,21 @@ inline constexpr InputDescriptor kGroundwaveDistances{
 };
 inline constexpr InputDescriptor kRefractivity{
     .name = "refractivity",
+    .key = "refractivity",
     .label = "Surface refractivity N_s",
     .kind = InputKind::number,
     .limits = {"", "", 250, 400},
     .default_number = kDefaultRefractivity,
 };
+// The environment of the noise model alone, as noise and chart noise take
+// it; --environment was its name before it took the scenario's.
 inline constexpr InputDescriptor kEnvironment{
-    .name = "environment",
+    .name = "noise-environment",
+    .key = "environment",
     .label = "Noise environment (listed below)",
     .kind = InputKind::name,
     .names = &kNoiseEnvironmentNames,
+    .alias = "environment",
 };
 
 // The files and texts of the commands.

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "propagation/groundwave.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/scenario/result_columns.h"
 
 namespace looprange::studies {
 namespace {
@@ -45,6 +47,29 @@ TEST(GroundwaveInputs, EveryAcceptedCornerGivesAFiniteField) {
                 << where;
           }
         }
+}
+
+// Either name of a scenario input names one thing: the key it gives is a
+// column of the results, and its option name is no other column's key, so
+// "freq" and "frequency" both mean the frequency wherever a name is read.
+TEST(ScenarioInputs, NameAndKeyNameTheSameThing) {
+  const auto column = [](std::string_view key) -> const ResultColumn* {
+    for (const ResultColumn& c : result_columns())
+      if (c.key == key) return &c;
+    return nullptr;
+  };
+  for (const ScenarioField& field : scenario_fields()) {
+    const InputDescriptor& input = *field.input;
+    EXPECT_EQ(find_scenario_field(input.name), &field) << input.name;
+    if (const ResultColumn* same = column(input.name)) {
+      EXPECT_EQ(same->key, input.key) << input.name << " is another column";
+    }
+    if (input.key.empty() || input.key == input.name) continue;
+    EXPECT_EQ(find_scenario_field(input.key), &field) << input.key;
+    const ResultColumn* shown = column(input.key);
+    ASSERT_NE(shown, nullptr) << input.name << ": no column " << input.key;
+    EXPECT_EQ(shown->unit, input.limits.unit) << input.key;
+  }
 }
 
 }  // namespace

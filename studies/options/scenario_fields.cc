@@ -178,7 +178,9 @@ std::span<const InputUse> scenario_uses() {
 
 const ScenarioField* find_scenario_field(std::string_view name) {
   for (const ScenarioField& field : kFields)
-    if (field.input->name == name) return &field;
+    if (field.input->name == name ||
+        (!field.input->key.empty() && field.input->key == name))
+      return &field;
   return nullptr;
 }
 
@@ -188,6 +190,12 @@ std::vector<std::string_view> numeric_field_names() {
     if (field.input->kind == InputKind::number)
       names.push_back(field.input->name);
   return names;
+}
+
+std::string_view numeric_field_meant(std::string_view name) {
+  const ScenarioField* field = find_scenario_field(name);
+  if (!field || field->input->kind != InputKind::number) return {};
+  return field->input->name;
 }
 
 std::string field_names() {

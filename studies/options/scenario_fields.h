@@ -39,12 +39,16 @@ std::span<const ScenarioField> scenario_fields();
 // The fields as a command takes them, in the same order.
 std::span<const InputUse> scenario_uses();
 
-// nullptr when no field has this name; names are matched exactly.
+// The field of this name or output key ("frequency" or "freq"); nullptr
+// when there is none. Names are matched exactly.
 const ScenarioField* find_scenario_field(std::string_view name);
 
-// The numeric fields, which a sweep may vary: "frequency, ...".
+// The numeric fields, which a sweep may vary: "frequency, ...", each also
+// by its key.
 std::vector<std::string_view> numeric_field_names();
-inline constexpr NameList kNumericFields{"numeric input", numeric_field_names};
+std::string_view numeric_field_meant(std::string_view key);
+inline constexpr NameList kNumericFields{"numeric input", numeric_field_names,
+                                         numeric_field_meant};
 
 // "frequency, field-limit, ...": every field, for a scenario file's help.
 std::string field_names();

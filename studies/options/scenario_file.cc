@@ -42,6 +42,12 @@ Checked<ScenarioColumns> read_columns(const CsvRecord& header) {
       return Refusal{"the column " + in_quotes(name) + " appears twice"};
     seen.push_back(name);
     const ScenarioField* field = find_scenario_field(name);
+    // By its name and by its key, an input is still one column.
+    for (std::size_t j = 0; field && j < columns.fields.size(); ++j)
+      if (columns.fields[j] == field)
+        return Refusal{"the columns " + in_quotes(trim(header.fields[j])) +
+                       " and " + in_quotes(name) + " are both " +
+                       std::string(field->input->name)};
     if (!field) {
       if (const auto meant = near_miss(name, input_names()))
         return Refusal{in_quotes(name) +

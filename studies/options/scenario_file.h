@@ -1,6 +1,7 @@
 // A scenario file as `batch` reads it: a header record naming the columns,
 // then one scenario per record. A column is a scenario input (named as the
-// option, without the dashes) or one the tool carries through to the output
+// option, without the dashes, or as the output column that shows it:
+// "frequency" or "freq") or one the tool carries through to the output
 // unchanged, such as an id or a comment that labels the scenario.
 #ifndef LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FILE_H_
 #define LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FILE_H_
@@ -24,9 +25,10 @@ struct ScenarioColumns {
 };
 
 // The columns of a header record, names trimmed of blanks. Refused, with
-// the reason: a malformed record, a name without text, a name twice, a
-// carried name that is also a result column of the output or a slip for an
-// input ("'frequncy' is not a scenario input; did you mean 'frequency'?").
+// the reason: a malformed record, a name without text, a name twice, an
+// input twice (by its name and its key), a carried name that is also a
+// column of the output or a slip for an input ("'frequncy' is not a
+// scenario input; did you mean 'frequency'?").
 Checked<ScenarioColumns> read_columns(const CsvRecord& header);
 
 // Reads the scenario of one record into `inputs` and the texts of its

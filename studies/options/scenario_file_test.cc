@@ -30,6 +30,22 @@ TEST(ReadColumns, TakesInputsAndCarriesTheOtherColumns) {
   EXPECT_EQ(columns->carried, (std::vector<std::string>{"id", "comment"}));
 }
 
+// A column names an input by its option or by the output column that
+// shows it, in any mix.
+TEST(ReadColumns, TakesAnInputByItsOutputKeyToo) {
+  const Checked<ScenarioColumns> columns = read_columns(
+      record_of({"freq", "H_dBuA", "r", "E_1kW", "Max_E_int", "BW", "id"}));
+  ASSERT_TRUE(columns) << columns.reason();
+  const InputDescriptor* expected[] = {&kFrequency,         &kFieldLimit,
+                                       &kMeasuringDistance, &kE1kW,
+                                       &kServiceLevel,      &kBandwidth};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    ASSERT_NE(columns->fields[i], nullptr) << i;
+    EXPECT_EQ(columns->fields[i]->input, expected[i]) << i;
+  }
+  EXPECT_EQ(columns->carried, (std::vector<std::string>{"id"}));
+}
+
 TEST(ReadColumns, RefusesHeadersThatCannotBeMeant) {
   const struct {
     std::vector<std::string> header;
@@ -43,6 +59,10 @@ TEST(ReadColumns, RefusesHeadersThatCannotBeMeant) {
       {{"frequency", " "}, "column 2 has no name"},
       {{"frequency", "frequency "}, "the column 'frequency' appears twice"},
       {{"id", "id"}, "the column 'id' appears twice"},
+      {{"frequency", "id", " freq"},
+       "the columns 'frequency' and 'freq' are both frequency"},
+      {{"BW", "bandwidth"},
+       "the columns 'BW' and 'bandwidth' are both bandwidth"},
       {{"frequency", "d_interference"},
        "the column 'd_interference' would be carried to the output beside "
        "the result of that name: rename it"},

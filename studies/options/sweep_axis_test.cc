@@ -30,6 +30,24 @@ TEST(SweepAxis, ReadsNameRangeCountAndScale) {
   EXPECT_FALSE(parse("distance:1:30:3:lin").logarithmic);
 }
 
+// An input is named by its option or by its output column, "r" for the
+// measuring distance, and read with the input's limits either way.
+TEST(SweepAxis, TakesTheInputByItsColumnsKeyToo) {
+  const struct {
+    const char* text;
+    const InputDescriptor* input;
+  } cases[] = {
+      {"freq:9k:30M:3", &kFrequency},    {"H_dBuA:-10:10:3", &kFieldLimit},
+      {"r:1:30:3", &kMeasuringDistance}, {"BW:1k:9k:2", &kBandwidth},
+      {"E_1kW:0:80:2", &kE1kW},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(parse(c.text).field->input, c.input) << c.text;
+  EXPECT_EQ(
+      parse_sweep_axis("freq:1k:30M:5").reason(),
+      "frequency FROM: 1k is outside the accepted range, 9 kHz to 30 MHz");
+}
+
 // Interior points come from floating-point arithmetic; the ends must be the
 // values typed, and no point may leave the range (and so the limits).
 TEST(SweepAxis, PointsRunExactlyFromEndToEnd) {
@@ -75,8 +93,8 @@ TEST(SweepAxis, RefusesMalformedAxes) {
        "'frequency:9k:30M:5:log:x' is not "
        "NAME:FROM:TO:COUNT or "
        "NAME:FROM:TO:COUNT:lin|log"},
-      {"freq:9k:30M:5",
-       "'freq' is not a numeric input; one of: frequency, "
+      {"frequncy:9k:30M:5",
+       "'frequncy' is not a numeric input; one of: frequency, "
        "field-limit, distance, E1kW, sigma, epsilon, "
        "service-level, noise, latitude, longitude, bandwidth"},
       {"ground:1:2:2",
