@@ -56,8 +56,10 @@ struct CurveQuantity {
 
 struct Chart {
   std::string title;
-  std::string subtitle;  // optional second line under the title
-  std::string x_label;   // quantity and unit, e.g. "Frequency (MHz)"
+  // Optional, under the title; broken after its commas into more lines
+  // where it is too long for the page.
+  std::string subtitle;
+  std::string x_label;  // quantity and unit, e.g. "Frequency (MHz)"
   std::string y_label;
   bool log_x = false;  // logarithmic axes need all values > 0
   bool log_y = false;

@@ -42,6 +42,9 @@ Side side_of(const Chart& chart) {
 struct Layout {
   double char_x, char_y;  // one character height across and up the page
   double left, right, bottom, top;  // viewport edges
+  // The subtitle as drawn, escaped for PLplot: a line, or several where it
+  // is too long for the page.
+  std::vector<std::string> subtitle;
 };
 
 AxisScale scale_for(const Chart& chart, bool x_axis) {
@@ -92,8 +95,37 @@ constexpr double kXLabelOffset = kXTickCentre + 1.5;
 // The top tick label stands half a character above the frame: the text
 // over the plot keeps clear of it.
 constexpr double kSubtitleOffset = 1.6;
-double title_offset(const Chart& chart) {  // in base character heights
-  return chart.subtitle.empty() ? 1.7 : kSubtitleOffset + 0.5 + 1.0;
+constexpr double kSubtitleLineStep = 1.25;
+double title_offset(const Layout& l) {  // in base character heights
+  if (l.subtitle.empty()) return 1.7;
+  const double lines = static_cast<double>(l.subtitle.size());
+  return kSubtitleOffset + (lines - 1.0) * kSubtitleLineStep + 0.5 + 1.0;
+}
+
+// The subtitle broken after its commas into lines of at most `line_chars`
+// shown characters (a longer part stands alone), escaped for PLplot.
+std::vector<std::string> subtitle_lines(const std::string& subtitle,
+                                        double line_chars) {
+  std::vector<std::string> lines;
+  if (subtitle.empty()) return lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < subtitle.size()) {
+    std::size_t end = subtitle.find(", ", start);
+    end = end == std::string::npos ? subtitle.size() : end + 1;
+    const std::string part = subtitle.substr(start, end - start);
+    const std::string longer = line.empty() ? part : line + " " + part;
+    if (!line.empty() &&
+        shown_length(escape_plplot_text(longer)) > line_chars) {
+      lines.push_back(escape_plplot_text(line));
+      line = part;
+    } else {
+      line = longer;
+    }
+    start = end < subtitle.size() ? end + 1 : end;
+  }
+  lines.push_back(escape_plplot_text(line));
+  return lines;
 }
 
 // The legend box may reach down to this far above the bottom of the page,
@@ -120,9 +152,12 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
   Layout l;
   l.char_x = char_mm / width_mm;
   l.char_y = char_mm / height_mm;
+  // A character's width of margin either side.
+  l.subtitle = subtitle_lines(
+      chart.subtitle, (1.0 - 2.0 * l.char_x) / (kGlyphWidth * l.char_x));
   l.left = (y_label_offset(scales) + 0.7 + 0.5) * l.char_x;
   l.bottom = (kXLabelOffset + 0.5 + 0.6) * l.char_y;
-  l.top = 1.0 - (title_offset(chart) + kTitleScale / 2.0 + 0.5) * l.char_y;
+  l.top = 1.0 - (title_offset(l) + kTitleScale / 2.0 + 0.5) * l.char_y;
   const double side_chars =
       std::max(legend_width_chars(side.legend),
                side.bar ? colour_bar_width_chars(chart, *side.bar) : 0.0);
@@ -230,9 +265,10 @@ void draw_markers(plstream& pls, const Chart& chart, const Layout& l,
 // Title and subtitle are centred over the plot, but moved in where the
 // wider of them would run off the page.
 double title_position(const Chart& chart, const Layout& l) {
-  const double title_chars =
-      std::max(shown_length(escape_plplot_text(chart.title)) * kTitleScale,
-               1.0 * shown_length(escape_plplot_text(chart.subtitle)));
+  double title_chars =
+      shown_length(escape_plplot_text(chart.title)) * kTitleScale;
+  for (const std::string& line : l.subtitle)
+    title_chars = std::max(title_chars, 1.0 * shown_length(line));
   const double half_width = title_chars * kGlyphWidth * l.char_x / 2.0;
   const double margin = 0.5 * l.char_x;
   double centre = (l.left + l.right) / 2.0;
@@ -249,12 +285,14 @@ void draw_labels(plstream& pls, const Chart& chart, const Scales& scales,
   pls.mtex("l", y_label_offset(scales), 0.5, 0.5,
            escape_plplot_text(chart.y_label).c_str());
   const double title_at = title_position(chart, l);
-  if (!chart.subtitle.empty())
-    pls.mtex("t", kSubtitleOffset, title_at, 0.5,
-             escape_plplot_text(chart.subtitle).c_str());
+  for (std::size_t i = 0; i < l.subtitle.size(); ++i) {
+    const double below = static_cast<double>(l.subtitle.size() - 1 - i);
+    pls.mtex("t", kSubtitleOffset + below * kSubtitleLineStep, title_at, 0.5,
+             l.subtitle[i].c_str());
+  }
   pls.schr(char_mm, kTitleScale);
   // mtex offsets count in the current, now larger, character height.
-  pls.mtex("t", title_offset(chart) / kTitleScale, title_at, 0.5,
+  pls.mtex("t", title_offset(l) / kTitleScale, title_at, 0.5,
            escape_plplot_text(chart.title).c_str());
   pls.schr(char_mm, 1.0);
 }

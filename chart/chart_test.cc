@@ -73,6 +73,34 @@ TEST_F(ChartFileTest, SvgCarriesLabelsTitleAndLegendAsText) {
     EXPECT_TRUE(has_text(texts, expected)) << expected;
 }
 
+// A subtitle too long for the page is broken after its commas, each line a
+// text of its own; one that fits stays one line.
+TEST_F(ChartFileTest, LongSubtitleIsBrokenIntoLinesAfterItsCommas) {
+  Chart chart = three_curves();
+  std::vector<std::string> parts;
+  for (int i = 0; i < 12; ++i)
+    parts.push_back("input-" + std::to_string(i) + " " + std::to_string(i) +
+                    " kHz");
+  std::string subtitle;
+  for (const std::string& part : parts)
+    subtitle += (subtitle.empty() ? "" : ", ") + part;
+  chart.subtitle = subtitle;
+  render_chart(chart, path("narrow.svg"), 600, 600);
+  std::vector<std::string> lines;
+  for (const std::string& text : svg_texts(read_file(path("narrow.svg"))))
+    if (text.starts_with("input-")) lines.push_back(text);
+  ASSERT_GT(lines.size(), 1u);
+  std::string joined;
+  for (const std::string& line : lines)
+    joined += (joined.empty() ? "" : " ") + line;
+  EXPECT_EQ(joined, subtitle);
+
+  chart.subtitle = "input-1 1 kHz, input-2 2 kHz";
+  render_chart(chart, path("wide.svg"), 1200, 600);
+  EXPECT_TRUE(has_text(svg_texts(read_file(path("wide.svg"))),
+                       "input-1 1 kHz, input-2 2 kHz"));
+}
+
 TEST_F(ChartFileTest,
        DashedCurveIsDrawnInPiecesAndUnlabelledOneLeftOutOfLegend) {
   Chart chart = three_curves();

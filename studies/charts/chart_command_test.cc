@@ -44,8 +44,10 @@ const ChartCase kCases[] = {
      {200},
      {"Frequency (MHz)", "Interference range (m)",
       "Interference range against frequency",
-      "limit 42 dBµA/m at 10 m, medium-dry-ground, rural noise, BW 9 kHz",
-      "near field, 1/d³", "ground wave, 40 dB/decade"}},
+      // What the sweep keeps fixed, on two lines at this width.
+      "field-limit 42 dBµA/m, distance 10 m, ground medium-dry-ground,",
+      "noise-environment rural, bandwidth 9 kHz", "near field, 1/d³",
+      "ground wave, 40 dB/decade"}},
     {"TwoSweptInputsACurveEach",
      "sweep --output-value E_int --sweep frequency:100k:10M:30:log"
      " --sweep bandwidth:1k:100k:3:log --field-limit 42"

@@ -56,48 +56,10 @@ std::string in_sentence(std::string_view quantity) {
   return text;
 }
 
-bool is_swept(const SweepPlan& plan, NumberMember input) {
+bool is_swept(const SweepPlan& plan, const ScenarioField& field) {
   for (const SweepAxis& axis : plan.axes)
-    if (axis.member == input) return true;
+    if (axis.field == &field) return true;
   return false;
-}
-
-std::string with_unit(const std::optional<double>& value,
-                      const InputDescriptor& input) {
-  return value_with_unit(*value, input.limits.unit);
-}
-
-// "limit 42 dBµA/m at 10 m", or as much of it as is fixed.
-std::string limit_part(const SweepPlan& plan) {
-  const ScenarioInputs& in = plan.fixed;
-  std::string part = "limit";
-  if (in.field_limit)
-    part.append(" ").append(with_unit(in.field_limit, kFieldLimit));
-  if (!is_swept(plan, &ScenarioInputs::distance)) {
-    const std::optional<double> d =
-        in.distance.value_or(kDefaultMeasuringDistance);
-    part.append(" at ").append(with_unit(d, kMeasuringDistance));
-  }
-  return part == "limit" ? "" : part;
-}
-
-void add_ground_parts(const ScenarioInputs& in,
-                      std::vector<std::string>& parts) {
-  if (in.airborne) parts.push_back("airborne");
-  if (in.E1kW) parts.push_back("E1kW " + with_unit(in.E1kW, kE1kW));
-  if (in.ground) parts.push_back(std::string(in.ground->name));
-  if (in.sigma) parts.push_back("σ " + with_unit(in.sigma, kSigma));
-  if (in.epsilon) parts.push_back("εr " + with_unit(in.epsilon, kEpsilon));
-}
-
-void add_threshold_parts(const ScenarioInputs& in,
-                         std::vector<std::string>& parts) {
-  if (in.service_level)
-    parts.push_back("service level " +
-                    with_unit(in.service_level, kServiceLevel));
-  if (in.noise) parts.push_back("noise " + with_unit(in.noise, kNoise));
-  if (in.noise_environment)
-    parts.push_back(std::string(in.noise_environment->name) + " noise");
 }
 
 // The plan, when its chart is within the chart's limits; checked before
@@ -120,17 +82,20 @@ const SweepPlan& drawable(const SweepPlan& plan, std::size_t outputs) {
 }  // namespace
 
 std::string fixed_inputs_summary(const SweepPlan& plan) {
-  const ScenarioInputs& in = plan.fixed;
   std::vector<std::string> parts;
-  if (in.frequency) parts.push_back(with_unit(in.frequency, kFrequency));
-  if (std::string limit = limit_part(plan); !limit.empty())
-    parts.push_back(std::move(limit));
-  add_ground_parts(in, parts);
-  add_threshold_parts(in, parts);
-  if (in.bandwidth)
-    parts.push_back("BW " + with_unit(in.bandwidth, kBandwidth));
-  if (in.broadband) parts.push_back("broadband");
-
+  for (const ScenarioField& field : scenario_fields()) {
+    if (is_swept(plan, field)) continue;
+    const InputDescriptor& input = *field.input;
+    const Value value = field_value(plan.fixed, field);
+    std::string part(input.name);
+    if (const double* number = std::get_if<double>(&value))
+      part.append(" ").append(value_with_unit(*number, input.limits.unit));
+    else if (const auto* name = std::get_if<std::string_view>(&value))
+      part.append(" ").append(*name);
+    else if (!std::holds_alternative<bool>(value) || !std::get<bool>(value))
+      continue;
+    parts.push_back(std::move(part));
+  }
   return join(parts, ", ");
 }
 

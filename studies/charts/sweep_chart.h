@@ -16,12 +16,12 @@
 
 namespace looprange::studies {
 
-// What a sweep keeps fixed, in one short line for a chart's subtitle:
-// "limit 42 dBµA/m at 10 m, medium-dry-ground, rural noise, BW 9 kHz".
-// Short rather than complete in the options' words, so that it fits on one
-// line of a chart of report size. Swept inputs are left out, and the
-// default measuring distance is shown when the distance is neither given
-// nor swept.
+// What a sweep keeps fixed, in one line for a chart's subtitle: each input
+// given by its option name and value in the order of the options, a flag
+// by its name ("field-limit 42 dBµA/m, distance 10 m, ground
+// medium-dry-ground, noise-environment rural, bandwidth 9 kHz"). Swept
+// inputs are left out; an input with a default shows it when it is neither
+// given nor swept.
 std::string fixed_inputs_summary(const SweepPlan& plan);
 
 // With --compare-curve, two curves for each value of the second input: at

@@ -178,11 +178,11 @@ TEST(SweepChart, YAxisIsLogarithmicForPositiveValuesSpanningADecade) {
   }
 }
 
-TEST(FixedInputsSummary, SaysWhatTheSweepKeepsFixedInShort) {
+TEST(FixedInputsSummary, NamesWhatTheSweepKeepsFixedAsTheOptionsDo) {
   const SweepPlan road = road_sweep({"frequency:9k:30M:5:log"});
   EXPECT_EQ(fixed_inputs_summary(road),
-            "limit 42 dBµA/m at 10 m, medium-dry-ground, rural noise, "
-            "BW 9 kHz");
+            "field-limit 42 dBµA/m, distance 10 m, ground medium-dry-ground, "
+            "noise-environment rural, bandwidth 9 kHz");
 
   SweepPlan constants = sweep_along({"distance:3:30:3"});
   constants.fixed.frequency = 13.56e6;
@@ -192,10 +192,10 @@ TEST(FixedInputsSummary, SaysWhatTheSweepKeepsFixedInShort) {
   constants.fixed.noise = -2.5;
   constants.fixed.bandwidth = 10e3;
   constants.fixed.broadband = true;
-  // The distance is swept: no "at 10 m".
+  // The distance is swept: not its default either.
   EXPECT_EQ(fixed_inputs_summary(constants),
-            "13.56 MHz, limit 20 dBµA/m, σ 10 mS/m, εr 30, noise -2.5 dBµV/m, "
-            "BW 10 kHz, broadband");
+            "frequency 13.56 MHz, field-limit 20 dBµA/m, sigma 10 mS/m, "
+            "epsilon 30, noise -2.5 dBµV/m, bandwidth 10 kHz, broadband");
 
   SweepPlan airborne =
       sweep_along({"field-limit:20:60:3", "bandwidth:1k:100k:3"});
@@ -204,7 +204,20 @@ TEST(FixedInputsSummary, SaysWhatTheSweepKeepsFixedInShort) {
   airborne.fixed.airborne = true;
   airborne.fixed.service_level = 20;
   EXPECT_EQ(fixed_inputs_summary(airborne),
-            "125 kHz, limit at 3 m, airborne, service level 20 dBµV/m");
+            "frequency 125 kHz, distance 3 m, airborne, service-level 20 "
+            "dBµV/m");
+
+  // A place and time, and a flag that is off, as the options give them.
+  SweepPlan place = road_sweep({"frequency:9k:30M:5:log"});
+  place.fixed.latitude = 50;
+  place.fixed.longitude = -8.5;
+  place.fixed.month = 1;
+  place.fixed.local_hour = 22;
+  place.fixed.no_galactic = true;
+  EXPECT_EQ(fixed_inputs_summary(place),
+            "field-limit 42 dBµA/m, distance 10 m, ground medium-dry-ground, "
+            "noise-environment rural, latitude 50 deg, longitude -8.5 deg, "
+            "month 1, local-hour 22, no-galactic, bandwidth 9 kHz");
 }
 
 }  // namespace
