@@ -59,7 +59,7 @@ expect "range --ground = we" "wet-ground"
 expect "chart sweep --ground very" "very-dry-ground"
 expect "range --noise-environment c" "city"
 expect "noise --noise-environment ''" "city residential rural quiet-rural galactic"
-expect "sweep --format ''" "text csv json"
+expect "sweep --format ''" "text csv json jsonl"
 expect "chart noise --format ''" "svg png"
 expect "range --bandwidth ''" ""
 

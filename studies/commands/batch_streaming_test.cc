@@ -37,5 +37,23 @@ TEST(BatchStreaming, WritesARowBeforeTheInputEnds) {
   EXPECT_EQ(output_of(script), "2\n");
 }
 
+TEST(BatchStreaming, WritesEachJsonLineWholeBeforeTheNextRowIsRead) {
+  // Each row's line is read back, to its end, before the next row is
+  // written; the row and what ends the object show that the line is whole.
+  const std::string script =
+      std::string("B=") + LOOPRANGE_BATCH +
+      "; coproc run { \"$B\" batch - --format jsonl; }; "
+      "printf \"frequency,field-limit,E1kW,noise,bandwidth\\n"
+      "125k,42,80,30,9k\\n\" >&\"${run[1]}\"; "
+      "read -t 60 -r first <&\"${run[0]}\" && "
+      "printf \"13.56M,60,80,30,9k\\n\" >&\"${run[1]}\" && "
+      "read -t 60 -r second <&\"${run[0]}\"; "
+      "exec {run[1]}>&-; "
+      "for l in \"$first\" \"$second\"; do "
+      "echo \"${l%%,*} ${l: -15}\"; done; wait";
+  EXPECT_EQ(output_of(script),
+            "{\"row\":2 \"epsilon\":null}\n{\"row\":3 \"epsilon\":null}\n");
+}
+
 }  // namespace
 }  // namespace looprange::studies

@@ -15,7 +15,7 @@
 #include "studies/messages/errors.h"
 #include "studies/options/command_line.h"
 #include "studies/options/input_table.h"
-#include "studies/report/result_output.h"
+#include "studies/report/record_writer.h"
 #include "textio/text_output.h"
 
 namespace looprange::studies {

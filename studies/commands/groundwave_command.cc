@@ -1,6 +1,6 @@
 // looprange-batch groundwave: the ground-wave field of 1 kW over a smooth
 // earth, at one distance or over a span of distances.
-#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +10,9 @@
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
 #include "studies/options/sweep_axis.h"
-#include "studies/report/item_rows.h"
+#include "studies/report/engineering_text.h"
 #include "studies/report/progress.h"
-#include "studies/report/result_output.h"
+#include "studies/report/record_writer.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/notes.h"
 #include "studies/scenario/scenario_notes.h"
@@ -20,12 +20,9 @@
 namespace looprange::studies {
 namespace {
 
-// The columns of the text table over distances: what varies.
-constexpr TextColumn kDistanceTable[]{
-    {"distance", "m", 12, false},
-    {"E", "dBuV/m", 12, false},
-    {"method", "", 14, true},
-};
+constexpr auto kNumber = ColumnKind::number;
+// The widest method's name.
+constexpr int kMethodWidth = 14;
 
 // The ground: a standard one, or given by its constants.
 Ground read_ground(const InputOptions& options) {
@@ -70,45 +67,55 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
       {freq, ground.sigma, ground.epsilon_r, refractivity});
   const Value name = ground.name.empty() ? Value() : Value(ground.name);
   std::string_view refusal;  // the model's reason, where it had no value
-  // Existing keys first, in their order; the later ones after them.
-  const auto items_at = [&](double d) {
+  // Existing keys first, in their order; the later ones after them. Over
+  // distances, what does not vary is shared: text shows it once, above a
+  // table of the distance, E and the method.
+  const auto record_at = [&](double d) {
     const GroundwaveField field = curve.field(d);
     if (!field.E_dBuV_m) refusal = field.refusal;
     const Value E =
         field.E_dBuV_m ? Value(*field.E_dBuV_m) : Value(NoNumber{"no value"});
-    return std::to_array<OutputItem>({
-        {"freq", "Frequency", "Hz", freq},
-        {"ground", "Ground", "", name},
-        {"sigma", "Conductivity", "S/m", ground.sigma},
-        {"epsilon", "Relative permittivity", "", ground.epsilon_r},
-        {"distance", "Distance", "m", d},
-        {"E", "Ground-wave field of 1 kW", "dBuV/m", E},
-        {"refractivity", "Surface refractivity N_s", "", refractivity},
-        {"switch_distance", "Residue series from", "m",
-         curve.switch_distance_m()},
-        {"method", "Method", "", method_name(field.method)},
-        {"notes", "Notes", "", notes.codes()},
-    });
+    Record record;
+    const auto shared = [&record](Column column, const Value& value) {
+      column.shared = true;
+      record.add(column, value);
+    };
+    shared({"freq", "Frequency", "Hz", kNumber}, freq);
+    shared({"ground", "Ground"}, name);
+    shared({"sigma", "Conductivity", "S/m", kNumber}, ground.sigma);
+    shared({"epsilon", "Relative permittivity", "", kNumber}, ground.epsilon_r);
+    record.add({"distance", "Distance", "m", kNumber}, d);
+    record.add({"E", "Ground-wave field of 1 kW", "dBuV/m", kNumber}, E);
+    shared({"refractivity", "Surface refractivity N_s", "", kNumber},
+           refractivity);
+    shared({"switch_distance", "Residue series from", "m", kNumber},
+           curve.switch_distance_m());
+    record.add({"method", "Method", "", ColumnKind::text, kMethodWidth},
+               method_name(field.method));
+    shared({"notes", "Notes"}, notes.codes());
+    return record;
   };
 
   if (!distances) {
-    write_single_result(out, output, items_at(single_distance), lines);
+    write_record(out, output, record_at(single_distance), lines);
   } else {
-    ItemRows rows(out, output, kDistanceTable, lines);
+    const std::unique_ptr<RecordWriter> rows =
+        make_record_writer(out, output, RecordCount::rows);
     ProgressLine progress(distances->count,
                           progress_wanted(options.given(kQuiet), true));
     for (long i = 0; i < distances->count; ++i) {
-      rows.add_row(items_at(distances->at(i)));
+      const Record record = record_at(distances->at(i));
+      if (i == 0) rows->begin(record.columns);
+      rows->row(record.values);
       progress.row_done();
     }
     progress.finish();
-    rows.finish();
+    rows->end(lines);
   }
   if (refusal.empty()) return kExitSuccess;
-  std::string from;
-  append_readable(from, curve.switch_distance_m());
-  report_error("no ground-wave field over this ground from " + from +
-               " m on: " + std::string(refusal));
+  report_error("no ground-wave field over this ground from " +
+               engineering_string(curve.switch_distance_m(), "m") +
+               " on: " + std::string(refusal));
   return kExitBadInput;
 }
 

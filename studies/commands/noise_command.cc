@@ -9,7 +9,7 @@
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
-#include "studies/report/result_output.h"
+#include "studies/report/record_writer.h"
 #include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/scenario_notes.h"
 
@@ -28,10 +28,12 @@ void check_place(const InputOptions& options) {
       .or_throw();
 }
 
+constexpr auto kNumber = ColumnKind::number;
+constexpr auto kFlag = ColumnKind::flag;
+
 // The place and time, each source and their sum, and the noise field of
-// the sum's median; `block` keeps the text the block's item points into.
-void add_place_items(const InputOptions& options,
-                     std::vector<OutputItem>& items,
+// the sum's median; `block` keeps the text the block's value points into.
+void add_place_items(const InputOptions& options, Record& record,
                      const NoiseEnvironment& env, double freq, double bw,
                      std::string& block) {
   option_value(kEnvironment, check_man_made(env));
@@ -42,26 +44,24 @@ void add_place_items(const InputOptions& options,
   const bool galactic = !options.given(kNoGalactic);
   const PlaceNoise p = place_noise(source.at(place), env, galactic, freq);
   block = block_text(place.block);
-  const std::vector<OutputItem> more{
-      {"latitude", "Latitude", "deg", place.latitude_deg},
-      {"longitude", "Longitude", "deg", place.longitude_deg},
-      {"month", "Month", "", static_cast<double>(place.month)},
-      {"block", "Block of local time", "", std::string_view(block)},
-      {"galactic", "Galactic noise included", "", galactic},
-      {"FaA", "Atmospheric noise figure", "dB", p.FaA},
-      {"DuA", "Atmospheric upper decile", "dB", p.DuA},
-      {"DlA", "Atmospheric lower decile", "dB", p.DlA},
-      {"FaM", "Man-made noise figure", "dB", p.FaM},
-      {"DuM", "Man-made upper decile", "dB", p.DuM},
-      {"DlM", "Man-made lower decile", "dB", p.DlM},
-      {"FaG", "Galactic noise figure", "dB", p.FaG ? Value(*p.FaG) : Value()},
-      {"FamT", "Total noise figure", "dB", p.FamT},
-      {"DuT", "Total upper decile", "dB", p.DuT},
-      {"DlT", "Total lower decile", "dB", p.DlT},
-      {"E_noise", "Noise field of FamT", "dBuV/m",
-       noise_field_from_figure(p.FamT, freq, bw)},
-  };
-  items.insert(items.end(), more.begin(), more.end());
+  record.add({"latitude", "Latitude", "deg", kNumber}, place.latitude_deg);
+  record.add({"longitude", "Longitude", "deg", kNumber}, place.longitude_deg);
+  record.add({"month", "Month", "", kNumber}, static_cast<double>(place.month));
+  record.add({"block", "Block of local time"}, std::string_view(block));
+  record.add({"galactic", "Galactic noise included", "", kFlag}, galactic);
+  record.add({"FaA", "Atmospheric noise figure", "dB", kNumber}, p.FaA);
+  record.add({"DuA", "Atmospheric upper decile", "dB", kNumber}, p.DuA);
+  record.add({"DlA", "Atmospheric lower decile", "dB", kNumber}, p.DlA);
+  record.add({"FaM", "Man-made noise figure", "dB", kNumber}, p.FaM);
+  record.add({"DuM", "Man-made upper decile", "dB", kNumber}, p.DuM);
+  record.add({"DlM", "Man-made lower decile", "dB", kNumber}, p.DlM);
+  record.add({"FaG", "Galactic noise figure", "dB", kNumber},
+             p.FaG ? Value(*p.FaG) : Value());
+  record.add({"FamT", "Total noise figure", "dB", kNumber}, p.FamT);
+  record.add({"DuT", "Total upper decile", "dB", kNumber}, p.DuT);
+  record.add({"DlT", "Total lower decile", "dB", kNumber}, p.DlT);
+  record.add({"E_noise", "Noise field of FamT", "dBuV/m", kNumber},
+             noise_field_from_figure(p.FamT, freq, bw));
 }
 
 }  // namespace
@@ -75,23 +75,22 @@ int run_noise_command(const InputOptions& options, TextOutput& out) {
   const double bw = options.number(kBandwidth);
   const bool at_place = options.given(kLatitude);
 
-  std::vector<OutputItem> items{
-      {"freq", "Frequency", "Hz", freq},
-      {"environment", "Environment", "", env->name},
-      {"BW", "Bandwidth", "Hz", bw},
-  };
+  Record record;
+  record.add({"freq", "Frequency", "Hz", kNumber}, freq);
+  record.add({"environment", "Environment"}, env->name);
+  record.add({"BW", "Bandwidth", "Hz", kNumber}, bw);
   std::string block;
   if (!at_place) {
-    items.push_back(
-        {"Fam", "Noise figure", "dB", noise_figure_Fam(*env, freq)});
-    items.push_back({"E_noise", "Noise field in the bandwidth", "dBuV/m",
-                     noise_field(*env, freq, bw)});
+    record.add({"Fam", "Noise figure", "dB", kNumber},
+               noise_figure_Fam(*env, freq));
+    record.add({"E_noise", "Noise field in the bandwidth", "dBuV/m", kNumber},
+               noise_field(*env, freq, bw));
   } else {
-    add_place_items(options, items, *env, freq, bw, block);
+    add_place_items(options, record, *env, freq, bw, block);
   }
-  items.push_back({"extrapolated", "Below the fitted range", "",
-                   freq < noise_fit_lowest_Hz});
-  write_single_result(out, output, items, noise_notes(freq, at_place));
+  record.add({"extrapolated", "Below the fitted range", "", kFlag},
+             freq < noise_fit_lowest_Hz);
+  write_record(out, output, record, noise_notes(freq, at_place));
   return kExitSuccess;
 }
 

@@ -4,7 +4,7 @@
 #include "studies/commands/command.h"
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
-#include "studies/report/result_output.h"
+#include "studies/report/record_writer.h"
 #include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario_notes.h"
@@ -19,10 +19,10 @@ int run_range_command(const InputOptions& options, TextOutput& out) {
   PlaceNoiseSource places(options.text(kP372Data));
   const ScenarioResult result = run_scenario(inputs, curves, &places);
 
-  std::vector<OutputItem> items;
+  Record record;
   for (const ResultColumn& c : result_columns())
-    items.push_back({c.key, c.label, c.unit, c.value_of(result), c.in_text});
-  write_single_result(out, output, items, note_lines(result.notes));
+    record.add(c, c.value_of(result));
+  write_record(out, output, record, note_lines(result.notes));
   return kExitSuccess;
 }
 

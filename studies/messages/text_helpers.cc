@@ -31,16 +31,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   }
 }
 
-std::string printable(std::string_view text) {
-  std::string_view shown = text;
-  if (text.size() > kMostQuotedBytes) {
-    std::size_t cut = kMostQuotedBytes;
-    while (cut > 0 && is_utf8_continuation(text[cut])) --cut;
-    shown = text.substr(0, cut);
-  }
-  std::string out;
-  out.reserve(shown.size() + 4);
-  for (const char c : shown) {
+void append_escaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte != 0x7F) {
       out += c;
@@ -57,6 +49,18 @@ std::string printable(std::string_view text) {
       out += kHex[byte & 0xF];
     }
   }
+}
+
+std::string printable(std::string_view text) {
+  std::string_view shown = text;
+  if (text.size() > kMostQuotedBytes) {
+    std::size_t cut = kMostQuotedBytes;
+    while (cut > 0 && is_utf8_continuation(text[cut])) --cut;
+    shown = text.substr(0, cut);
+  }
+  std::string out;
+  out.reserve(shown.size() + 4);
+  append_escaped(out, shown);
   if (shown.size() < text.size()) out += "…";
   return out;
 }

@@ -31,10 +31,13 @@ std::string join(const Parts& parts, std::string_view separator) {
   return text;
 }
 
-// A user's text as a message shows it, safe on a terminal and short: each
-// control byte written as an escape (\r, \n, \t, \x00 .. \x1f, \x7f), and
-// a text longer than 40 bytes cut to its first 40 (not inside a UTF-8
-// character) and "…".
+// Appends `text` safe on a terminal: each control byte written as an escape
+// (\r, \n, \t, \x00 .. \x1f, \x7f), every other byte as it is.
+void append_escaped(std::string& out, std::string_view text);
+
+// A user's text as a message shows it, safe on a terminal and short: its
+// control bytes escaped as append_escaped() does, and a text longer than 40
+// bytes cut to its first 40 (not inside a UTF-8 character) and "…".
 std::string printable(std::string_view text);
 
 // printable(text) in single quotes.

@@ -76,7 +76,9 @@ std::string list_or(const std::vector<std::string_view>& names) {
   return text.append(" or ").append(names.back());
 }
 
-constexpr std::size_t kNamesListedInline = 3;
+// A choice of this many names at most is listed in full where it is named
+// (text|csv|json|jsonl); a longer one (the grounds) is listed apart.
+constexpr std::size_t kNamesListedInline = 4;
 
 }  // namespace
 

@@ -162,7 +162,7 @@ TEST(InputDescriptor, NamesTheValueAsHelpShowsIt) {
   const Case cases[] = {
       {&kFrequency, "HZ"},   {&kE1kW, "DBUV/M"},
       {&kSigma, "S/M"},      {&kEpsilon, "NUMBER"},
-      {&kChartWidth, "PX"},  {&kOutputFormat, "text|csv|json"},
+      {&kChartWidth, "PX"},  {&kOutputFormat, "text|csv|json|jsonl"},
       {&kGround, "NAME"},    {&kOutputValue, "COLUMN"},
       {&kChartFile, "FILE"},
   };
@@ -175,9 +175,9 @@ TEST(InputDescriptor, NamesTheValueAsHelpShowsIt) {
 TEST(InputDescriptor, ReadsANameAndSaysWhichAreListed) {
   EXPECT_EQ(*read_name(" wet-ground\t", kGroundNames), "wet-ground");
   EXPECT_EQ(*read_name("json", kOutputFormatNames), "json");
-  // Up to three names are said in the sentence, more are listed after it.
+  // Up to four names are said in the sentence, more are listed after it.
   EXPECT_EQ(read_name("xml", kOutputFormatNames).reason(),
-            "'xml' is not text, csv or json");
+            "'xml' is not text, csv, json or jsonl");
   EXPECT_EQ(read_name("town", kNoiseEnvironmentNames).reason(),
             "'town' is not a noise environment; one of: city, residential, "
             "rural, quiet-rural, galactic");

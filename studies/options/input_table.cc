@@ -4,7 +4,7 @@
 #include "propagation/groundwave.h"
 #include "propagation/noise.h"
 #include "studies/options/scenario_fields.h"
-#include "studies/report/result_output.h"
+#include "studies/report/record_writer.h"
 #include "studies/scenario/result_columns.h"
 
 namespace looprange::studies {

@@ -31,6 +31,8 @@ std::vector<std::size_t> choose_columns(
       std::string reason = in_quotes(name) + " is not a column";
       if (const auto near = near_miss(name, keys))
         reason += "; did you mean " + std::string(*near) + "?";
+      else
+        reason += '.';
       throw refused(reason + " The columns: " + join(keys, ", "));
     }
     const auto index = static_cast<std::size_t>(found - keys.begin());

@@ -37,7 +37,7 @@ TEST(ChooseColumns, RefusesWhatIsNoColumnSayingWhichAre) {
        "--columns: 'd_interferance' is not a column; did you mean "
        "d_interference?" +
            keys},
-      {"sigma", "--columns: 'sigma' is not a column" + keys},
+      {"sigma", "--columns: 'sigma' is not a column." + keys},
       {"Freq", "--columns: 'Freq' is not a column; did you mean freq?" + keys},
       {"freq,,r", "--columns: an empty name in 'freq,,r'"},
       {"freq,", "--columns: an empty name in 'freq,'"},

@@ -2,7 +2,10 @@
 // newline, a field quoted when it holds a comma, a quote, a line break or
 // blanks at either end, with its quotes doubled. Numbers in full precision,
 // yes/no as true/false, nothing and a quantity without a number as an empty
-// field, a list of texts as one field, the texts separated by blanks.
+// field, a code as itself, a list of texts as one field, the texts
+// separated by blanks. The output is a header line of the keys (with
+// --units a second one of the units), then a record a row; a study's error
+// row has its row number, its labels and the message in the error column.
 #ifndef LOOPRANGE_STUDIES_REPORT_CSV_WRITER_H_
 #define LOOPRANGE_STUDIES_REPORT_CSV_WRITER_H_
 
@@ -10,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "studies/report/record_writer.h"
 #include "studies/report/value_text.h"
 
 namespace looprange::studies {
@@ -43,6 +47,19 @@ class CsvRecordWriter {
 
 // One record: the values separated by commas, then "\n".
 void append_csv_record(std::string& out, std::span<const Value> values);
+
+class CsvRecords : public RecordWriter {
+ public:
+  CsvRecords(TextOutput& out, const OutputChoice& choice, RecordCount count)
+      : RecordWriter(out, choice, count, false) {}
+
+ private:
+  void write_start(std::string& out, std::span<const Value> first) override;
+  void write_row(std::string& out, std::span<const Value> values) override;
+  void write_error(std::string& out, std::span<const Value> values,
+                   std::string_view message) override;
+  void write_end(std::string& out, std::span<const std::string> notes) override;
+};
 
 }  // namespace looprange::studies
 

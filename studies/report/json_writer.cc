@@ -1,5 +1,6 @@
 #include "studies/report/json_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <type_traits>
 
@@ -107,10 +108,15 @@ void append_json_value(std::string& out, const Value& value) {
           } else {
             out += "null";
           }
+        } else if constexpr (std::is_same_v<T, long>) {
+          char text[24];
+          out.append(text, std::to_chars(text, text + sizeof text, v).ptr);
         } else if constexpr (std::is_same_v<T, bool>) {
           out += v ? "true" : "false";
         } else if constexpr (std::is_same_v<T, std::string_view>) {
           append_json_string(out, v);
+        } else if constexpr (std::is_same_v<T, Named>) {
+          append_json_string(out, v.code);
         } else if constexpr (std::is_same_v<T, TextList>) {
           out += '[';
           for (std::size_t i = 0; i < v.size(); ++i) {
@@ -139,6 +145,57 @@ void append_json_object(std::string& out,
   }
   if (pretty) out += '\n';
   out += '}';
+}
+
+// A single result in an array is an object of its own, as readable as
+// JSON gets; the rows of a study are compact, one a line.
+void JsonRecords::write_start(std::string& out, std::span<const Value>) {
+  if (layout_ == Layout::array && count() == RecordCount::rows) out += "[\n";
+}
+
+void JsonRecords::separate(std::string& out) {
+  if (layout_ == Layout::array && records_ > 0) out += ",\n";
+  ++records_;
+}
+
+void JsonRecords::write_row(std::string& out, std::span<const Value> values) {
+  separate(out);
+  keys_.clear();
+  values_.clear();
+  for (std::size_t i : shown()) {
+    if (columns()[i].role == ColumnRole::error) continue;
+    keys_.push_back(columns()[i].key);
+    values_.push_back(values[i]);
+  }
+  const bool one = layout_ == Layout::array && count() == RecordCount::one;
+  append_json_object(out, keys_, values_,
+                     one ? JsonLayout::pretty : JsonLayout::compact);
+  if (layout_ == Layout::lines || one) out += '\n';
+}
+
+void JsonRecords::write_error(std::string& out, std::span<const Value> values,
+                              std::string_view message) {
+  separate(out);
+  keys_.clear();
+  values_.clear();
+  std::string_view error_key = "error";
+  for (std::size_t i : shown()) {
+    const Column& column = columns()[i];
+    if (column.role == ColumnRole::error) error_key = column.key;
+    if (column.role != ColumnRole::row && column.role != ColumnRole::label)
+      continue;
+    keys_.push_back(column.key);
+    values_.push_back(values[i]);
+  }
+  keys_.push_back(error_key);
+  values_.push_back(message);
+  append_json_object(out, keys_, values_, JsonLayout::compact);
+  if (layout_ == Layout::lines) out += '\n';
+}
+
+void JsonRecords::write_end(std::string& out, std::span<const std::string>) {
+  if (layout_ == Layout::array && count() == RecordCount::rows)
+    out += records_ > 0 ? "\n]\n" : "]\n";
 }
 
 }  // namespace looprange::studies

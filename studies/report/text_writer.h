@@ -1,41 +1,56 @@
-// Text output for people: aligned columns, every number rounded to six
-// significant digits and followed (or headed) by its unit, yes/no for
-// flags, "-" where a quantity does not apply, a quantity without a number
-// as its text, a list of texts separated by blanks.
+// Text output, for people. Every number is in engineering form with its
+// unit (engineering_text.h: 13.56 MHz, 12.92 km, 60 dBuA/m), a row number
+// in full, yes/no for flags, texts and codes' words as they are with their
+// control bytes escaped (\r, \x1b: nothing a terminal would act on), a list
+// of texts separated by blanks.
+//
+// A single result is a line a column, its label and key, the value right-
+// aligned and its unit:
+//   "Interference range (d_interference)               93.57 m"
+// leaving out what does not apply and lists (the codes of the notes, whose
+// sentences end the output). The rows of a study are a table: a line of
+// keys, then a line a row, "-" where a value does not apply and "error: "
+// with the message after the row number and labels of a row without
+// result; the columns shared by every row come first, once, as the lines
+// of a single result. Widths are fixed by the columns alone, so that rows
+// are written as they are computed: numbers right-aligned with their units
+// in a column of their own, texts and yes/no left-aligned. A value wider
+// than its column pushes the rest of its line to the right.
 #ifndef LOOPRANGE_STUDIES_REPORT_TEXT_WRITER_H_
 #define LOOPRANGE_STUDIES_REPORT_TEXT_WRITER_H_
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "studies/report/value_text.h"
+#include "studies/report/record_writer.h"
 
 namespace looprange::studies {
 
-void append_text_value(std::string& out, const Value& value);
+class TextRecords : public RecordWriter {
+ public:
+  TextRecords(TextOutput& out, const OutputChoice& choice, RecordCount count)
+      : RecordWriter(out, choice, count, true) {}
 
-// One line of a single result: the label (left, padded), the value (right
-// aligned in a fixed column) and its unit.
-//   "Interference range (d_interference)          94.2133 m"
-void append_text_line(std::string& out, std::string_view label,
-                      const Value& value, std::string_view unit);
+ private:
+  // A column of the table: its place among the columns, and its widths.
+  struct Cell {
+    std::size_t column;
+    int width;       // of the whole cell
+    int unit_width;  // of a number's unit, the number being right of it
+  };
 
-// A column of a table of results. A value wider than the column pushes the
-// rest of its line to the right; widths are chosen so that this is rare.
-struct TextColumn {
-  std::string_view key;
-  std::string_view unit;  // shown as [unit] under the key; may be empty
-  int width;
-  bool left_aligned;  // texts; numbers and flags are right-aligned
+  void write_start(std::string& out, std::span<const Value> first) override;
+  void write_row(std::string& out, std::span<const Value> values) override;
+  void write_error(std::string& out, std::span<const Value> values,
+                   std::string_view message) override;
+  void write_end(std::string& out, std::span<const std::string> notes) override;
+
+  void append_cell(std::string& out, const Cell& cell, const Value& value);
+
+  std::vector<Cell> table_;
 };
-
-// Two header lines: the keys, then the units.
-void append_text_table_header(std::string& out,
-                              std::span<const TextColumn> columns);
-void append_text_table_row(std::string& out,
-                           std::span<const TextColumn> columns,
-                           std::span<const Value> values);
 
 }  // namespace looprange::studies
 

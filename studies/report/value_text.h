@@ -18,15 +18,24 @@ struct NoNumber {
   std::string_view text;
 };
 
+// A code for scripts with its words for people: CSV and JSON write the code
+// ("regime_40dB"), text the words ("ground wave, 40 dB/decade").
+struct Named {
+  std::string_view code;
+  std::string_view words;
+};
+
 // Several texts (the codes of a result's notes): a JSON array of strings,
 // in CSV and text the texts separated by blanks.
 using TextList = std::span<const std::string_view>;
 
-// A number, a yes/no, a text, nothing where a quantity does not apply
-// (E_1kW of an airborne receiver), a quantity without a number, or a list
-// of texts. Texts are views: the result they belong to outlives the write.
-using Value = std::variant<std::monostate, double, bool, std::string_view,
-                           NoNumber, TextList>;
+// A number, a whole number (a row number: written in full everywhere), a
+// yes/no, a text, nothing where a quantity does not apply (E_1kW of an
+// airborne receiver), a quantity without a number, a code with its words,
+// or a list of texts. Texts are views: the result they belong to outlives
+// the write.
+using Value = std::variant<std::monostate, double, long, bool, std::string_view,
+                           NoNumber, Named, TextList>;
 
 // The texts of a list separated by blanks.
 void append_joined(std::string& out, TextList texts);

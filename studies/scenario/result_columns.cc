@@ -32,100 +32,95 @@ Value curve_vs_model(const Result& r) {
              : Value();
 }
 
-Value regime_in_words(const Result& r) {
-  return Value(regime_words(r.regime, r.rec.groundwave));
+Value regime(const Result& r) {
+  return Value(
+      Named{regime_name(r.regime), regime_words(r.regime, r.rec.groundwave)});
 }
 
-constexpr int kNumber = 12;
-// The longest phrase of regime_words().
+constexpr auto kNumber = ColumnKind::number;
+constexpr auto kFlag = ColumnKind::flag;
+constexpr auto kText = ColumnKind::text;
+constexpr auto kValue = ColumnRole::value;
+// The widest usual texts, for text tables: the longest phrase of
+// regime_words(), two codes of notes (as most results have at most), and
+// d_curve beyond the curve's end.
 constexpr int kRegimeWords = 29;
-// Two codes of notes, as most results have at most.
 constexpr int kNotes = 40;
-constexpr int kFlag = 3;
+constexpr int kBeyondCurve = 10;
 
 constexpr ResultColumn kColumns[]{
-    {"freq", "Frequency", "Hz", kNumber, ColumnKind::number,
+    {{"freq", "Frequency", "Hz", kNumber},
      [](const Result& r) { return Value(r.rec.freq.value()); }},
-    {"H_dBuA", "Field strength limit", "dBuA/m", kNumber, ColumnKind::number,
+    {{"H_dBuA", "Field strength limit", "dBuA/m", kNumber},
      [](const Result& r) { return Value(r.rec.H_dBuA.value()); }},
-    {"r", "Measuring distance", "m", kNumber, ColumnKind::number,
+    {{"r", "Measuring distance", "m", kNumber},
      [](const Result& r) { return Value(r.rec.r.value()); }},
-    {"groundwave", "Receiver at ground level", "", kFlag, ColumnKind::flag,
+    {{"groundwave", "Receiver at ground level", "", kFlag},
      [](const Result& r) { return Value(r.rec.groundwave); }},
-    {"E_1kW", "Ground wave of 1 kW at 1 km", "dBuV/m", kNumber,
-     ColumnKind::number,
+    {{"E_1kW", "Ground wave of 1 kW at 1 km", "dBuV/m", kNumber},
      [](const Result& r) { return on_ground(r, r.rec.E_1kW); }},
-    {"E_1kW_source", "E_1kW from", "", 30, ColumnKind::text,
+    {{"E_1kW_source", "E_1kW from", "", kText, 30},
      [](const Result& r) { return text_or_nothing(r.E_1kW_source); }},
-    {"NotNoise", "Limited by a service level", "", kFlag, ColumnKind::flag,
+    {{"NotNoise", "Limited by a service level", "", kFlag},
      [](const Result& r) { return Value(r.rec.NotNoise); }},
-    {"Max_E_int", "Acceptable interference", "dBuV/m", kNumber,
-     ColumnKind::number,
+    {{"Max_E_int", "Acceptable interference", "dBuV/m", kNumber},
      [](const Result& r) {
        return r.rec.NotNoise ? Value(r.rec.Max_E_int.value()) : Value();
      }},
-    {"E_noise", "Noise field in 2.7 kHz", "dBuV/m", kNumber, ColumnKind::number,
+    {{"E_noise", "Noise field in 2.7 kHz", "dBuV/m", kNumber},
      [](const Result& r) { return if_noise(r, r.rec.E_noise); }},
-    {"E_noise_source", "E_noise from", "", 23, ColumnKind::text,
+    {{"E_noise_source", "E_noise from", "", kText, 23},
      [](const Result& r) { return text_or_nothing(r.E_noise_source); }},
-    {"BW", "Receiver bandwidth", "Hz", kNumber, ColumnKind::number,
+    {{"BW", "Receiver bandwidth", "Hz", kNumber},
      [](const Result& r) { return Value(r.rec.BW.value()); }},
-    {"broadband", "Broadband interference", "", kFlag, ColumnKind::flag,
+    {{"broadband", "Broadband interference", "", kFlag},
      [](const Result& r) { return Value(r.rec.broadband); }},
-    {"d_transition", "20/40 dB/decade transition", "m", kNumber,
-     ColumnKind::number,
+    {{"d_transition", "20/40 dB/decade transition", "m", kNumber},
      [](const Result& r) { return on_ground(r, r.rec.d_transition); }},
-    {"BW_ratio", "Bandwidth ratio", "dB", kNumber, ColumnKind::number,
+    {{"BW_ratio", "Bandwidth ratio", "dB", kNumber},
      [](const Result& r) { return Value(r.rec.BW_ratio.value()); }},
-    {"MaxINR", "Broadband correction", "dB", kNumber, ColumnKind::number,
+    {{"MaxINR", "Broadband correction", "dB", kNumber},
      [](const Result& r) { return Value(r.rec.MaxINR.value()); }},
-    {"H", "Field strength limit", "A/m", kNumber, ColumnKind::number,
+    {{"H", "Field strength limit", "A/m", kNumber},
      [](const Result& r) { return Value(r.rec.H.value()); }},
-    {"lab_rad", "Radian wavelength", "m", kNumber, ColumnKind::number,
+    {{"lab_rad", "Radian wavelength", "m", kNumber},
      [](const Result& r) { return Value(r.rec.lab_rad.value()); }},
-    {"K", "Moment over field", "m3", kNumber, ColumnKind::number,
+    {{"K", "Moment over field", "m3", kNumber},
      [](const Result& r) { return Value(r.rec.K.value()); }},
-    {"m", "Magnetic dipole moment", "A.m2", kNumber, ColumnKind::number,
+    {{"m", "Magnetic dipole moment", "A.m2", kNumber},
      [](const Result& r) { return Value(r.rec.m.value()); }},
-    {"P_erp", "Effective radiated power", "W", kNumber, ColumnKind::number,
+    {{"P_erp", "Effective radiated power", "W", kNumber},
      [](const Result& r) { return Value(r.rec.P_erp.value()); }},
-    {"P_erp_dB", "Effective radiated power", "dBkW", kNumber,
-     ColumnKind::number,
+    {{"P_erp_dB", "Effective radiated power", "dBkW", kNumber},
      [](const Result& r) { return Value(r.rec.P_erp_dB.value()); }},
-    {"P_erp_nW", "Effective radiated power", "nW", kNumber, ColumnKind::number,
+    {{"P_erp_nW", "Effective radiated power", "nW", kNumber},
      [](const Result& r) { return Value(r.rec.P_erp_nW.value()); }},
-    {"E_int_1km", "Loop's ground wave at 1 km", "dBuV/m", kNumber,
-     ColumnKind::number,
+    {{"E_int_1km", "Loop's ground wave at 1 km", "dBuV/m", kNumber},
      [](const Result& r) { return on_ground(r, r.rec.E_int_1km); }},
-    {"E_noise_BW", "Noise field in the bandwidth", "dBuV/m", kNumber,
-     ColumnKind::number,
+    {{"E_noise_BW", "Noise field in the bandwidth", "dBuV/m", kNumber},
      [](const Result& r) { return if_noise(r, r.rec.E_noise_BW); }},
-    {"E_int", "Tolerated interference field", "dBuV/m", kNumber,
-     ColumnKind::number,
+    {{"E_int", "Tolerated interference field", "dBuV/m", kNumber},
      [](const Result& r) { return Value(r.rec.E_int.value()); }},
-    {"H_int", "Tolerated magnetic field", "A/m", kNumber, ColumnKind::number,
+    {{"H_int", "Tolerated magnetic field", "A/m", kNumber},
      [](const Result& r) { return Value(r.rec.H_int.value()); }},
-    {"d_interference", "Interference range", "m", kNumber, ColumnKind::number,
+    {{"d_interference", "Interference range", "m", kNumber},
      [](const Result& r) { return Value(r.rec.d_interference.value()); }},
-    {"direction", "Direction of the larger field", "", 8, ColumnKind::text,
+    {{"direction", "Direction of the larger field", "", kText, 8},
      [](const Result& r) { return Value(direction_name(r.direction)); }},
-    {"regime", "Propagation regime", "", kRegimeWords, ColumnKind::text,
-     [](const Result& r) { return Value(regime_name(r.regime)); }, true,
-     regime_in_words},
-    {"d_curve", "Range on the ground-wave curve", "m", kNumber,
-     ColumnKind::number, range_on_curve},
-    {"curve_vs_model_dB", "Curve vs slope model", "dB", kNumber,
-     ColumnKind::number, curve_vs_model},
-    {"notes", "Notes", "", kNotes, ColumnKind::text,
+    {{"regime", "Propagation regime", "", kText, kRegimeWords}, regime},
+    {{"d_curve", "Range on the ground-wave curve", "m", kNumber, kBeyondCurve},
+     range_on_curve},
+    {{"curve_vs_model_dB", "Curve vs slope model", "dB", kNumber},
+     curve_vs_model},
+    {{"notes", "Notes", "", kText, kNotes},
      [](const Result& r) { return Value(r.notes.codes()); }},
     // The ground's constants where E_1kW is computed over a ground; added
-    // after the others, so that every column keeps its place.
-    {"sigma", "Ground conductivity", "S/m", kNumber, ColumnKind::number,
-     [](const Result& r) { return r.sigma ? Value(*r.sigma) : Value(); },
-     false},
-    {"epsilon", "Relative permittivity", "", kNumber, ColumnKind::number,
-     [](const Result& r) { return r.epsilon ? Value(*r.epsilon) : Value(); },
-     false},
+    // after the others, so that every column keeps its place. A single
+    // result's text says them in E_1kW_source: only --columns shows them.
+    {{"sigma", "Ground conductivity", "S/m", kNumber, 0, kValue, false},
+     [](const Result& r) { return r.sigma ? Value(*r.sigma) : Value(); }},
+    {{"epsilon", "Relative permittivity", "", kNumber, 0, kValue, false},
+     [](const Result& r) { return r.epsilon ? Value(*r.epsilon) : Value(); }},
 };
 
 }  // namespace

@@ -10,31 +10,18 @@
 #include <string>
 #include <string_view>
 
+#include "studies/report/column.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/scenario.h"
 
 namespace looprange::studies {
 
-enum class ColumnKind {
-  number,  // right-aligned in text tables; nothing where it does not apply
-  flag,    // yes/no
-  text,    // left-aligned in text tables
-};
-
-struct ResultColumn {
-  std::string_view key;    // CSV column and JSON key
-  std::string_view label;  // text output
-  std::string_view unit;   // empty for flags, texts and plain numbers
-  int text_width;          // the widest usual value, for text tables
-  ColumnKind kind;
+// A column of a scenario's result: how the output shows it (column.h), and
+// its value in a result. A column that does not apply to a result (E_1kW
+// of an airborne receiver) has nothing there; the regime is a code with
+// its words.
+struct ResultColumn : Column {
   Value (*value_of)(const ScenarioResult&);
-  // Whether a single result's text shows it; where the text says it
-  // otherwise (the ground's constants, in E_1kW_source) only --columns
-  // brings it.
-  bool in_text = true;
-  // A text table's value where value_of gives a code for scripts: the
-  // regime in words. nullptr: value_of.
-  Value (*words_of)(const ScenarioResult&) = nullptr;
 };
 
 std::span<const ResultColumn> result_columns();

@@ -35,6 +35,7 @@ TEST(NumberColumns, AreTheColumnsThatHoldNumbers) {
       number_seen = number_seen || std::holds_alternative<double>(value);
       other_seen = other_seen || std::holds_alternative<bool>(value) ||
                    std::holds_alternative<std::string_view>(value) ||
+                   std::holds_alternative<Named>(value) ||
                    std::holds_alternative<TextList>(value);
     }
     EXPECT_EQ(is_number_column(column), number_seen) << column.key;

@@ -2,7 +2,7 @@
 
 #include "propagation/groundwave.h"
 #include "propagation/noise.h"
-#include "studies/report/value_text.h"
+#include "studies/report/engineering_text.h"
 
 namespace looprange::studies {
 
@@ -56,8 +56,7 @@ std::vector<std::string> noise_notes(double freq_Hz, bool at_place) {
 }
 
 std::vector<std::string> groundwave_notes(double freq_Hz) {
-  std::string limit;
-  append_readable(limit, switch_distance_m(freq_Hz) / 1000);
+  const std::string limit = engineering_string(switch_distance_m(freq_Hz), "m");
   return {
       "Convention: 1 kW radiated by a short vertical monopole at ground level",
       "(gain 4.77 dBi: 299.854 mV/m, 109.538 dBuV/m, at 1 km over perfect "
@@ -67,7 +66,7 @@ std::vector<std::string> groundwave_notes(double freq_Hz) {
       "Method: flat earth with a curvature correction below "
       "80 / f(MHz)^(1/3) km",
       "(here " + limit +
-          " km), the residue series from there on. Sky wave is "
+          "), the residue series from there on. Sky wave is "
           "not included."};
 }
 
