@@ -19,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// 20 000 frequencies over a ground take a few seconds: each needs its own
+// 100 000 frequencies over a ground take a few seconds: each needs its own
 // ground-wave curve.
 const std::string kLongSweep =
-    " sweep --sweep frequency:9k:30M:20000:log --field-limit 42 --distance 10"
+    " sweep --sweep frequency:9k:30M:100000:log --field-limit 42 --distance 10"
     " --ground medium-dry-ground --noise-environment rural --bandwidth 9k"
     " --format csv --columns row";
 
@@ -63,9 +63,9 @@ TEST_F(ProgressOnATerminal, ShownUnlessQuiet) {
   const std::string progress = shown(kLongSweep);
   // Redrawn in place while it runs, the final figures at the end on a line
   // of their own (the terminal turns the newline into CR LF).
-  EXPECT_NE(progress.find(" of 20000 rows ("), std::string::npos) << progress;
+  EXPECT_NE(progress.find(" of 100000 rows ("), std::string::npos) << progress;
   EXPECT_NE(progress.find(" left\r"), std::string::npos) << progress;
-  EXPECT_NE(progress.find("\r20000 rows in "), std::string::npos) << progress;
+  EXPECT_NE(progress.find("\r100000 rows in "), std::string::npos) << progress;
   EXPECT_TRUE(progress.ends_with("\r\n")) << progress;
 
   EXPECT_EQ(shown(kLongSweep + " --quiet"), "");
