@@ -53,12 +53,12 @@ class RecordWriter {
   virtual ~RecordWriter() = default;
 
   // The columns of every record, in their order. Chooses those the output
-  // shows: --columns names them (any of the columns in_data; the row
-  // number and the error of a study are added where it leaves them out:
-  // the row first, the error last), --all shows every column in_data in
-  // text, and otherwise text shows the columns in_text and CSV and JSON
-  // those in_data. Throws InputError naming --columns for a key it does
-  // not know; writes nothing.
+  // shows: --columns names them (any of the columns in_data; a study's row
+  // number is added first where it leaves it out, and in CSV and JSON its
+  // error last), --all shows every column in_data in text, and otherwise
+  // text shows the columns in_text and CSV and JSON those in_data. Text
+  // never has the error as a column. Throws InputError naming --columns
+  // for a key it does not know; writes nothing.
   void begin(std::span<const Column> columns);
 
   // One record: a value for each column given to begin(), in its order.
@@ -72,7 +72,7 @@ class RecordWriter {
   void end(std::span<const std::string> notes = {});
 
  protected:
-  // `for_people`: text, which chooses its columns as text does.
+  // `for_people`: text, which chooses its columns for people (begin()).
   RecordWriter(TextOutput& out, const OutputChoice& choice, RecordCount count,
                bool for_people);
 
