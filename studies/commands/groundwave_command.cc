@@ -80,14 +80,13 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
       column.shared = true;
       record.add(column, value);
     };
-    shared({"freq", "Frequency", "Hz", kNumber}, freq);
+    shared(input_column(kFrequency), freq);
     shared({"ground", "Ground"}, name);
-    shared({"sigma", "Conductivity", "S/m", kNumber}, ground.sigma);
-    shared({"epsilon", "Relative permittivity", "", kNumber}, ground.epsilon_r);
-    record.add({"distance", "Distance", "m", kNumber}, d);
+    shared(input_column(kSigma), ground.sigma);
+    shared(input_column(kEpsilon), ground.epsilon_r);
+    record.add(input_column(kGroundwaveDistance), d);
     record.add({"E", "Ground-wave field of 1 kW", "dBuV/m", kNumber}, E);
-    shared({"refractivity", "Surface refractivity N_s", "", kNumber},
-           refractivity);
+    shared(input_column(kRefractivity), refractivity);
     shared({"switch_distance", "Residue series from", "m", kNumber},
            curve.switch_distance_m());
     record.add({"method", "Method", "", ColumnKind::text, kMethodWidth},

@@ -44,9 +44,9 @@ void add_place_items(const InputOptions& options, Record& record,
   const bool galactic = !options.given(kNoGalactic);
   const PlaceNoise p = place_noise(source.at(place), env, galactic, freq);
   block = block_text(place.block);
-  record.add({"latitude", "Latitude", "deg", kNumber}, place.latitude_deg);
-  record.add({"longitude", "Longitude", "deg", kNumber}, place.longitude_deg);
-  record.add({"month", "Month", "", kNumber}, static_cast<double>(place.month));
+  record.add(input_column(kLatitude), place.latitude_deg);
+  record.add(input_column(kLongitude), place.longitude_deg);
+  record.add(input_column(kMonth), static_cast<double>(place.month));
   record.add({"block", "Block of local time"}, std::string_view(block));
   record.add({"galactic", "Galactic noise included", "", kFlag}, galactic);
   record.add({"FaA", "Atmospheric noise figure", "dB", kNumber}, p.FaA);
@@ -76,9 +76,9 @@ int run_noise_command(const InputOptions& options, TextOutput& out) {
   const bool at_place = options.given(kLatitude);
 
   Record record;
-  record.add({"freq", "Frequency", "Hz", kNumber}, freq);
-  record.add({"environment", "Environment"}, env->name);
-  record.add({"BW", "Bandwidth", "Hz", kNumber}, bw);
+  record.add(input_column(kFrequency), freq);
+  record.add(input_column(kEnvironment), env->name);
+  record.add(input_column(kBandwidth), bw);
   std::string block;
   if (!at_place) {
     record.add({"Fam", "Noise figure", "dB", kNumber},

@@ -143,6 +143,7 @@ std::string help_line(const InputDescriptor& input,
                       std::optional<double> default_number,
                       std::string_view required_note) {
   std::string line(input.label);
+  line.append(input.note);
   if (input.kind == InputKind::number || input.kind == InputKind::whole_number)
     line.append(", ").append(typed_range(input.limits));
   if (default_number)
@@ -203,6 +204,24 @@ Checked<std::string_view> read_name(std::string_view text,
 
 std::string listed_names(const NameList& names) {
   return join(names.names(), ", ");
+}
+
+Column input_column(const InputDescriptor& input) {
+  Column column{.key = input.key, .label = input.label};
+  switch (input.kind) {
+    case InputKind::number:
+    case InputKind::whole_number:
+      column.kind = ColumnKind::number;
+      column.unit = input.limits.unit;
+      break;
+    case InputKind::flag:
+      column.kind = ColumnKind::flag;
+      break;
+    case InputKind::name:
+    case InputKind::text:
+      break;
+  }
+  return column;
 }
 
 }  // namespace looprange::studies

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "studies/messages/checked.h"
+#include "studies/report/column.h"
 
 namespace looprange::studies {
 
@@ -51,9 +52,11 @@ struct InputDescriptor {
   // "freq" for frequency. Wherever an input or a column is named, either
   // name is taken.
   std::string_view key{};
-  // The help line's text; for a number, what it is, as a chart's axis
-  // names it too ("Frequency").
+  // What it is, as its output column and a chart's axis name it too
+  // ("Frequency"); the help line's text.
   std::string_view label;
+  // What the help line adds to the label: ", north positive".
+  std::string_view note{};
   InputKind kind;
   NumberLimits limits{};            // numbers
   const NameList* names = nullptr;  // names
@@ -93,9 +96,9 @@ std::string range_text(const NumberLimits& limits);
 // its plus sign and leading zeros ("1e8").
 std::string typed_number(double value, std::string_view prefixes);
 
-// The help line of an input as a command takes it: the label, the accepted
-// range, the default and `required_note` when it is required ("required",
-// "required unless swept"; empty when it is not):
+// The help line of an input as a command takes it: the label and its note,
+// the accepted range, the default and `required_note` when it is required
+// ("required", "required unless swept"; empty when it is not):
 // "Measuring distance, 0.01 to 10k m; default 10".
 std::string help_line(const InputDescriptor& input,
                       std::optional<double> default_number,
@@ -122,6 +125,10 @@ Checked<std::string_view> read_name(std::string_view text,
 
 // "city, residential, ...", for help texts.
 std::string listed_names(const NameList& names);
+
+// The output column that shows the input: its key, label and unit, a
+// number column for a number.
+Column input_column(const InputDescriptor& input);
 
 }  // namespace looprange::studies
 

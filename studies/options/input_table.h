@@ -125,27 +125,31 @@ inline constexpr InputDescriptor kNoiseEnvironment{
 inline constexpr InputDescriptor kLatitude{
     .name = "latitude",
     .key = "latitude",
-    .label = "Latitude, north positive",
+    .label = "Latitude",
+    .note = ", north positive",
     .kind = InputKind::number,
     .limits = {"deg", "", -90, 90},
 };
 inline constexpr InputDescriptor kLongitude{
     .name = "longitude",
     .key = "longitude",
-    .label = "Longitude, east positive",
+    .label = "Longitude",
+    .note = ", east positive",
     .kind = InputKind::number,
     .limits = {"deg", "", -180, 180},
 };
 inline constexpr InputDescriptor kMonth{
     .name = "month",
     .key = "month",
-    .label = "Month, for the season",
+    .label = "Month",
+    .note = ", for the season",
     .kind = InputKind::whole_number,
     .limits = {"", "", 1, 12},
 };
 inline constexpr InputDescriptor kLocalHour{
     .name = "local-hour",
-    .label = "Local hour, for its 4-hour block",
+    .label = "Local hour",
+    .note = ", for its 4-hour block",
     .kind = InputKind::whole_number,
     .limits = {"", "", 0, 23},
 };
@@ -164,7 +168,8 @@ inline constexpr InputDescriptor kBandwidth{
 inline constexpr InputDescriptor kBroadband{
     .name = "broadband",
     .key = "broadband",
-    .label = "Broadband interference; default: single frequency",
+    .label = "Broadband interference",
+    .note = "; default: single frequency",
     .kind = InputKind::flag,
 };
 // Distances over the earth are in metres like every other length, with
@@ -197,7 +202,8 @@ inline constexpr InputDescriptor kRefractivity{
 inline constexpr InputDescriptor kEnvironment{
     .name = "noise-environment",
     .key = "environment",
-    .label = "Noise environment (listed below)",
+    .label = "Noise environment",
+    .note = " (listed below)",
     .kind = InputKind::name,
     .names = &kNoiseEnvironmentNames,
     .alias = "environment",

@@ -50,8 +50,9 @@ TEST(GroundwaveInputs, EveryAcceptedCornerGivesAFiniteField) {
 }
 
 // Either name of a scenario input names one thing: the key it gives is a
-// column of the results, and its option name is no other column's key, so
-// "freq" and "frequency" both mean the frequency wherever a name is read.
+// column of the results, labelled as the entry labels the input, and its
+// option name is no other column's key, so "freq" and "frequency" both
+// mean the frequency wherever a name is read.
 TEST(ScenarioInputs, NameAndKeyNameTheSameThing) {
   const auto column = [](std::string_view key) -> const ResultColumn* {
     for (const ResultColumn& c : result_columns())
@@ -64,11 +65,16 @@ TEST(ScenarioInputs, NameAndKeyNameTheSameThing) {
     if (const ResultColumn* same = column(input.name)) {
       EXPECT_EQ(same->key, input.key) << input.name << " is another column";
     }
-    if (input.key.empty() || input.key == input.name) continue;
+    if (input.key.empty()) continue;
     EXPECT_EQ(find_scenario_field(input.key), &field) << input.key;
     const ResultColumn* shown = column(input.key);
+    if (input.key == input.name && !shown) continue;  // a column elsewhere
     ASSERT_NE(shown, nullptr) << input.name << ": no column " << input.key;
-    EXPECT_EQ(shown->unit, input.limits.unit) << input.key;
+    // The column says what the entry says: one label, one unit.
+    const Column from_table = input_column(input);
+    EXPECT_EQ(shown->label, from_table.label) << input.key;
+    EXPECT_EQ(shown->unit, from_table.unit) << input.key;
+    EXPECT_EQ(shown->kind, from_table.kind) << input.key;
   }
 }
 

@@ -10,27 +10,17 @@ constexpr int kRowWidth = 6;
 // Of a carried column in text, at least: labels are mostly short.
 constexpr int kCarriedWidth = 12;
 
-// The text column of an input: numbers in its unit, names as wide as the
-// longest of them, flags yes/no.
-Column input_column(const InputDescriptor& input) {
-  Column column{input.name};
+// The text column of an input that varies from row to row: headed by its
+// option name, as the command line or the file named it; names as wide as
+// the longest of them.
+Column varying_input_column(const InputDescriptor& input) {
+  Column column = input_column(input);
+  column.key = input.name;
   column.in_data = false;
-  switch (input.kind) {
-    case InputKind::number:
-    case InputKind::whole_number:
-      column.kind = ColumnKind::number;
-      column.unit = input.limits.unit;
-      break;
-    case InputKind::name:
-      for (std::string_view name : input.names->names())
-        column.text_width =
-            std::max(column.text_width, static_cast<int>(name.size()));
-      break;
-    case InputKind::flag:
-    case InputKind::text:
-      column.kind = ColumnKind::flag;
-      break;
-  }
+  if (input.kind == InputKind::name)
+    for (std::string_view name : input.names->names())
+      column.text_width =
+          std::max(column.text_width, static_cast<int>(name.size()));
   return column;
 }
 
@@ -58,7 +48,7 @@ RowOutput::RowOutput(TextOutput& out, const OutputChoice& choice,
     columns.push_back(
         {.key = name, .text_width = kCarriedWidth, .role = ColumnRole::label});
   for (const ScenarioField* field : inputs_)
-    columns.push_back(input_column(*field->input));
+    columns.push_back(varying_input_column(*field->input));
   for (const ResultColumn& c : result_columns()) {
     Column column = c;
     column.in_text = in_study_text(c, study);
