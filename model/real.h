@@ -40,6 +40,9 @@ class Real {
     }
     return checked(a.value_ / b.value_);
   }
+  // clang-tidy 14 takes the comparison with 0 that a defaulted <=> implies
+  // for a null pointer constant.
+  // NOLINTNEXTLINE(modernize-use-nullptr)
   friend constexpr auto operator<=>(Real a, Real b) = default;
 
  private:

@@ -19,6 +19,7 @@ packages=(
   man-db                    # tests find the installed manual pages
   dpkg-dev file             # cpack -G DEB: dpkg-shlibdeps
   clang-format              # CI checks the format
+  clang-tidy                # and runs the readability checks of .clang-tidy
 )
 missing=()
 for p in "${packages[@]}"; do
