@@ -32,9 +32,9 @@ void ChartFileOptions::check_format() const {
   const bool format_given = options_.given(kChartFormat);
   if (path == kStandardOutput) {
     if (!format_given)
-      throw InputError{
+      throw input_error(
           "--output - writes the chart to standard output, which has no "
-          "file name to tell its format: give --format svg or --format png"};
+          "file name to tell its format: give --format svg or --format png");
     options_.name(kChartFormat);
     return;
   }
@@ -42,18 +42,18 @@ void ChartFileOptions::check_format() const {
   try {
     format = chart_format_of(path);
   } catch (const ChartError& e) {
-    throw InputError{
-        refusal_message(kChartFile, InputNaming::option, e.what())};
+    throw input_error(
+        refusal_message(kChartFile, InputNaming::option, e.what()));
   }
   const std::string_view asked =
       format_given ? options_.name(kChartFormat) : format;
   if (asked != format)
-    throw InputError{
+    throw input_error(
         refusal_message(kChartFormat, InputNaming::option,
                         std::string(asked) + " disagrees with --output " +
                             in_quotes(path) + ", a ." + std::string(format) +
                             " file; leave --format out or name the file ." +
-                            std::string(asked))};
+                            std::string(asked)));
 }
 
 template <typename Render>
@@ -72,9 +72,9 @@ void ChartFileOptions::write_with(const Render& render, std::string_view what,
     }
     render(path, width, height);
   } catch (const ChartWriteError& e) {
-    throw OutputFileError{e.what()};
+    throw output_error(e.what());
   } catch (const ChartError& e) {
-    throw InputError{e.what()};
+    throw input_error(e.what());
   }
   out.write("wrote " + path + ": ");
   out.write(what);

@@ -27,7 +27,7 @@ class ChartFileOptions {
   // `options` must outlive this.
   explicit ChartFileOptions(const InputOptions& options) : options_(options) {}
 
-  // Throws InputError when --output names no chart format, --format
+  // Throws an input_error() when --output names no chart format, --format
   // disagrees with its extension, --output - comes without --format, or a
   // size is refused: checked before any work, so that a long sweep is not
   // computed for nothing.
@@ -35,9 +35,9 @@ class ChartFileOptions {
 
   // Writes the chart, with --title in place of its own when given, and
   // reports "wrote FILE: <what>" on `out`; with --output - the chart itself
-  // goes to `out`, and nothing else. Throws OutputFileError when the file
-  // cannot be written, InputError when the chart cannot be drawn; the file
-  // at --output is left as it was then, and `out` holds nothing of it.
+  // goes to `out`, and nothing else. Throws an output_error() when the file
+  // cannot be written, an input_error() when the chart cannot be drawn; the
+  // file at --output is left as it was then, and `out` holds nothing of it.
   void write(Chart chart, std::string_view what, TextOutput& out) const;
   // The same for a world map.
   void write(WorldMap map, std::string_view what, TextOutput& out) const;

@@ -30,8 +30,8 @@ class TemporaryFolder {
     const std::string parent = tmpdir && *tmpdir ? tmpdir : "/tmp";
     std::string name = parent + "/looprange-chart-XXXXXX";
     if (::mkdtemp(name.data()) == nullptr)
-      throw OutputFileError{"cannot make a temporary folder for the chart in " +
-                            printable(parent) + ": " + std::strerror(errno)};
+      throw output_error("cannot make a temporary folder for the chart in " +
+                         printable(parent) + ": " + std::strerror(errno));
     path_ = name;
     guard_.emplace(path_);
   }
@@ -53,8 +53,8 @@ class TemporaryFolder {
 // never held whole.
 void copy_file(const std::string& path, TextOutput& out) {
   const auto unreadable = [&path](int error) {
-    return OutputFileError{"cannot read the chart back from " +
-                           printable(path) + ": " + std::strerror(error)};
+    return output_error("cannot read the chart back from " + printable(path) +
+                        ": " + std::strerror(error));
   };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw unreadable(errno);

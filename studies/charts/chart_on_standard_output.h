@@ -15,7 +15,7 @@ namespace looprange::studies {
 
 // Has `draw` write the chart to a path named for `format` ("svg", "png") in
 // a new folder in $TMPDIR (/tmp when that is unset or empty), then copies
-// the file to `out`. Throws OutputFileError when the folder cannot be made
+// the file to `out`. Throws an output_error() when the folder cannot be made
 // or the chart read back, OutputError when `out` fails, and passes on what
 // `draw` throws, before anything reached `out`.
 void write_chart_to_output(

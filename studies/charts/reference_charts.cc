@@ -7,6 +7,7 @@
 
 #include "propagation/groundwave.h"
 #include "propagation/noise.h"
+#include "studies/messages/errors.h"
 #include "studies/scenario/scenario.h"
 
 namespace looprange::studies {
@@ -74,7 +75,7 @@ ChartSeries distance_series(const GroundwaveCurve& curve,
       char where[48];
       std::snprintf(where, sizeof where,
                     "no ground-wave field at %g km: ", d / 1e3);
-      throw ChartError(where + std::string(field.refusal));
+      throw input_error(where + std::string(field.refusal));
     }
     const double E = *field.E_dBuV_m;
     if (E < kDistanceChartFloor_dBuV) {

@@ -32,8 +32,8 @@ constexpr double kDistanceChartFloor_dBuV = -40.0;
 
 // E for 1 kW radiated, in dBuV/m, against distance from 1 to 10 000 km at
 // freq_Hz (10 kHz to 30 MHz, or 9 kHz), one curve per standard ground, with
-// N_s = refractivity (250 to 400). Throws ChartError where the model has no
-// value, with its reason.
+// N_s = refractivity (250 to 400). Throws an input_error() where the model
+// has no value, with its reason.
 Chart groundwave_distance_chart(double freq_Hz, double refractivity);
 
 // Median noise field in noise_reference_bandwidth_Hz, in dBuV/m, one curve per

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   } catch (const ChartError& e) {
     std::fprintf(stderr, "render_reference_charts: %s\n", e.what());
     return 1;
-  } catch (const studies::InputError& e) {
+  } catch (const studies::CommandError& e) {
     std::fprintf(stderr, "render_reference_charts: %s\n", e.message.c_str());
     return 1;
   }

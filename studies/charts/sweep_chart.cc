@@ -67,15 +67,15 @@ bool is_swept(const SweepPlan& plan, const ScenarioField& field) {
 const SweepPlan& drawable(const SweepPlan& plan, std::size_t outputs) {
   const auto curves = static_cast<std::size_t>(plan.inner_count()) * outputs;
   if (curves > kMostChartCurves)
-    throw InputError{"the chart has " + std::to_string(curves) +
-                     " curves; at most " + std::to_string(kMostChartCurves) +
-                     " can be drawn"};
+    throw input_error("the chart has " + std::to_string(curves) +
+                      " curves; at most " + std::to_string(kMostChartCurves) +
+                      " can be drawn");
   const std::size_t points =
       static_cast<std::size_t>(plan.outer().count) * curves;
   if (points > kMostChartPoints)
-    throw InputError{"the chart has " + std::to_string(points) +
-                     " points; at most " + std::to_string(kMostChartPoints) +
-                     " can be drawn"};
+    throw input_error("the chart has " + std::to_string(points) +
+                      " points; at most " + std::to_string(kMostChartPoints) +
+                      " can be drawn");
   return plan;
 }
 
@@ -114,15 +114,15 @@ SweepChart::SweepChart(const SweepPlan& plan,
 
 SweepChart SweepChart::comparing_curve(const SweepPlan& plan) {
   if (!plan.has_curve())
-    throw InputError{
+    throw input_error(
         "--compare-curve: the ground-wave curve needs a receiver at ground "
         "level over a known ground (--ground, or --sigma and --epsilon), not "
-        "--E1kW or --airborne"};
+        "--E1kW or --airborne");
   if (plan.inner_count() > kMostComparedValues)
-    throw InputError{"--compare-curve: the second --sweep may have at most " +
-                     std::to_string(kMostComparedValues) +
-                     " points (two curves each), not " +
-                     std::to_string(plan.inner_count())};
+    throw input_error("--compare-curve: the second --sweep may have at most " +
+                      std::to_string(kMostComparedValues) +
+                      " points (two curves each), not " +
+                      std::to_string(plan.inner_count()));
   return SweepChart(plan, {find_number_column("d_interference"),
                            find_number_column("d_curve")});
 }
@@ -181,17 +181,17 @@ Chart SweepChart::finish() const {
   const ResultColumn& output = *outputs_.front();
   if (drawn_.front() == 0) {
     if (faulted_ > 0)
-      throw InputError{"none of the " + std::to_string(faulted_) +
-                       " sweep points could be computed: nothing to draw"};
-    throw InputError{refusal_message(kOutputValue, InputNaming::option,
-                                     std::string(output.key) +
-                                         " does not apply to this scenario: "
-                                         "nothing to draw")};
+      throw input_error("none of the " + std::to_string(faulted_) +
+                        " sweep points could be computed: nothing to draw");
+    throw input_error(refusal_message(kOutputValue, InputNaming::option,
+                                      std::string(output.key) +
+                                          " does not apply to this scenario: "
+                                          "nothing to draw"));
   }
   if (comparing() && drawn_[1] == 0)
-    throw InputError{
+    throw input_error(
         "--compare-curve: no sweep point has a d_curve (see the notes of "
-        "sweep): nothing to compare"};
+        "sweep): nothing to compare");
   const SweepAxis& outer = plan_.outer();
   const SweepAxis* inner = plan_.inner();
 

@@ -31,13 +31,13 @@ inline constexpr long kMostComparedValues = 4;
 class SweepChart {
  public:
   // `output` is a number column (is_number_column); the plan must outlive
-  // the chart, which refers to it. Throws InputError, before anything is
+  // the chart, which refers to it. Throws an input_error(), before anything is
   // computed, when the chart would have more than kMostChartCurves curves
   // or kMostChartPoints points.
   SweepChart(const SweepPlan& plan, const ResultColumn& output);
 
   // d_interference, solid and marked with the regimes, and d_curve, dashed,
-  // for each value of the second input. Throws InputError when the plan
+  // for each value of the second input. Throws an input_error() when the plan
   // has no ground-wave curve (airborne, or E1kW given or swept) or more
   // than kMostComparedValues values on its second axis.
   static SweepChart comparing_curve(const SweepPlan& plan);
@@ -46,7 +46,7 @@ class SweepChart {
   // airborne receiver, d_curve beyond 10 000 km), are left out.
   void add(const SweepPoint& point);
 
-  // The chart, titled "<output> against <input>"; throws InputError when
+  // The chart, titled "<output> against <input>"; throws an input_error() when
   // no point is left to draw.
   Chart finish() const;
 

@@ -131,7 +131,7 @@ TEST(SweepChart, RefusesWhenNoPointIsLeftToDraw) {
   try {
     draw(plan, "d_interference", [](long) { return true; });
     ADD_FAILURE() << "drew a chart without points";
-  } catch (const InputError& e) {
+  } catch (const CommandError& e) {
     EXPECT_EQ(e.message,
               "none of the 5 sweep points could be computed: nothing to draw");
   }
@@ -142,7 +142,7 @@ TEST(SweepChart, RefusesWhenNoPointIsLeftToDraw) {
   try {
     draw(airborne, "E_1kW");
     ADD_FAILURE() << "drew E_1kW of an airborne receiver";
-  } catch (const InputError& e) {
+  } catch (const CommandError& e) {
     EXPECT_EQ(e.message,
               "--output-value: E_1kW does not apply to this scenario: "
               "nothing to draw");

@@ -38,7 +38,7 @@ class ScenarioSource {
     struct stat status;
     if (::fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
       close();
-      throw InputError{name_ + ": is a directory, not a scenario file"};
+      throw input_error(name_ + ": is a directory, not a scenario file");
     }
   }
   ScenarioSource(const ScenarioSource&) = delete;
@@ -50,8 +50,8 @@ class ScenarioSource {
   const std::string& name() const { return name_; }
 
   // "FILE: cannot be read: <the system's reason>".
-  InputError unreadable(int error) const {
-    return InputError{name_ + ": cannot be read: " + std::strerror(error)};
+  CommandError unreadable(int error) const {
+    return input_error(name_ + ": cannot be read: " + std::strerror(error));
   }
 
  private:
@@ -107,11 +107,11 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
   reader.detect_separator();
   CsvRecord record;
   if (!reader.next_or_stop_at_limit(record))
-    throw InputError{source.name() + ": no header line"};
+    throw input_error(source.name() + ": no header line");
   const Checked<ScenarioColumns> columns = read_columns(record);
   if (!columns)
-    throw InputError{source.name() + " line " + std::to_string(record.line) +
-                     ": " + columns.reason()};
+    throw input_error(source.name() + " line " + std::to_string(record.line) +
+                      ": " + columns.reason());
 
   RowOutput rows(out, read_output_choice(options, scenario_uses()),
                  columns->carried, study_inputs(*columns));
@@ -136,7 +136,7 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
         continue;
       } catch (const ArithmeticFault& f) {
         error = fault_message(f.fault);
-      } catch (const InputError& e) {
+      } catch (const CommandError& e) {
         error = e.message;
       }
     }

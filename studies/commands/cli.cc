@@ -204,19 +204,22 @@ const Subcommand& program() {
 }
 
 // Reads the command line and runs what it asks for. Every failure becomes
-// a message on the error output and an exit status here: a refused command
-// line or input (2, a command line with a hint to the help), an output that
-// cannot be written (1), the memory running out (3).
+// a message on the error output and an exit status here: the CommandError
+// a command stops with (a refused command line or input, 2, a command line
+// with a hint to the help; an output file that cannot be written, 1), and
+// what can stop any command from outside the tool: a fault of the model's
+// checked arithmetic (2), standard output that cannot be written (1), the
+// memory running out (3).
 int run_command(std::span<const std::string> args, TextOutput& out) {
   std::string running = std::string(kProgram);
+  int status = kExitSuccess;
   try {
     Checked<CommandLine> line = read_command_line(program(), args);
     if (!line)
-      throw InputError{line.reason() +
-                       "\nRun 'looprange-batch --help' or "
-                       "'looprange-batch COMMAND --help' for "
-                       "the options."};
-    int status = kExitSuccess;
+      throw input_error(line.reason() +
+                        "\nRun 'looprange-batch --help' or "
+                        "'looprange-batch COMMAND --help' for "
+                        "the options.");
     switch (line->asks) {
       case CommandLine::Asks::help:
         out.write(help_text(line->path));
@@ -231,16 +234,15 @@ int run_command(std::span<const std::string> args, TextOutput& out) {
     }
     out.flush();
     return status;
-  } catch (const InputError& e) {
+  } catch (const CommandError& e) {
     report_error(e.message);
+    status = exit_status(e.kind);
   } catch (const ArithmeticFault& f) {
     report_error(fault_message(f.fault));
+    status = kExitBadInput;
   } catch (const OutputError& e) {
     report_error(std::string("cannot write the output: ") +
                  std::strerror(e.error));
-    return kExitOutputFailure;
-  } catch (const OutputFileError& e) {
-    report_error(e.message);
     return kExitOutputFailure;
   } catch (const std::bad_alloc&) {
     // What was written before stands; the rest is not computed.
@@ -248,12 +250,13 @@ int run_command(std::span<const std::string> args, TextOutput& out) {
                  "; results written before this stand");
     return kExitOutOfMemory;
   }
+  // What was written before the stop stands; its message is said already.
   try {
     out.flush();
   } catch (const OutputError&) {
     return kExitOutputFailure;
   }
-  return kExitBadInput;
+  return status;
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ Ground read_ground(const InputOptions& options) {
 std::optional<SweepPoints> read_distances(const InputOptions& options) {
   if (!options.given(kGroundwaveDistances)) return std::nullopt;
   if (options.given(kGroundwaveDistance))
-    throw InputError{
+    throw input_error(
         refusal_message(kGroundwaveDistances, InputNaming::option,
-                        "give --distance or --distances, not both")};
+                        "give --distance or --distances, not both"));
   return option_value(kGroundwaveDistances,
                       parse_sweep_points(options.text(kGroundwaveDistances),
                                          kGroundwaveDistanceLimits, ""));

@@ -37,9 +37,9 @@ int run_sweep_chart_command(const InputOptions& options, TextOutput& out) {
   file.check_format();
   const bool compare_curve = options.given(kCompareCurve);
   if (compare_curve && options.given(kOutputValue))
-    throw InputError{
+    throw input_error(
         "--compare-curve draws d_interference and d_curve: leave out "
-        "--output-value"};
+        "--output-value");
   const ResultColumn* output = find_number_column(options.name(kOutputValue));
   const SweepPlan plan = read_sweep(options);
   SweepChart chart = compare_curve ? SweepChart::comparing_curve(plan)

@@ -1,13 +1,17 @@
 // What reading a user's input gives: the value, or the reason it was
 // refused. Readers return a Checked; a command that cannot go on with a
-// refusal throws it as an InputError, with the option or column named.
+// refusal throws it as the CommandError of a refused input (errors.h),
+// with the option or column named.
 #ifndef LOOPRANGE_STUDIES_MESSAGES_CHECKED_H_
 #define LOOPRANGE_STUDIES_MESSAGES_CHECKED_H_
 
+#include <concepts>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
+
+#include "studies/messages/errors.h"
 
 namespace looprange::studies {
 
@@ -17,12 +21,6 @@ struct Refusal {
   std::string reason;
 };
 
-// Stops a subcommand before it writes results; `message` names the option,
-// or the file and its row and column, and says what is wrong.
-struct InputError {
-  std::string message;
-};
-
 // A value of T, or a Refusal. Checked<> (of nothing) says only whether a
 // set of inputs was accepted, and why not.
 template <typename T = std::monostate>
@@ -30,7 +28,11 @@ class [[nodiscard]] Checked {
  public:
   Checked() requires std::is_same_v<T, std::monostate>
   = default;
-  Checked(T value) : state_(std::move(value)) {}
+  template <typename U>
+  requires std::constructible_from<T, U&&> &&
+      (!std::is_same_v<std::remove_cvref_t<U>, Refusal>)&&(
+          !std::is_same_v<std::remove_cvref_t<U>, Checked>)Checked(U&& value)
+      : state_(std::in_place_index<0>, std::forward<U>(value)) {}
   Checked(Refusal refusal) : state_(std::move(refusal)) {}
 
   bool ok() const { return state_.index() == 0; }
@@ -40,11 +42,15 @@ class [[nodiscard]] Checked {
   const T& operator*() const { return std::get<0>(state_); }
   const T* operator->() const { return &std::get<0>(state_); }
 
-  // The value; throws the reason as an InputError when refused, for a
-  // reason that already names what it is about.
-  const T& or_throw() const {
-    if (!ok()) throw InputError{reason()};
+  // The value; throws the reason as the CommandError of a refused input
+  // when refused, for a reason that already names what it is about.
+  const T& or_throw() const& {
+    if (!ok()) throw input_error(reason());
     return **this;
+  }
+  T or_throw() && {
+    if (!ok()) throw input_error(reason());
+    return std::move(std::get<0>(state_));
   }
 
   // The reason; empty when ok().

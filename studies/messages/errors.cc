@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "textio/error_output.h"
+
 namespace looprange::studies {
+
+int exit_status(CommandError::Kind kind) {
+  return kind == CommandError::Kind::output ? kExitOutputFailure
+                                            : kExitBadInput;
+}
 
 void report_error(std::string_view message) {
   std::string line("looprange-batch: ");

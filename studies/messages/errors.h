@@ -1,12 +1,21 @@
-// How the studies tool stops: its exit statuses, the errors that end a
-// subcommand, and how they are reported on the error output.
+// How the studies tool stops: its exit statuses, the one error a
+// subcommand throws to stop, and how errors are reported on the error
+// output.
+//
+// Readers return a Checked (checked.h): the value, or why it was refused.
+// A command that cannot go on throws a CommandError, whose kind sets the
+// exit status; the errors of the libraries it calls (the P.372 files,
+// PLplot, the model's checked arithmetic) are turned into one where the
+// tool calls them, and the command runner (commands/cli.cc) turns each into
+// its message and status.
 #ifndef LOOPRANGE_STUDIES_MESSAGES_ERRORS_H_
 #define LOOPRANGE_STUDIES_MESSAGES_ERRORS_H_
 
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "textio/error_output.h"
+#include "textio/fault.h"
 
 namespace looprange::studies {
 
@@ -15,11 +24,26 @@ inline constexpr int kExitOutputFailure = 1;  // an output failed
 inline constexpr int kExitBadInput = 2;       // an input was refused
 inline constexpr int kExitOutOfMemory = 3;    // the memory ran out
 
-// Stops a subcommand whose output file (a chart) cannot be written;
-// `message` names the file and gives the system's reason.
-struct OutputFileError {
+// Stops a subcommand. `message` names what failed (the option, the file
+// and its row and column, the chart file) and says what is wrong.
+struct CommandError {
+  enum class Kind {
+    input,   // an input was refused: exit status 2
+    output,  // an output file cannot be written: exit status 1
+  };
+  Kind kind;
   std::string message;
 };
+
+inline CommandError input_error(std::string message) {
+  return {CommandError::Kind::input, std::move(message)};
+}
+inline CommandError output_error(std::string message) {
+  return {CommandError::Kind::output, std::move(message)};
+}
+
+// The exit status of a command stopped so.
+int exit_status(CommandError::Kind kind);
 
 // Reports a problem on the error output: "looprange-batch: <message>\n".
 void report_error(std::string_view message);

@@ -44,7 +44,7 @@ class InputOptions {
   // Every value of a repeatable input, as given.
   std::span<const std::string> texts(const InputDescriptor& input) const;
 
-  // The value given, or the default; throws InputError "--name: <reason>"
+  // The value given, or the default; throws an input_error() "--name: <reason>"
   // when it is refused. There must be one or the other.
   double number(const InputDescriptor& input) const;
   int whole_number(const InputDescriptor& input) const;  // throws as number()

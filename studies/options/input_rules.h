@@ -35,12 +35,12 @@ std::string refusal_message(const InputDescriptor& input, InputNaming naming,
 std::string named(std::string_view message, InputNaming naming);
 
 // The value `checked` holds for the option of `input`; throws an
-// InputError naming the option when it was refused.
+// input_error() naming the option when it was refused.
 template <typename T>
 T option_value(const InputDescriptor& input, const Checked<T>& checked) {
   if (!checked)
-    throw InputError{
-        refusal_message(input, InputNaming::option, checked.reason())};
+    throw input_error(
+        refusal_message(input, InputNaming::option, checked.reason()));
   return *checked;
 }
 

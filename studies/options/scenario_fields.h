@@ -71,8 +71,8 @@ Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 
 // The inputs a command's options give (range, sweep), which must take
-// scenario_uses(); throws InputError naming the option of a refused value.
-// Whether they make a scenario is check_scenario()'s to say.
+// scenario_uses(); throws an input_error() naming the option of a refused
+// value. Whether they make a scenario is check_scenario()'s to say.
 ScenarioInputs read_scenario_options(const InputOptions& options);
 
 // The choices that join the options, and the ground and environment names,

@@ -10,8 +10,8 @@
 namespace looprange::studies {
 namespace {
 
-InputError refused(const std::string& reason) {
-  return InputError{"--columns: " + reason};
+CommandError refused(const std::string& reason) {
+  return input_error("--columns: " + reason);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace looprange::studies {
 
 // The positions in `keys` of the keys `list` names, in its order (blanks
-// around a name are ignored). Throws InputError "--columns: <reason>" for
+// around a name are ignored). Throws an input_error() "--columns: <reason>" for
 // a name that is no key (with the nearest key, and the keys), a name given
 // twice or an empty one.
 std::vector<std::size_t> choose_columns(std::string_view list,

@@ -48,7 +48,7 @@ TEST(ChooseColumns, RefusesWhatIsNoColumnSayingWhichAre) {
     try {
       choose_columns(c.list, kKeys);
       ADD_FAILURE() << c.list << ": accepted";
-    } catch (const InputError& e) {
+    } catch (const CommandError& e) {
       EXPECT_EQ(e.message, c.error) << c.list;
     }
   }

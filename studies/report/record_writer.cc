@@ -15,15 +15,15 @@ namespace {
 // JSON has no header. CSV and JSON always have every column.
 void check_output_choice(const OutputChoice& choice) {
   if (choice.units && choice.format != OutputFormat::csv)
-    throw InputError{"--units: applies to --format csv only"};
+    throw input_error("--units: applies to --format csv only");
   if (choice.all && choice.format != OutputFormat::text)
-    throw InputError{
+    throw input_error(
         "--all: applies to --format text only; CSV and JSON have every "
-        "column"};
+        "column");
   if (choice.all && !choice.columns.empty())
-    throw InputError{
+    throw input_error(
         "--all: shows every column, --columns the ones it names: give one "
-        "of them"};
+        "of them");
 }
 
 // The places of the columns the output shows (RecordWriter::begin()).

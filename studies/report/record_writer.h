@@ -57,8 +57,8 @@ class RecordWriter {
   // number is added first where it leaves it out, and in CSV and JSON its
   // error last), --all shows every column in_data in text, and otherwise
   // text shows the columns in_text and CSV and JSON those in_data. Text
-  // never has the error as a column. Throws InputError naming --columns
-  // for a key it does not know; writes nothing.
+  // never has the error as a column. Throws an input_error() naming
+  // --columns for a key it does not know; writes nothing.
   void begin(std::span<const Column> columns);
 
   // One record: a value for each column given to begin(), in its order.
@@ -105,7 +105,7 @@ class RecordWriter {
   bool started_ = false;
 };
 
-// The writer of the chosen format. Throws InputError when the choice does
+// The writer of the chosen format. Throws an input_error() when the choice does
 // not apply: --units but to CSV, --all but to text, --all with --columns.
 std::unique_ptr<RecordWriter> make_record_writer(TextOutput& out,
                                                  const OutputChoice& choice,
@@ -122,7 +122,7 @@ struct Record {
   }
 };
 
-// A single result: one record, then the notes. Throws InputError as
+// A single result: one record, then the notes. Throws an input_error() as
 // make_record_writer() and begin() do.
 void write_record(TextOutput& out, const OutputChoice& choice,
                   const Record& record, std::span<const std::string> notes);

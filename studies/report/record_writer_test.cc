@@ -139,7 +139,7 @@ TEST(RecordWriter, RefusesAChoiceThatDoesNotApply) {
           make_record_writer(written.out, c.choice, RecordCount::rows);
       writer->begin(kStudy);
       ADD_FAILURE() << "accepted: " << c.message;
-    } catch (const InputError& e) {
+    } catch (const CommandError& e) {
       EXPECT_EQ(e.message, c.message);
     }
     EXPECT_EQ(written.text(), "") << c.message;

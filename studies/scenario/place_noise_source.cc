@@ -53,7 +53,7 @@ NoisePlaceTime place_time(double latitude_deg, double longitude_deg,
                             static_cast<int>(month),
                             static_cast<int>(local_hour));
   } catch (const NoiseInputError& e) {
-    throw InputError{e.reason};
+    throw input_error(e.reason);
   }
 }
 
@@ -74,15 +74,15 @@ PlaceNoiseSource::PlaceNoiseSource(std::string_view option_text) {
 
 const P372Coefficients& PlaceNoiseSource::month(int month) {
   if (!data_)
-    throw InputError{
+    throw input_error(
         "the noise at a place needs the ITU-R P.372 coefficient files "
         "COEFF01W.txt .. COEFF12W.txt: give their folder with --p372-data DIR "
         "or in the environment variable " +
-        std::string(kP372DataVariable)};
+        std::string(kP372DataVariable));
   try {
     return data_->month(month);
   } catch (const P372DataError& e) {
-    throw InputError{e.reason};
+    throw input_error(e.reason);
   }
 }
 

@@ -34,7 +34,7 @@ std::string_view month_name(int month);
 std::string block_text(int block);
 
 // The place and time of a scenario's or command's inputs (latitude,
-// longitude in degrees, month 1..12, local hour 0..23); throws InputError
+// longitude in degrees, month 1..12, local hour 0..23); throws an input_error()
 // naming the value out of range.
 NoisePlaceTime place_time(double latitude_deg, double longitude_deg,
                           double month, double local_hour);
@@ -50,9 +50,9 @@ class PlaceNoiseSource {
   // variable's.
   explicit PlaceNoiseSource(std::string_view option_text);
 
-  // Reads the month's file now, once; throws InputError saying how to give
-  // the folder when there is none, or naming the folder or file and what is
-  // wrong with it.
+  // Reads the month's file now, once; throws an input_error() saying how to
+  // give the folder when there is none, or naming the folder or file and what
+  // is wrong with it.
   const P372Coefficients& month(int month);
 
   // The atmospheric noise at `place`; throws as month(). The reference

@@ -81,7 +81,7 @@ bool curve_applies(const ScenarioInputs& in);
 // ground-wave curve with a solver from `curves`, and finds the notes; the
 // noise at a place comes from `places`, which a scenario with a place needs
 // (std::logic_error without). Throws ArithmeticFault should a step of the
-// model fault all the same, InputError when the place's coefficient file
+// model fault all the same, an input_error() when the place's coefficient file
 // cannot be used.
 ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
                             PlaceNoiseSource* places = nullptr);

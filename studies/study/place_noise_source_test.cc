@@ -57,7 +57,7 @@ class PlaceNoiseSourceTest : public ::testing::Test {
     try {
       source.month(1);
       return "";
-    } catch (const InputError& e) {
+    } catch (const CommandError& e) {
       return e.message;
     }
   }
@@ -93,7 +93,7 @@ TEST_F(PlaceNoiseSourceTest, KeepsTheMapOfTheLastPlace) {
   EXPECT_NEAR(first->at(3e6).Fa, 150.0, 1e-9);
   EXPECT_NEAR(source.at(noise_place_time(-50, 8, 1, 22)).at(3e6).Du, 9.0, 1e-9);
   // Another month's file is not there.
-  EXPECT_THROW(source.at(noise_place_time(50, 8, 2, 22)), InputError);
+  EXPECT_THROW(source.at(noise_place_time(50, 8, 2, 22)), CommandError);
 }
 
 TEST(PlaceTimeText, NamesHemispheresMonthAndBlock) {

@@ -39,7 +39,7 @@ struct StudyInputs {
 class RowOutput {
  public:
   // `carried` names the carried columns, none by default; names must
-  // differ from each other and from the other columns. Throws InputError
+  // differ from each other and from the other columns. Throws an input_error()
   // when the choice does not apply (--units but to CSV, --all but to text,
   // --all with --columns, a key --columns does not know), before any row.
   RowOutput(TextOutput& out, const OutputChoice& choice,

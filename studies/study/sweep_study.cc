@@ -21,7 +21,8 @@ void set_point(ScenarioInputs& inputs, const SweepPlan& plan, long i, long j) {
 std::vector<SweepAxis> read_axes(const InputOptions& options) {
   const std::span<const std::string> texts = options.texts(kSweepAxis);
   const auto refuse = [](std::string_view reason) {
-    return InputError{refusal_message(kSweepAxis, InputNaming::option, reason)};
+    return input_error(
+        refusal_message(kSweepAxis, InputNaming::option, reason));
   };
   if (texts.size() > 2)
     throw refuse("give one or two, not " + std::to_string(texts.size()));

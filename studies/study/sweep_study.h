@@ -53,7 +53,7 @@ struct SweepPoint {
 std::span<const InputUse> sweep_options();
 
 // The sweep the options give, which must take sweep_options(); throws
-// InputError naming the option at fault (a sweep of more than
+// an input_error() naming the option at fault (a sweep of more than
 // kMaxSweepRows rows is refused here); the first point passing
 // check_scenario() vouches for all, as the swept values stay in limits.
 SweepPlan read_sweep(const InputOptions& options);
@@ -63,8 +63,8 @@ SweepPlan read_sweep(const InputOptions& options);
 std::string sweep_help(std::string_view more = "");
 
 // Computes every point in row order and hands it to `visit`; returns how
-// many faulted. Throws InputError before the first point when the noise at
-// the plan's place cannot be computed (its coefficient file unusable).
+// many faulted. Throws an input_error() before the first point when the noise
+// at the plan's place cannot be computed (its coefficient file unusable).
 long run_sweep(const SweepPlan& plan,
                const std::function<void(const SweepPoint&)>& visit);
 
