@@ -46,7 +46,7 @@ const ScenarioField* find_scenario_field(std::string_view name);
 // The numeric fields, which a sweep may vary: "frequency, ...", each also
 // by its key.
 std::vector<std::string_view> numeric_field_names();
-std::string_view numeric_field_meant(std::string_view key);
+std::string_view numeric_field_meant(std::string_view name);
 inline constexpr NameList kNumericFields{"numeric input", numeric_field_names,
                                          numeric_field_meant};
 
