@@ -167,11 +167,16 @@ Checked<double> read_number(std::string_view text, const NumberLimits& limits) {
 
 Checked<int> read_whole_number(std::string_view text,
                                const NumberLimits& limits) {
-  const Checked<double> number = read_number(text, limits);
+  const Checked<double> number =
+      parse_si_number(text, limits.prefixes, limits.unit);
   if (!number) return Refusal{number.reason()};
-  // The limits keep a whole number well within an int.
-  if (*number != std::floor(*number))
-    return Refusal{in_quotes(trim(text)) + " is not a whole number"};
+  // One refusal for a fraction and for a number out of range: 23.999 for
+  // the last hour is neither, and 23.5 no more than 24. Written so that NaN
+  // fails too; the limits keep a whole number well within an int.
+  if (!(*number >= limits.lowest && *number <= limits.highest) ||
+      *number != std::floor(*number))
+    return Refusal{in_quotes(trim(text)) + " is not a whole number from " +
+                   range_text(limits)};
   return static_cast<int>(*number);
 }
 

@@ -109,7 +109,8 @@ std::string help_line(const InputDescriptor& input,
 // around the text are ignored.
 Checked<double> read_number(std::string_view text, const NumberLimits& limits);
 
-// As read_number(), for a whole number: "'12.5' is not a whole number".
+// As read_number(), for a whole number; one within the limits: "'23.5' is
+// not a whole number from 0 to 23", and so for "24" or "-1".
 Checked<int> read_whole_number(std::string_view text,
                                const NumberLimits& limits);
 
