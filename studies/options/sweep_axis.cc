@@ -43,10 +43,15 @@ Checked<SweepPoints> parse_sweep_points(std::string_view text,
 
   const Checked<double> count = parse_si_number(parts[2], "k");
   if (!count) return Refusal{lead + "COUNT: " + count.reason()};
-  if (*count != std::floor(*count) || *count < 2 || *count > kMaxSweepPoints)
-    return Refusal{lead + "COUNT: " + in_quotes(parts[2]) +
-                   " is not a whole number from 2 to " +
+  const std::string count_text = lead + "COUNT: " + in_quotes(parts[2]);
+  if (*count < 2)
+    return Refusal{count_text +
+                   " is too few points: a span has at least two, FROM and TO"};
+  if (*count > kMaxSweepPoints)
+    return Refusal{count_text + " is too many points: at most " +
                    std::to_string(kMaxSweepPoints)};
+  if (*count != std::floor(*count))
+    return Refusal{count_text + " is not a whole number"};
   points.count = static_cast<long>(*count);
 
   const std::string_view scale = parts.size() == 4 ? parts[3] : "lin";

@@ -107,11 +107,17 @@ TEST(SweepAxis, RefusesMalformedAxes) {
        "frequency TO: 31M is outside the accepted range, 9 kHz to 30 MHz"},
       {"frequency:9k:x:5", "frequency TO: 'x' is not a number"},
       {"frequency:9k:30M:1",
-       "frequency COUNT: '1' is not a whole number from 2 to 10000000"},
-      {"frequency:9k:30M:2.5",
-       "frequency COUNT: '2.5' is not a whole number from 2 to 10000000"},
+       "frequency COUNT: '1' is too few points: a span has at least two, "
+       "FROM and TO"},
+      {"frequency:9k:30M:0",
+       "frequency COUNT: '0' is too few points: a span has at least two, "
+       "FROM and TO"},
+      {"frequency:9k:30M:1.5",
+       "frequency COUNT: '1.5' is too few points: a span has at least two, "
+       "FROM and TO"},
+      {"frequency:9k:30M:2.5", "frequency COUNT: '2.5' is not a whole number"},
       {"frequency:9k:30M:10001k",
-       "frequency COUNT: '10001k' is not a whole number from 2 to 10000000"},
+       "frequency COUNT: '10001k' is too many points: at most 10000000"},
       {"frequency:9k:30M:", "frequency COUNT: no value given"},
       {"frequency:9k:30M:5:exp",
        "frequency: the scale 'exp' is neither lin nor log"},
@@ -164,7 +170,8 @@ TEST(SweepPoints, ReadsARangeWithoutAName) {
       {"1:10001k:3", "TO: 10001k is outside the accepted range, 1 m to 10 Mm"},
       {"1:10Hz:3",
        "TO: '10Hz': Hz is not a unit of this value, which takes metres (m)"},
-      {"1:10:1", "COUNT: '1' is not a whole number from 2 to 10000000"},
+      {"1:10:1",
+       "COUNT: '1' is too few points: a span has at least two, FROM and TO"},
       {"1:10:3:exp", "the scale 'exp' is neither lin nor log"},
   };
   for (const Refused& c : refused) {
