@@ -10,12 +10,13 @@
 namespace looprange {
 
 void render_chart(const Chart& chart, const std::string& path, int width_px,
-                  int height_px) {
-  plplot_device_for(path);
+                  int height_px, std::string_view format) {
+  plplot_device_for(path, format);
   require_chart_size(width_px, height_px);
   validate_chart(chart);
-  write_plot_file(path, width_px, height_px,
-                  [&](plstream& pls) { draw_chart(pls, chart, height_px); });
+  write_plot_file(
+      path, width_px, height_px,
+      [&](plstream& pls) { draw_chart(pls, chart, height_px); }, format);
 }
 
 }  // namespace looprange

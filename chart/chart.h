@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -95,13 +96,14 @@ constexpr std::size_t kMostChartPoints = 1'000'000;
 constexpr int kMinChartSide_px = 200;
 constexpr int kMaxChartSide_px = 20000;
 
-// Writes the chart to path; the extension picks the format (.svg or .png,
-// either case). Sizes are in pixels, for SVG too, each side within the
-// bounds above; text scales with the height. All values must be finite. Throws
-// ChartError with a message fit to show a user (ChartWriteError when the file
-// could not be written), and then leaves whatever was at path as it was. Not
-// thread-safe: PLplot keeps global state.
+// Writes the chart to path; `format` ("svg" or "png") picks the format, or
+// when empty the extension does (.svg or .png, either case). Sizes are in
+// pixels, for SVG too, each side within the bounds above; text scales with the
+// height. All values must be finite. Throws ChartError with a message fit to
+// show a user (ChartWriteError when the file could not be written), and then
+// leaves whatever was at path as it was. Not thread-safe: PLplot keeps global
+// state.
 void render_chart(const Chart& chart, const std::string& path, int width_px,
-                  int height_px);
+                  int height_px, std::string_view format = {});
 
 }  // namespace looprange

@@ -50,16 +50,21 @@ mode_t new_file_mode() {
 
 }  // namespace
 
-ChartFile::ChartFile(const std::string& path)
-    : path_(path), target_(follow_links(path)) {
+ChartFile::ChartFile(const std::string& path) : path_(path) {
+  // The kernel follows the links to what the path names; only a file to
+  // replace needs the end of the chain, to put the new one beside it. A
+  // device or a pipe is opened by the path as given: /dev/stdout leads
+  // through /proc to a pipe, which has no path of its own.
   struct stat st;
-  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  const bool exists = ::stat(path_.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) fail(path_, errno);
   if (exists && S_ISDIR(st.st_mode)) fail(path_, EISDIR);
   if (exists && !S_ISREG(st.st_mode)) {
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    target_ = path_;
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) fail(path_, errno);
   } else {
+    target_ = follow_links(path_);
     // A read-only chart is one its owner meant to keep.
     if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
       fail(path_, errno);

@@ -27,8 +27,13 @@ std::string_view chart_format_of(const std::string& path) {
                    "': use .svg or .png");
 }
 
-const char* plplot_device_for(const std::string& path) {
-  return chart_format_of(path) == "svg" ? "svg" : "pngcairo";
+const char* plplot_device_for(const std::string& path,
+                              std::string_view format) {
+  if (format.empty()) format = chart_format_of(path);
+  if (format == "svg") return "svg";
+  if (format == "png") return "pngcairo";
+  throw ChartError("unknown chart format '" + std::string(format) +
+                   "': use svg or png");
 }
 
 void require_plplot_device(const char* device) {

@@ -16,8 +16,11 @@ inline constexpr std::array<std::string_view, 2> kChartFormats{"svg", "png"};
 // "png"; ChartError for another extension or none.
 std::string_view chart_format_of(const std::string& path);
 
-// "svg" for .svg, "pngcairo" for .png (either case); ChartError otherwise.
-const char* plplot_device_for(const std::string& path);
+// The PLplot device of `format` ("svg": "svg", "png": "pngcairo"), or, when
+// `format` is empty, of the format `path` names by its extension;
+// ChartError otherwise.
+const char* plplot_device_for(const std::string& path,
+                              std::string_view format = {});
 
 // ChartError when this PLplot build lacks the device (a driver package is
 // missing), or PLplot cannot start (prepare_plplot).

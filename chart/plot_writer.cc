@@ -55,8 +55,9 @@ void require_chart_size(int width_px, int height_px) {
 }
 
 void write_plot_file(const std::string& path, int width_px, int height_px,
-                     const std::function<void(plstream&)>& draw) {
-  const char* device = plplot_device_for(path);
+                     const std::function<void(plstream&)>& draw,
+                     std::string_view format) {
+  const char* device = plplot_device_for(path, format);
   require_chart_size(width_px, height_px);
   require_plplot_device(device);
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class plstream;
 
@@ -14,12 +15,13 @@ namespace looprange {
 // ChartError unless each side is kMinChartSide_px to kMaxChartSide_px.
 void require_chart_size(int width_px, int height_px);
 
-// Writes to path what `draw` draws on a page of width_px x height_px; the
-// extension picks the format (.svg or .png). Throws ChartError, leaving the
-// target as it was, for a bad size or format, a missing PLplot device, a
-// path that cannot be written, a ChartError from draw, or trouble PLplot
-// reports. Not thread-safe: PLplot keeps global state.
+// Writes to path what `draw` draws on a page of width_px x height_px;
+// `format` ("svg" or "png") or else the extension picks the format. Throws
+// ChartError, leaving the target as it was, for a bad size or format, a missing
+// PLplot device, a path that cannot be written, a ChartError from draw, or
+// trouble PLplot reports. Not thread-safe: PLplot keeps global state.
 void write_plot_file(const std::string& path, int width_px, int height_px,
-                     const std::function<void(plstream&)>& draw);
+                     const std::function<void(plstream&)>& draw,
+                     std::string_view format = {});
 
 }  // namespace looprange

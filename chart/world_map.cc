@@ -204,13 +204,14 @@ void draw_map(plstream& pls, const WorldMap& map, int height_px) {
 }  // namespace
 
 void render_world_map(const WorldMap& map, const std::string& path,
-                      int width_px, int height_px) {
-  plplot_device_for(path);
+                      int width_px, int height_px, std::string_view format) {
+  plplot_device_for(path, format);
   require_chart_size(width_px, height_px);
   validate_map(map);
   bands_of(map);  // refuses too many bands before a file is made
-  write_plot_file(path, width_px, height_px,
-                  [&](plstream& pls) { draw_map(pls, map, height_px); });
+  write_plot_file(
+      path, width_px, height_px,
+      [&](plstream& pls) { draw_map(pls, map, height_px); }, format);
 }
 
 }  // namespace looprange

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace looprange {
@@ -29,13 +30,14 @@ constexpr int kMostMapColumns = 3601;
 constexpr int kMostMapRows = 1801;
 constexpr int kMostMapBands = 40;
 
-// Writes the map to path; the extension picks the format (.svg or .png,
-// either case), sizes are in pixels as for render_chart (chart.h). Throws
-// ChartError with a message fit to show a user, leaving no file at path,
-// for a bad size, format or path, a grid of fewer than 2 or more than the
-// most columns or rows, values not matching the grid or not finite, a step
-// that is not positive, or more bands than kMostMapBands.
+// Writes the map to path; `format` ("svg" or "png") or else the extension
+// picks the format (.svg or .png, either case), sizes are in pixels as for
+// render_chart (chart.h). Throws ChartError with a message fit to show a user,
+// leaving no file at path, for a bad size, format or path, a grid of fewer than
+// 2 or more than the most columns or rows, values not matching the grid or not
+// finite, a step that is not positive, or more bands than kMostMapBands.
 void render_world_map(const WorldMap& map, const std::string& path,
-                      int width_px, int height_px);
+                      int width_px, int height_px,
+                      std::string_view format = {});
 
 }  // namespace looprange

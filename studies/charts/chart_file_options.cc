@@ -1,5 +1,10 @@
 #include "studies/charts/chart_file_options.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "chart/chart_output.h"
 #include "studies/charts/chart_on_standard_output.h"
 #include "studies/messages/errors.h"
@@ -11,6 +16,16 @@ namespace {
 
 // What --output names for standard output.
 constexpr std::string_view kStandardOutput = "-";
+
+// Whether `path` names what standard output already is (/dev/stdout, or
+// /dev/fd/1, into a pipe or a terminal): then the chart is the output, and
+// no line about it may follow it there.
+bool is_standard_output(const std::string& path) {
+  struct stat named, output;
+  return ::stat(path.c_str(), &named) == 0 &&
+         ::fstat(STDOUT_FILENO, &output) == 0 &&
+         named.st_dev == output.st_dev && named.st_ino == output.st_ino;
+}
 
 }  // namespace
 
@@ -38,6 +53,17 @@ void ChartFileOptions::check_format() const {
     options_.name(kChartFormat);
     return;
   }
+  // A path without an extension (a device such as /dev/stdout, a pipe)
+  // takes its format from --format.
+  if (std::filesystem::path(path).extension().empty()) {
+    if (!format_given)
+      throw InputError{refusal_message(
+          kChartFile, InputNaming::option,
+          "cannot tell the chart format of " + in_quotes(path) +
+              ": name it .svg or .png, or give --format svg or --format png")};
+    options_.name(kChartFormat);
+    return;
+  }
   std::string_view format;
   try {
     format = chart_format_of(path);
@@ -62,15 +88,23 @@ void ChartFileOptions::write_with(const Render& render, std::string_view what,
   const std::string path(options_.text(kChartFile));
   const int width = options_.whole_number(kChartWidth);
   const int height = options_.whole_number(kChartHeight);
+  // check_format() made sure that --format, where given, is the format.
+  const std::string_view format =
+      options_.given(kChartFormat) ? options_.name(kChartFormat) : "";
   try {
     if (path == kStandardOutput) {
       // The chart is the output: no line about it may go with it.
       write_chart_to_output(
-          options_.name(kChartFormat),
-          [&](const std::string& file) { render(file, width, height); }, out);
+          format,
+          [&](const std::string& file) { render(file, width, height, format); },
+          out);
       return;
     }
-    render(path, width, height);
+    if (is_standard_output(path)) {
+      render(path, width, height, format);
+      return;
+    }
+    render(path, width, height, format);
   } catch (const ChartWriteError& e) {
     throw output_error(e.what());
   } catch (const ChartError& e) {
@@ -85,18 +119,24 @@ void ChartFileOptions::write(Chart chart, std::string_view what,
                              TextOutput& out) const {
   if (const std::string_view title = options_.text(kChartTitle); !title.empty())
     chart.title = title;
-  write_with([&chart](const std::string& path, int width,
-                      int height) { render_chart(chart, path, width, height); },
-             what, out);
+  write_with(
+      [&chart](const std::string& path, int width, int height,
+               std::string_view format) {
+        render_chart(chart, path, width, height, format);
+      },
+      what, out);
 }
 
 void ChartFileOptions::write(WorldMap map, std::string_view what,
                              TextOutput& out) const {
   if (const std::string_view title = options_.text(kChartTitle); !title.empty())
     map.title = title;
-  write_with([&map](const std::string& path, int width,
-                    int height) { render_world_map(map, path, width, height); },
-             what, out);
+  write_with(
+      [&map](const std::string& path, int width, int height,
+             std::string_view format) {
+        render_world_map(map, path, width, height, format);
+      },
+      what, out);
 }
 
 }  // namespace looprange::studies

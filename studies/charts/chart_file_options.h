@@ -27,8 +27,9 @@ class ChartFileOptions {
   // `options` must outlive this.
   explicit ChartFileOptions(const InputOptions& options) : options_(options) {}
 
-  // Throws an input_error() when --output names no chart format, --format
-  // disagrees with its extension, --output - comes without --format, or a
+  // Throws an input_error() when --output names no chart format (a path
+  // without an extension takes --format's), --format disagrees with its
+  // extension, --output - comes without --format, or a
   // size is refused: checked before any work, so that a long sweep is not
   // computed for nothing.
   void check_format() const;

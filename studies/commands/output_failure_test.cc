@@ -130,6 +130,14 @@ const OutputCase kCases[] = {
      "looprange-batch: cannot make a temporary folder for the chart in "
      "missing: No such file or directory\n",
      {}},
+    // /dev/stdout into a pipe leads through /proc to the pipe itself: the
+    // chart is written there, and nothing after it.
+    {"ChartToDevStdoutIntoAPipe",
+     "",
+     "\"$B\" chart noise --output /dev/stdout --format svg | cat >out",
+     0,
+     "",
+     {"out: whole SVG, mode 644"}},
     // PLplot ends the process where it finds no driver (here an empty
     // driver folder): its message is the tool's, and neither the chart's
     // temporary folder nor a half-made chart is left.
