@@ -13,7 +13,9 @@
 //
 // Domain: 10 kHz to 30 MHz (P.368 starts at 10 kHz; 9 kHz is accepted as
 // the lowest frequency of the studies), 1 m to 10 000 km, sigma 0 to 1e8
-// S/m, epsilon_r 1 to 1000, N_s 250 to 400.
+// S/m, epsilon_r 1 to 1000, N_s 250 to 400; not sigma 0 with epsilon_r 1,
+// a vacuum, whose surface impedance of 0 gives the field over a perfect
+// conductor.
 #ifndef LOOPRANGE_PROPAGATION_GROUNDWAVE_H_
 #define LOOPRANGE_PROPAGATION_GROUNDWAVE_H_
 

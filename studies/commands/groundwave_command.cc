@@ -9,6 +9,7 @@
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/options/scenario_fields.h"
 #include "studies/options/sweep_axis.h"
 #include "studies/report/engineering_text.h"
 #include "studies/report/progress.h"
@@ -27,7 +28,10 @@ constexpr int kMethodWidth = 14;
 // The ground: a standard one, or given by its constants.
 Ground read_ground(const InputOptions& options) {
   if (options.given(kGround)) return *find_ground(options.name(kGround));
-  return {"", "", options.number(kSigma), options.number(kEpsilon)};
+  const double sigma = options.number(kSigma);
+  const double epsilon = options.number(kEpsilon);
+  check_ground_constants(sigma, epsilon).or_throw();
+  return {"", "", sigma, epsilon};
 }
 
 // The distances of --distances, or none when it is not given.

@@ -109,9 +109,13 @@ TEST(InputDescriptor, AWholeNumberRefusesAFraction) {
       {"0", 0, ""},
       {" 23 ", 23, ""},
       {"1e1", 10, ""},
-      {"21.5", std::nullopt, "'21.5' is not a whole number"},
-      {"24", std::nullopt, "24 is outside the accepted range, 0 to 23"},
-      {"-1", std::nullopt, "-1 is outside the accepted range, 0 to 23"},
+      // Out of range or a fraction, inside or beyond the range: one reason.
+      {"21.5", std::nullopt, "'21.5' is not a whole number from 0 to 23"},
+      {"23.999", std::nullopt, "'23.999' is not a whole number from 0 to 23"},
+      {"24", std::nullopt, "'24' is not a whole number from 0 to 23"},
+      {"-1", std::nullopt, "'-1' is not a whole number from 0 to 23"},
+      {"-0.5", std::nullopt, "'-0.5' is not a whole number from 0 to 23"},
+      {"nan", std::nullopt, "'nan' is not a number"},
       {"x", std::nullopt, "'x' is not a number"},
   };
   for (const Case& c : cases) {

@@ -75,6 +75,7 @@ Checked<> check_ground_wave(const ScenarioInputs& in) {
     return Refusal{"--epsilon: required with --sigma"};
   if (in.epsilon && !in.sigma)
     return Refusal{"--sigma: required with --epsilon"};
+  if (in.sigma) return check_ground_constants(*in.sigma, *in.epsilon);
   return {};
 }
 
@@ -163,6 +164,15 @@ Checked<const Named*> read_as(const Named* ScenarioInputs::*,
 }
 
 }  // namespace
+
+Checked<> check_ground_constants(double sigma, double epsilon) {
+  if (sigma == 0 && epsilon == 1)
+    return Refusal{
+        "--sigma: 0 S/m with --epsilon 1 is a vacuum, not a ground (the "
+        "ground-wave model would give the field over a perfect conductor): "
+        "give the ground's conductivity, or a permittivity above 1"};
+  return {};
+}
 
 std::span<const ScenarioField> scenario_fields() { return kFields; }
 

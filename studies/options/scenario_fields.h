@@ -63,6 +63,12 @@ Value field_value(const ScenarioInputs& in, const ScenarioField& field);
 Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
                     std::string_view text);
 
+// Refused: a ground's constants that make no ground, sigma 0 with epsilon 1
+// (a vacuum, over which the ground-wave model would give the field over a
+// perfect conductor). The message names the options; named() turns them
+// into columns.
+Checked<> check_ground_constants(double sigma, double epsilon);
+
 // The first problem that keeps the inputs from being a scenario: a
 // required one missing, a choice not made exactly once (the ground-wave
 // field, the threshold), a place and time given in part or without a noise

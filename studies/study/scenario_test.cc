@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -259,12 +261,19 @@ TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
   std::vector<Change> grounds{[](ScenarioInputs& in) { in.airborne = true; }};
   for (double e : ends(kE1kW))
     grounds.push_back([e](ScenarioInputs& in) { in.E1kW = e; });
+  // The corner sigma 0, epsilon 1 is a vacuum, which is refused: the
+  // grounds next to it stand in for it.
+  std::vector<std::pair<double, double>> constants{
+      {0.0, std::nextafter(1.0, 2.0)},
+      {std::numeric_limits<double>::denorm_min(), 1.0}};
   for (double s : ends(kSigma))
     for (double eps : ends(kEpsilon))
-      grounds.push_back([s, eps](ScenarioInputs& in) {
-        in.sigma = s;
-        in.epsilon = eps;
-      });
+      if (s != 0 || eps != 1) constants.emplace_back(s, eps);
+  for (const auto& [s, eps] : constants)
+    grounds.push_back([s, eps](ScenarioInputs& in) {
+      in.sigma = s;
+      in.epsilon = eps;
+    });
   std::vector<Change> thresholds{[](ScenarioInputs& in) {
     in.noise_environment = find_noise_environment("city");
   }};

@@ -105,11 +105,21 @@ long run_sweep(const SweepPlan& plan,
       point.outer = i;
       point.inner = j;
       std::optional<ScenarioResult> result;
-      try {
-        result = run_scenario(inputs, curves, &places);
-      } catch (const ArithmeticFault& f) {
-        point.error = fault_message(f.fault);
+      // Only the ends of a span reach sigma 0 or epsilon 1: the one point
+      // where both meet is refused, the rest computed.
+      const Checked<> ground =
+          inputs.sigma ? check_ground_constants(*inputs.sigma, *inputs.epsilon)
+                       : Checked<>{};
+      if (!ground) {
+        point.error = ground.reason();
         ++faults;
+      } else {
+        try {
+          result = run_scenario(inputs, curves, &places);
+        } catch (const ArithmeticFault& f) {
+          point.error = fault_message(f.fault);
+          ++faults;
+        }
       }
       point.inputs = &inputs;
       point.result = result ? &*result : nullptr;
