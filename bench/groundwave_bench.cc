@@ -1,11 +1,12 @@
 // Micro-benchmarks of the ground-wave model: one evaluation at 1, 100, 1000
 // and 10 000 km, with the roots of the residue series found anew (a single
-// evaluation) or kept (a curve), and a whole 200-point curve over distance;
-// the same along a mixed path of three sections.
+// evaluation) or kept (a curve), a whole 200-point curve over distance, and
+// one range on the curve; the same along a mixed path of three sections.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "propagation/curve_range.h"
 #include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
 
@@ -49,6 +50,21 @@ void BM_Curve200Points(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Curve200Points)->Unit(benchmark::kMicrosecond);
+
+// The range on the curve: 1000 levels from the field at its start to that at
+// 10 000 km over land at 1 MHz, each found on one solver (its table built
+// once, outside the timing); the time is that of one crossing.
+void BM_CurveCrossing(benchmark::State& state) {
+  const looprange::CurveRangeSolver solver(kLand1MHz, 112.4);
+  const double top = *solver.field(solver.start_m()).E_dBuV_m;
+  const double bottom = *solver.field(9.9e6).E_dBuV_m;
+  int i = 0;
+  for (auto _ : state) {
+    const double level = top + (bottom - top) * (i++ % 1000) / 999.0;
+    benchmark::DoNotOptimize(solver.crossing(level));
+  }
+}
+BENCHMARK(BM_CurveCrossing);
 
 // Land (3 mS/m) 20 km, sea 50 km, land on at 1 MHz: up to 5 evaluations
 // of a ground's field per direction, 10 for a point in the third section.

@@ -25,7 +25,8 @@ constexpr double kTablePointsPerDecade = 8.0;
 // Along a path the field bends at every boundary and can rise after one.
 constexpr double kPathPointsPerDecade = 16.0;
 // The bracket a crossing is narrowed to, in log10 d: 2.3e-12 of d, which
-// moves the field by less than its own rounding (some 1e-11 dB).
+// moves the field by some 1e-10 dB, finer than the field is computed, so
+// that where the crossing lands is the field's doing, not the solver's.
 constexpr double kBracket_log_d = 1e-12;
 // TOMS 748 needs some 4 evaluations on a table segment to narrow its
 // bracket so far; the cap only guards against a field that is not smooth

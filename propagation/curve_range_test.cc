@@ -373,8 +373,8 @@ TEST(CurveRange, NeverShrinksAsTheLimitRisesOrEIntFalls) {
       for (double t = level_at_0 - E_start; t < level_at_0 - E_start + 2.5;
            t += 0.005)
         steps.push_back(t);
-      // Levels closer than the field's own rounding (some 1e-11 dB) may get
-      // their ranges in either order.
+      // Levels closer than the field is computed may get their ranges in
+      // either order: the two sweeps' coinciding levels are one.
       std::sort(steps.begin(), steps.end());
       steps.erase(std::unique(steps.begin(), steps.end(),
                               [](double a, double b) { return b - a < 1e-9; }),
