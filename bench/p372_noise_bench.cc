@@ -1,11 +1,15 @@
-// Micro-benchmarks of the noise at a place: reading a coefficient file, the
-// atmospheric noise map at a new place, and a frequency sweep of the summed
-// noise. They read the ITU-R P.372 coefficient files from the folder in
-// LOOPRANGE_P372_DATA, or else from the one the build was configured with.
+// Micro-benchmarks of the noise at a place: reading a coefficient file and
+// refusing one of 1 GB, the atmospheric noise map at a new place, and a
+// frequency sweep of the summed noise. They read the ITU-R P.372
+// coefficient files from the folder in LOOPRANGE_P372_DATA, or else from the
+// one the build was configured with.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +31,7 @@ const P372Coefficients* january(benchmark::State& state) {
   try {
     return &data.month(1);
   } catch (const P372DataError& e) {
-    state.SkipWithError(e.reason.c_str());
+    state.SkipWithError((e.path + e.problem).c_str());
     return nullptr;
   }
 }
@@ -41,6 +45,29 @@ void BM_ReadCoefficientFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadCoefficientFile)->Unit(benchmark::kMicrosecond);
+
+// Refuses a sparse coefficient file of 1 GB, as it must before reading it.
+void BM_RefuseFileOf1GB(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("p372_noise_bench_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / p372_file_name(1);
+  std::ofstream(file).close();
+  std::filesystem::resize_file(file, 1ull << 30);
+  for (auto _ : state) {
+    P372Data data(folder);
+    try {
+      data.month(1);
+      state.SkipWithError("a file of 1 GB was read");
+      break;
+    } catch (const P372DataError& e) {
+      benchmark::DoNotOptimize(e.problem.data());
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RefuseFileOf1GB)->Unit(benchmark::kMicrosecond);
 
 // Fa at 1 MHz at a place not seen before: the map's series summed afresh,
 // over a grid of places in both hemispheres.

@@ -29,18 +29,30 @@ struct Bands {
   double edge(int k) const { return lo + k * step; }
 };
 
+std::string edge_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 Bands bands_of(const WorldMap& map) {
   const auto [min, max] =
       std::minmax_element(map.values.begin(), map.values.end());
   const double lo = std::floor(*min / map.contour_step) * map.contour_step;
   const double hi = std::ceil(*max / map.contour_step) * map.contour_step;
-  const double count = std::max(1.0, std::round((hi - lo) / map.contour_step));
-  if (count > kMostMapBands)
-    throw ChartError("the map would have " + std::to_string(int(count)) +
-                     " bands of colour, more than " +
-                     std::to_string(kMostMapBands) +
-                     ": choose a larger contour step");
-  return {lo, map.contour_step, static_cast<int>(count)};
+  // Compared as a double before it becomes a count: values far apart, or a
+  // step small beside them, give a number of bands beyond any int, or none
+  // (the edges overflow to infinities).
+  const double count = std::round((hi - lo) / map.contour_step);
+  if (!(count <= kMostMapBands)) {
+    char span[96];
+    std::snprintf(span, sizeof span, "%g to %g", *min, *max);
+    throw ChartError("the map's values span " + std::string(span) +
+                     ": more than " + std::to_string(kMostMapBands) +
+                     " bands of colour " + edge_text(map.contour_step) +
+                     " apart");
+  }
+  return {lo, map.contour_step, std::max(1, static_cast<int>(count))};
 }
 
 void validate_map(const WorldMap& map) {
@@ -92,12 +104,6 @@ void label_degrees(PLINT axis, PLFLT value, char* label, PLINT length,
 // The edges every second band when there are many, so labels keep apart.
 int labelled_edge_stride(const Bands& bands) {
   return bands.count > 12 ? 2 : 1;
-}
-
-std::string edge_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
 }
 
 double bar_room_chars(const WorldMap& map, const Bands& bands) {

@@ -89,9 +89,28 @@ TEST_F(ChartFileTest, WorldMapRefusesBadGridsWithoutLeavingAFile) {
        "the contour step of a map must be a positive number"},
       {"NaN step", [](WorldMap& m) { m.contour_step = nan; },
        "the contour step of a map must be a positive number"},
+      // The count of bands is refused while a double: beyond an int it
+      // would be undefined as one.
       {"too many bands", [](WorldMap& m) { m.contour_step = 4.0; },
-       "the map would have 46 bands of colour, more than 40: choose a "
-       "larger contour step"},
+       "the map's values span -90 to 90: more than 40 bands of colour 4 "
+       "apart"},
+      {"a value far out", [](WorldMap& m) { m.values[5] = 7.56e98; },
+       "the map's values span -90 to 7.56e+98: more than 40 bands of "
+       "colour 30 apart"},
+      {"the span overflows",
+       [](WorldMap& m) {
+         m.values[0] = -1.7e308;
+         m.values[1] = 1.7e308;
+       },
+       "the map's values span -1.7e+308 to 1.7e+308: more than 40 bands of "
+       "colour 30 apart"},
+      {"the edges overflow",
+       [](WorldMap& m) {
+         std::fill(m.values.begin(), m.values.end(), 1e300);
+         m.contour_step = 1e-10;
+       },
+       "the map's values span 1e+300 to 1e+300: more than 40 bands of "
+       "colour 1e-10 apart"},
   };
   for (const Case& c : cases) {
     WorldMap map = latitude_map();

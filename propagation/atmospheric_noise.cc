@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace looprange {
@@ -55,6 +56,7 @@ NoisePlaceTime noise_place_time(double latitude_deg, double longitude_deg,
 AtmosphericNoiseAtPlace::AtmosphericNoiseAtPlace(
     const P372Coefficients& coefficients, const NoisePlaceTime& place)
     : coefficients_(&coefficients),
+      place_(place),
       column_(place.latitude_deg >= 0.0 ? place.block : place.block + 6),
       Fa_1MHz_(map_Fa_1MHz(coefficients, place)) {
   // The weight of the first sextic for this place, as the fit defines it
@@ -81,7 +83,35 @@ AtmosphericNoise AtmosphericNoiseAtPlace::at(double freq_Hz) const {
   // The fits' frequency variable: u = -0.75 at 1 MHz.
   const double u = (8.0 * std::pow(2.0, log_f) - 11.0) / 4.0;
   const double x = std::log10(std::min(freq_Hz, 20e6) / 1e6);
-  return {cz_ * sextic(u, 0) + sextic(u, 7), decile(x, 0), decile(x, 1)};
+  const AtmosphericNoise noise{cz_ * sextic(u, 0) + sextic(u, 7), decile(x, 0),
+                               decile(x, 1)};
+  check_figure("FaA", noise.Fa, freq_Hz);
+  check_figure("DuA", noise.Du, freq_Hz);
+  check_figure("DlA", noise.Dl, freq_Hz);
+  return noise;
+}
+
+void AtmosphericNoiseAtPlace::check_figure(std::string_view name, double value,
+                                           double freq_Hz) const {
+  if (std::fabs(value) <= kMostNoiseFigure_dB) return;
+  char what[96];
+  if (std::isfinite(value))
+    std::snprintf(what, sizeof what, " of %g dB", value);
+  else
+    std::snprintf(what, sizeof what, " that is not finite");
+  char where[160];
+  std::snprintf(where, sizeof where,
+                " at %g Hz, latitude %g, longitude %g, %02d-%02d h local time",
+                freq_Hz, place_.latitude_deg, place_.longitude_deg,
+                4 * place_.block, 4 * place_.block + 4);
+  std::string problem =
+      ": its coefficients give a " + std::string(name) + what + where;
+  if (std::isfinite(value)) {
+    std::snprintf(what, sizeof what, ", beyond the %g dB of any noise figure",
+                  kMostNoiseFigure_dB);
+    problem += what;
+  }
+  throw P372DataError{coefficients_->file, problem};
 }
 
 }  // namespace looprange

@@ -10,10 +10,16 @@
 #define LOOPRANGE_PROPAGATION_ATMOSPHERIC_NOISE_H_
 
 #include <string>
+#include <string_view>
 
 #include "propagation/p372_coefficients.h"
 
 namespace looprange {
+
+// The largest noise figure or decile, in magnitude, that the maps may give.
+// The ITU's give -55 to 175 dB for Fa and -2.3 to 19 dB for the deciles
+// over the globe, every month and block and 9 kHz to 30 MHz.
+inline constexpr double kMostNoiseFigure_dB = 500.0;
 
 // Why a place or time was refused; `reason` names the value and its range.
 struct NoiseInputError {
@@ -56,7 +62,15 @@ class AtmosphericNoiseAtPlace {
   double Fa_1MHz() const { return Fa_1MHz_; }
 
   // Fa, Du and Dl at freq_Hz (> 0; the fits span 10 kHz to 30 MHz).
+  // Throws P372DataError (check_figure) when one is not a noise figure.
   AtmosphericNoise at(double freq_Hz) const;
+
+  // Throws P372DataError naming the coefficients' file, the figure, the
+  // frequency and the place when `value`, the noise figure `name` (dB)
+  // computed from the coefficients at freq_Hz, is not finite or lies beyond
+  // kMostNoiseFigure_dB: coefficients each within their bounds can still
+  // add up to figures no noise has, or past the range of a double.
+  void check_figure(std::string_view name, double value, double freq_Hz) const;
 
  private:
   // P_c(u, offset): the sextic whose coefficients, highest power first, are
@@ -66,6 +80,7 @@ class AtmosphericNoiseAtPlace {
   double decile(double x, int side) const;
 
   const P372Coefficients* coefficients_;
+  NoisePlaceTime place_;
   int column_;
   double Fa_1MHz_;
   double cz_;  // the frequency fit's scale for this Fa_1MHz

@@ -148,6 +148,67 @@ TEST(NoisePlaceTime, PicksTheFourHourBlock) {
   EXPECT_NO_THROW(noise_place_time(90.0, -180.0, 1, 0));
 }
 
+// Every month's file of the ITU is within the bounds and shapes the reader
+// holds files to.
+TEST(P372Data, TakesEachOfTheItuFiles) {
+  SKIP_WITHOUT_P372_DATA();
+  for (int month = 1; month <= 12; ++month) {
+    try {
+      EXPECT_EQ(test_data()->month(month).fam.size(), 168u);
+    } catch (const P372DataError& e) {
+      ADD_FAILURE() << e.path << e.problem;
+    }
+  }
+}
+
+// Coefficients each at the bound of its array, those of the map's level
+// with the sign `sign`: within the bounds, but adding up to figures of a
+// million dB.
+P372Coefficients coefficients_at_bounds(double sign) {
+  P372Coefficients co;
+  co.file = "COEFF01W.txt";
+  co.fakp.assign(29 * 16 * 6, sign * kMostFakp);
+  co.fakabp.assign(2 * 6, sign * kMostFakabp);
+  co.dud.assign(5 * 12 * 5, kMostDud);
+  co.fam.assign(14 * 12, kMostFam);
+  return co;
+}
+
+// A figure no noise has is refused, naming the file, the figure, the
+// frequency and the place, and never reaches a result.
+TEST(PlaceNoise, RefusesFiguresNoNoiseHas) {
+  const NoiseEnvironment& city = *find_noise_environment("city");
+  struct Case {
+    double sign, freq_Hz;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {1.0, 1e6,
+       "COEFF01W.txt: its coefficients give a FaA of -1.11821e+06 dB at "
+       "1e+06 Hz, latitude 40, longitude 165, 00-04 h local time, beyond "
+       "the 500 dB of any noise figure"},
+      {-1.0, 1e6,
+       "COEFF01W.txt: its coefficients give a FaA of 1.11527e+06 dB at "
+       "1e+06 Hz, latitude 40, longitude 165, 00-04 h local time, beyond "
+       "the 500 dB of any noise figure"},
+      // Far beyond the fits, the frequency fit overflows.
+      {1.0, 1e300,
+       "COEFF01W.txt: its coefficients give a FaA that is not finite at "
+       "1e+300 Hz, latitude 40, longitude 165, 00-04 h local time"},
+  };
+  for (const Case& c : cases) {
+    const P372Coefficients co = coefficients_at_bounds(c.sign);
+    const AtmosphericNoiseAtPlace atmospheric(co,
+                                              noise_place_time(40, 165, 1, 0));
+    try {
+      const PlaceNoise p = place_noise(atmospheric, city, true, c.freq_Hz);
+      ADD_FAILURE() << "FaA " << p.FaA << "; expected: " << c.reason;
+    } catch (const P372DataError& e) {
+      EXPECT_EQ(e.path + e.problem, c.reason);
+    }
+  }
+}
+
 TEST(NoisePlaceTime, RefusesValuesOutOfRange) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

@@ -22,6 +22,8 @@ struct PlaceNoise {
 
 // The noise at freq_Hz (> 0) from `atmospheric` and the man-made
 // environment `man_made`, with galactic noise when `galactic` is true.
+// Throws P372DataError when a figure of the atmospheric noise or the sum is
+// not one a noise can have (AtmosphericNoiseAtPlace::check_figure).
 PlaceNoise place_noise(const AtmosphericNoiseAtPlace& atmospheric,
                        const NoiseEnvironment& man_made, bool galactic,
                        double freq_Hz);

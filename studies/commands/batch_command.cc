@@ -138,6 +138,8 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
         error = fault_message(f.fault);
       } catch (const CommandError& e) {
         error = e.message;
+      } catch (const P372DataError& e) {
+        error = p372_message(e);
       }
     }
     rows.add_error(record.line, error, carried);

@@ -18,6 +18,7 @@
 #include "studies/options/command_line.h"
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
+#include "studies/scenario/place_noise_source.h"
 #include "studies/study/sweep_study.h"
 #include "textio/error_output.h"
 
@@ -237,6 +238,9 @@ int run_command(std::span<const std::string> args, TextOutput& out) {
   } catch (const CommandError& e) {
     report_error(e.message);
     status = exit_status(e.kind);
+  } catch (const P372DataError& e) {
+    report_error(p372_message(e));
+    status = kExitBadInput;
   } catch (const ArithmeticFault& f) {
     report_error(fault_message(f.fault));
     status = kExitBadInput;

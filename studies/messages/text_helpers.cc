@@ -51,6 +51,13 @@ void append_escaped(std::string& out, std::string_view text) {
   }
 }
 
+std::string escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 4);
+  append_escaped(out, text);
+  return out;
+}
+
 std::string printable(std::string_view text) {
   std::string_view shown = text;
   if (text.size() > kMostQuotedBytes) {

@@ -35,6 +35,10 @@ std::string join(const Parts& parts, std::string_view separator) {
 // (\r, \n, \t, \x00 .. \x1f, \x7f), every other byte as it is.
 void append_escaped(std::string& out, std::string_view text);
 
+// `text` escaped as append_escaped() does, and whole: for a path a message
+// names, which a cut would make ambiguous.
+std::string escaped(std::string_view text);
+
 // A user's text as a message shows it, safe on a terminal and short: its
 // control bytes escaped as append_escaped() does, and a text longer than 40
 // bytes cut to its first 40 (not inside a UTF-8 character) and "…".

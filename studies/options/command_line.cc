@@ -218,7 +218,9 @@ class Reader {
       last_option_with_value_ = arg;
       return "";
     }
-    if (i_ + 1 == args_.size() || !is_value(args_[i_ + 1]))
+    // An empty word names no folder, as after "--NAME=".
+    if (i_ + 1 == args_.size() || !is_value(args_[i_ + 1]) ||
+        (input.nonempty && args_[i_ + 1].empty()))
       return missing_value(use, name);
     options_.add(index, args_[++i_]);
     last_option_with_value_ = name + " " + args_[i_];

@@ -12,7 +12,7 @@ namespace {
 
 // A program shaped like looprange-batch: a subcommand with options, a flag,
 // a repeatable option, an option with an alias and a value help spells
-// out; one with a positional; and one with subcommands.
+// out; one with a positional and a folder; and one with subcommands.
 constexpr NumberLimits kHz{"Hz", "kM", 9e3, 30e6};
 std::vector<std::string_view> format_names() { return {"text", "csv"}; }
 constexpr NameList kFormats{"format", format_names};
@@ -47,6 +47,11 @@ constexpr InputDescriptor kFile{.name = "FILE",
                                 .kind = InputKind::text,
                                 .value_name = "TEXT",
                                 .positional = true};
+constexpr InputDescriptor kFolder{.name = "data",
+                                  .label = "Folder",
+                                  .kind = InputKind::text,
+                                  .value_name = "DIR",
+                                  .nonempty = true};
 constexpr InputDescriptor kOutput{.name = "output",
                                   .label = "Chart file",
                                   .kind = InputKind::text,
@@ -74,7 +79,7 @@ const Subcommand kCommands[]{
      .run = run_nothing},
     {.name = "batch",
      .summary = "One per row",
-     .options = {{&kFile, Need::required}, {&kAirborne}},
+     .options = {{&kFile, Need::required}, {&kAirborne}, {&kFolder}},
      .run = run_nothing},
     {.name = "chart", .summary = "Charts", .subcommands = kChartCommands},
 };
@@ -145,6 +150,8 @@ TEST(CommandLine, NamesTheArgumentAtFaultAndWhatIsAccepted) {
        "--frequency: no value given (Frequency, 9k to 30M Hz; required)"},
       {{"range", "--frequency="},
        "--frequency: no value given (Frequency, 9k to 30M Hz; required)"},
+      // An empty word names no folder.
+      {{"batch", "--data", "", "f.csv"}, "--data: no value given (Folder)"},
       {{"range", "--distance", "--"},
        "--distance: no value given (Distance, 0.01 to 10k m; default 10)"},
       {{"range", "--frequency", "13.56M", "1M"},
@@ -271,6 +278,7 @@ TEST(CommandHelp, ListsTheOptionsWithTheirValuesAndHelpLines) {
             "Options:\n"
             "  -h,--help                   Print this help message and exit\n"
             "  --airborne                  Airborne\n"
+            "  --data DIR                  Folder\n"
             "\n");
   const Subcommand* chart_noise[] = {&kProgram, &kCommands[2],
                                      &kChartCommands[0]};

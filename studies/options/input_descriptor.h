@@ -70,6 +70,8 @@ struct InputDescriptor {
   // Another name the option answers to, kept for command lines written
   // before the name changed; help and messages use the name.
   std::string_view alias{};
+  // An empty text names nothing (a folder): refused as a missing value.
+  bool nonempty = false;
 };
 
 // "--frequency", or a positional's name ("FILE").

@@ -215,6 +215,7 @@ inline constexpr InputDescriptor kP372Data{
     .label = "Folder of the ITU-R P.372 files; default $LOOPRANGE_P372_DATA",
     .kind = InputKind::text,
     .value_name = "DIR",
+    .nonempty = true,
 };
 inline constexpr InputDescriptor kScenarioFile{
     .name = "FILE",

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "studies/messages/text_helpers.h"
+
 namespace looprange::studies {
 namespace {
 
@@ -19,6 +21,13 @@ std::string degrees_text(double value, char positive, char negative,
   std::string out = text;
   if (value != 0.0) out += value > 0.0 ? positive : negative;
   return out;
+}
+
+// A month or hour as noise_place_time takes it. The inputs' limits keep
+// both whole and in range; a value beyond any int (or NaN) becomes -1,
+// which it refuses, rather than a conversion that is undefined.
+int whole_or_refused(double value) {
+  return value >= -1.0 && value <= 1e6 ? static_cast<int>(value) : -1;
 }
 
 }  // namespace
@@ -47,14 +56,16 @@ std::string place_time_brief(const NoisePlaceTime& place) {
 NoisePlaceTime place_time(double latitude_deg, double longitude_deg,
                           double month, double local_hour) {
   try {
-    // The inputs' limits keep month and hour whole and in range; the model
-    // checks again.
     return noise_place_time(latitude_deg, longitude_deg,
-                            static_cast<int>(month),
-                            static_cast<int>(local_hour));
+                            whole_or_refused(month),
+                            whole_or_refused(local_hour));
   } catch (const NoiseInputError& e) {
     throw input_error(e.reason);
   }
+}
+
+std::string p372_message(const P372DataError& error) {
+  return escaped(error.path) + error.problem;
 }
 
 Checked<> check_man_made(const NoiseEnvironment& env) {
@@ -79,11 +90,7 @@ const P372Coefficients& PlaceNoiseSource::month(int month) {
         "COEFF01W.txt .. COEFF12W.txt: give their folder with --p372-data DIR "
         "or in the environment variable " +
         std::string(kP372DataVariable));
-  try {
-    return data_->month(month);
-  } catch (const P372DataError& e) {
-    throw input_error(e.reason);
-  }
+  return data_->month(month);
 }
 
 const AtmosphericNoiseAtPlace& PlaceNoiseSource::at(

@@ -39,6 +39,10 @@ std::string block_text(int block);
 NoisePlaceTime place_time(double latitude_deg, double longitude_deg,
                           double month, double local_hour);
 
+// The message of coefficient data that cannot be used: its path, escaped
+// (a folder's name may hold any byte), and what is wrong.
+std::string p372_message(const P372DataError& error);
+
 // Whether `env` can be the man-made noise of a place: galactic noise
 // cannot, since a place adds it by itself; the reason says so without
 // naming the input.
@@ -51,8 +55,9 @@ class PlaceNoiseSource {
   explicit PlaceNoiseSource(std::string_view option_text);
 
   // Reads the month's file now, once; throws an input_error() saying how to
-  // give the folder when there is none, or naming the folder or file and what
-  // is wrong with it.
+  // give the folder when there is none, and P372DataError (P372Data::month)
+  // when the folder or file cannot be used: each command reports that as an
+  // input refused, with p372_message(), and `batch` as the row's error.
   const P372Coefficients& month(int month);
 
   // The atmospheric noise at `place`; throws as month(). The reference

@@ -59,6 +59,8 @@ class PlaceNoiseSourceTest : public ::testing::Test {
       return "";
     } catch (const CommandError& e) {
       return e.message;
+    } catch (const P372DataError& e) {
+      return p372_message(e);
     }
   }
 
@@ -82,7 +84,14 @@ TEST_F(PlaceNoiseSourceTest, FindsTheFolderFromTheOptionOrTheEnvironment) {
   PlaceNoiseSource option_first((folder_ / "none").string());
   EXPECT_EQ(refusal(option_first),
             (folder_ / "none").string() +
-                ": no such directory of P.372 coefficient files");
+                ": cannot be read as the folder of the P.372 coefficient "
+                "files: No such file or directory");
+  // A folder's name is shown whole, its control bytes escaped.
+  PlaceNoiseSource odd_name((folder_ / "a\rb\x1b[2J").string());
+  EXPECT_EQ(refusal(odd_name),
+            (folder_ / "a\\rb\\x1b[2J").string() +
+                ": cannot be read as the folder of the P.372 coefficient "
+                "files: No such file or directory");
 }
 
 TEST_F(PlaceNoiseSourceTest, KeepsTheMapOfTheLastPlace) {
@@ -93,7 +102,31 @@ TEST_F(PlaceNoiseSourceTest, KeepsTheMapOfTheLastPlace) {
   EXPECT_NEAR(first->at(3e6).Fa, 150.0, 1e-9);
   EXPECT_NEAR(source.at(noise_place_time(-50, 8, 1, 22)).at(3e6).Du, 9.0, 1e-9);
   // Another month's file is not there.
-  EXPECT_THROW(source.at(noise_place_time(50, 8, 2, 22)), CommandError);
+  EXPECT_THROW(source.at(noise_place_time(50, 8, 2, 22)), P372DataError);
+}
+
+// A month or hour that no int holds is refused as one out of range, never
+// converted.
+TEST(PlaceTime, RefusesMonthsAndHoursBeyondAnInt) {
+  constexpr double nan = std::nan("");
+  const struct {
+    double month, hour;
+    const char* reason;
+  } cases[] = {
+      {1e300, 0, "month must be 1 to 12"},
+      {-3e9, 0, "month must be 1 to 12"},
+      {nan, 0, "month must be 1 to 12"},
+      {1, 1e19, "local hour must be 0 to 23"},
+      {1, nan, "local hour must be 0 to 23"},
+  };
+  for (const auto& c : cases) {
+    try {
+      place_time(40, 165, c.month, c.hour);
+      ADD_FAILURE() << "accepted month " << c.month << ", hour " << c.hour;
+    } catch (const CommandError& e) {
+      EXPECT_EQ(e.message, c.reason) << c.month << ", " << c.hour;
+    }
+  }
 }
 
 TEST(PlaceTimeText, NamesHemispheresMonthAndBlock) {
