@@ -60,4 +60,15 @@ check() {
   done
 }
 check ""
+
+# Every exit status --help gives ("Exit status: 0 done, 1 ..., 3 ...") has
+# its entry in the page's EXIT STATUS section.
+statuses=$("$exe" --help | tr '\n' ' ' | sed -n 's/.*Exit status: \([^.]*\)\..*/\1/p' |
+  grep -oE '(^|, )[0-9]+' | grep -oE '[0-9]+')
+[ -n "$statuses" ] || fail "--help gives no exit statuses"
+exit_section=$(sed -n '/^EXIT STATUS$/,/^[A-Z]/p' <<<"$batch_text")
+for status in $statuses; do
+  grep -qE "^[[:space:]]+$status([[:space:]]|$)" <<<"$exit_section" ||
+    fail "$batch_page: EXIT STATUS lacks status $status"
+done
 exit $failed
