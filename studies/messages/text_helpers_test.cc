@@ -42,5 +42,13 @@ TEST(InQuotes, ShortensALongTextToItsFirst40Bytes) {
     EXPECT_EQ(in_quotes(c.text), c.quoted) << c.text.substr(0, 50);
 }
 
+// A path is escaped as a value is, but never cut: its end names the file.
+TEST(Escaped, KeepsALongPathWholeWithItsControlBytesEscaped) {
+  const std::string folder = "/srv/" + std::string(60, 'd');
+  EXPECT_EQ(escaped(folder + "/COEFF01W.txt"), folder + "/COEFF01W.txt");
+  EXPECT_EQ(escaped(folder + "\x1b[2J\r/COEFF01W.txt"),
+            folder + R"(\x1b[2J\r/COEFF01W.txt)");
+}
+
 }  // namespace
 }  // namespace looprange::studies
