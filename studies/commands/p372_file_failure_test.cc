@@ -55,8 +55,8 @@ const std::string kReadError =
     "looprange-batch: d/COEFF02W.txt: cannot be read: Input/output error\n";
 
 const FileCase kCases[] = {
-    {"Noise", "\"$B\" noise --frequency 1M --environment rural" + kPlace, "",
-     kReadError},
+    {"Noise", "\"$B\" noise --frequency 1M --noise-environment rural" + kPlace,
+     "", kReadError},
     {"Range", "\"$B\" range --frequency 1M" + kScenario + kPlace, "",
      kReadError},
     {"Sweep",
@@ -69,7 +69,7 @@ const FileCase kCases[] = {
      "--output m.png; s=$?; ls; exit $s",
      "d\n", kReadError},
     {"NoiseChart",
-     "\"$B\" chart noise --environment rural" + kPlace +
+     "\"$B\" chart noise --noise-environment rural" + kPlace +
          " --output m.png; s=$?; ls; exit $s",
      "d\n", kReadError},
     {"BatchWritesTheOtherRows",
