@@ -1,7 +1,6 @@
 #include "studies/messages/near_miss.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace looprange::studies {
@@ -11,14 +10,31 @@ namespace {
 constexpr std::size_t kLongestSlip = 64;
 constexpr std::size_t kShortestStart = 4;
 
+char folded(char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  return c == '_' || c == ' ' ? '-' : c;
+}
+
 std::string folded(std::string_view name) {
-  std::string text;
-  for (char c : name) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c == '_' || c == ' ') c = '-';
-    text += c;
-  }
+  std::string text(name);
+  for (char& c : text) c = folded(c);
   return text;
+}
+
+std::bitset<256> letters_of(std::string_view name) {
+  std::bitset<256> letters;
+  for (char c : name) letters.set(static_cast<unsigned char>(c));
+  return letters;
+}
+
+// The letters of `a` that `b` lacks, each place counted: no more than the
+// edits between them, since each such letter must be dropped or changed
+// (a swap moves letters, and an added one removes none), and far cheaper to
+// count. Most labels of a long header have too many to be a slip.
+std::size_t letters_lacking(std::string_view a, const std::bitset<256>& b) {
+  std::size_t lacking = 0;
+  for (char c : a) lacking += !b[static_cast<unsigned char>(c)];
+  return lacking;
 }
 
 }  // namespace
@@ -45,25 +61,51 @@ int typing_distance(std::string_view a, std::string_view b) {
   return at(a.size(), b.size());
 }
 
-std::optional<std::string_view> near_miss(
-    std::string_view typed, std::span<const std::string_view> known) {
+NearMiss::NearMiss(std::span<const std::string_view> known) : known_(known) {
+  for (std::string_view name : known) {
+    folded_.push_back(folded(name));
+    letters_.push_back(letters_of(folded_.back()));
+  }
+}
+
+std::optional<std::string_view> NearMiss::operator()(
+    std::string_view typed) const {
   if (typed.size() > kLongestSlip) return std::nullopt;
-  const std::string slip = folded(typed);
+  char buffer[kLongestSlip];
+  for (std::size_t i = 0; i < typed.size(); ++i) buffer[i] = folded(typed[i]);
+  const std::string_view slip(buffer, typed.size());
+  const std::bitset<256> slip_letters = letters_of(slip);
   std::optional<std::string_view> best;
   std::size_t best_edits = 0;
-  for (std::string_view name : known) {
-    const std::string target = folded(name);
-    std::size_t count = static_cast<std::size_t>(typing_distance(slip, target));
+  for (std::size_t k = 0; k < known_.size(); ++k) {
+    const std::string_view target = folded_[k];
     const std::size_t allowed = target.size() <= 5 ? 1 : 2;
-    if (count > 0 && slip.size() >= kShortestStart && target.starts_with(slip))
+    // The edits are at least the difference in length.
+    const std::size_t apart = slip.size() > target.size()
+                                  ? slip.size() - target.size()
+                                  : target.size() - slip.size();
+    std::size_t count = 0;
+    if (slip == target)
+      count = 0;
+    else if (slip.size() >= kShortestStart && target.starts_with(slip))
       count = 1;
+    else if (apart > allowed || letters_lacking(slip, letters_[k]) > allowed ||
+             letters_lacking(target, slip_letters) > allowed)
+      continue;
+    else
+      count = static_cast<std::size_t>(typing_distance(slip, target));
     if (count > allowed) continue;
     if (!best || count < best_edits) {
-      best = name;
+      best = known_[k];
       best_edits = count;
     }
   }
   return best;
+}
+
+std::optional<std::string_view> near_miss(
+    std::string_view typed, std::span<const std::string_view> known) {
+  return NearMiss(known)(typed);
 }
 
 }  // namespace looprange::studies

@@ -8,9 +8,12 @@
 #ifndef LOOPRANGE_STUDIES_MESSAGES_NEAR_MISS_H_
 #define LOOPRANGE_STUDIES_MESSAGES_NEAR_MISS_H_
 
+#include <bitset>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace looprange::studies {
 
@@ -18,12 +21,27 @@ namespace looprange::studies {
 // changed, or two neighbours swapped, each one slip.
 int typing_distance(std::string_view a, std::string_view b);
 
-// The known name that `typed` is a slip for, or nothing when it is none.
-// Case, and '_' or ' ' for '-', never count. A slip is one edit in a name
-// of up to 5 letters, two in a longer one, or the start of a name, 4
-// letters at least. Of several, the first in `known` at the fewest edits.
-// A name that differs from `typed` in case or separators alone is found
-// with no edit.
+// The known names, made ready once for the many names of a header.
+class NearMiss {
+ public:
+  // `known` must outlive this.
+  explicit NearMiss(std::span<const std::string_view> known);
+
+  // The known name that `typed` is a slip for, or nothing when it is none.
+  // Case, and '_' or ' ' for '-', never count. A slip is one edit in a name
+  // of up to 5 letters, two in a longer one, or the start of a name, 4
+  // letters at least. Of several, the first in `known` at the fewest edits.
+  // A name that differs from `typed` in case or separators alone is found
+  // with no edit.
+  std::optional<std::string_view> operator()(std::string_view typed) const;
+
+ private:
+  std::span<const std::string_view> known_;
+  std::vector<std::string> folded_;        // of each known name
+  std::vector<std::bitset<256>> letters_;  // in each folded name
+};
+
+// NearMiss(known)(typed), for a single name.
 std::optional<std::string_view> near_miss(
     std::string_view typed, std::span<const std::string_view> known);
 

@@ -56,9 +56,11 @@ TEST(NearMiss, FindsTheNameASlipWasFor) {
 
 TEST(NearMiss, LeavesOtherNamesAlone) {
   // Labels a study keeps beside its inputs, and names too far from any.
-  const std::string_view cases[] = {"id",          "comment", "label",  "site",
-                                    "notes",       "name",    "sgma2x", "fre",
-                                    "frequenxyzw", "",        "E2kX"};
+  const std::string_view cases[] = {"id", "comment", "label", "site", "notes",
+                                    "name", "sgma2x", "fre", "frequenxyzw", "",
+                                    "E2kX",
+                                    // every letter of a name, far from it
+                                    "ycneuqerf"};
   for (std::string_view typed : cases)
     EXPECT_FALSE(near_miss(typed, kInputs).has_value()) << typed;
   // A name far longer than any input is compared with nothing.

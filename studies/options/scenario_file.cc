@@ -1,6 +1,7 @@
 #include "studies/options/scenario_file.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "studies/messages/near_miss.h"
 #include "studies/messages/text_helpers.h"
@@ -13,19 +14,25 @@ namespace {
 constexpr std::string_view kRowKeys[] = {"row", "error"};
 
 bool is_output_key(std::string_view name) {
-  if (std::find(std::begin(kRowKeys), std::end(kRowKeys), name) !=
-      std::end(kRowKeys))
-    return true;
-  for (const ResultColumn& column : result_columns())
-    if (column.key == name) return true;
-  return false;
+  static const std::unordered_set<std::string_view> keys = [] {
+    std::unordered_set<std::string_view> set(std::begin(kRowKeys),
+                                             std::end(kRowKeys));
+    for (const ResultColumn& column : result_columns()) set.insert(column.key);
+    return set;
+  }();
+  return keys.contains(name);
 }
 
-std::vector<std::string_view> input_names() {
-  std::vector<std::string_view> names;
-  for (const ScenarioField& field : scenario_fields())
-    names.push_back(field.input->name);
-  return names;
+// The input a column name is a slip for.
+std::optional<std::string_view> input_meant(std::string_view name) {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> list;
+    for (const ScenarioField& field : scenario_fields())
+      list.push_back(field.input->name);
+    return list;
+  }();
+  static const NearMiss meant(names);
+  return meant(name);
 }
 
 }  // namespace
@@ -33,14 +40,15 @@ std::vector<std::string_view> input_names() {
 Checked<ScenarioColumns> read_columns(const CsvRecord& header) {
   if (!header.error.empty()) return Refusal{header.error};
   ScenarioColumns columns;
-  std::vector<std::string_view> seen;
+  // A set, not a list: a header may have many thousands of columns.
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(header.fields.size());
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     const std::string_view name = trim(header.fields[i]);
     if (name.empty())
       return Refusal{"column " + std::to_string(i + 1) + " has no name"};
-    if (std::find(seen.begin(), seen.end(), name) != seen.end())
+    if (!seen.insert(name).second)
       return Refusal{"the column " + in_quotes(name) + " appears twice"};
-    seen.push_back(name);
     const ScenarioField* field = find_scenario_field(name);
     // By its name and by its key, an input is still one column.
     for (std::size_t j = 0; field && j < columns.fields.size(); ++j)
@@ -49,7 +57,7 @@ Checked<ScenarioColumns> read_columns(const CsvRecord& header) {
                        " and " + in_quotes(name) + " are both " +
                        std::string(field->input->name)};
     if (!field) {
-      if (const auto meant = near_miss(name, input_names()))
+      if (const auto meant = input_meant(name))
         return Refusal{in_quotes(name) +
                        " is not a scenario input; did you mean " +
                        in_quotes(*meant) + "?"};
