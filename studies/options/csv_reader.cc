@@ -195,11 +195,37 @@ void CsvReader::read_record(CsvRecord& record) {
 void CsvReader::skip_byte_order_mark() {
   if (started_) return;
   started_ = true;
-  if (peek() == 0xEF && peek(1) == 0xBB && peek(2) == 0xBF) pos_ += 3;
+  if (peek() == 0xEF && peek(1) == 0xBB && peek(2) == 0xBF) {
+    pos_ += 3;
+    return;
+  }
+  // Spreadsheets save "Unicode text" as UTF-16, two bytes a character: read
+  // as bytes, every name and value would hold NULs. The longer marks of
+  // UTF-32 come first, the little-endian one starting as UTF-16's does.
+  static constexpr struct {
+    unsigned char bytes[4];
+    std::size_t size;
+    const char* text;
+  } kOtherMarks[] = {
+      {{0xFF, 0xFE, 0x00, 0x00}, 4, "UTF-32 (byte order mark FF FE 00 00)"},
+      {{0x00, 0x00, 0xFE, 0xFF}, 4, "UTF-32 (byte order mark 00 00 FE FF)"},
+      {{0xFF, 0xFE}, 2, "UTF-16 (byte order mark FF FE)"},
+      {{0xFE, 0xFF}, 2, "UTF-16 (byte order mark FE FF)"},
+  };
+  for (const auto& mark : kOtherMarks) {
+    std::size_t i = 0;
+    while (i < mark.size && peek(i) == mark.bytes[i]) ++i;
+    if (i < mark.size) continue;
+    encoding_ = std::string("the file is in ") + mark.text +
+                ", which is not read: save it as UTF-8 (\"CSV UTF-8\" in a "
+                "spreadsheet)";
+    return;
+  }
 }
 
 char CsvReader::detect_separator() {
   skip_byte_order_mark();
+  if (!encoding_.empty()) return separator_;
   constexpr char kCandidates[] = {',', ';', '\t'};
   std::size_t counts[3] = {};
   bool quoted = false;
@@ -220,6 +246,15 @@ char CsvReader::detect_separator() {
 
 bool CsvReader::next(CsvRecord& record) {
   skip_byte_order_mark();
+  if (!encoding_.empty()) {
+    // One record says so, and the reading ends there.
+    if (encoding_reported_) return false;
+    encoding_reported_ = true;
+    record.line = 1;
+    record.fields.clear();
+    record.error = encoding_;
+    return true;
+  }
   while (peek() >= 0) {
     read_record(record);
     if (!record.error.empty() || record.fields.size() != 1 || quoted_ ||

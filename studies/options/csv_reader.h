@@ -3,7 +3,9 @@
 // tabs, as spreadsheets write them in some locales), a field in double
 // quotes may hold separators, line breaks and doubled quotes. Blank lines
 // (empty or only blanks) are skipped, and a UTF-8 byte order mark at the start
-// (as spreadsheets write it) is ignored.
+// (as spreadsheets write it) is ignored. A file that starts with the byte
+// order mark of UTF-16 or UTF-32 is not read: its first record is an error
+// that says to save it as UTF-8, and the last.
 //
 // Line ends and line numbers are those an editor shows. A line ends in LF,
 // and carriage returns right before it belong to the line end (CRLF, and
@@ -94,6 +96,8 @@ class CsvReader {
   LineEnds line_ends_ = LineEnds::unknown;
   char separator_ = ',';
   bool started_ = false;  // past the byte order mark, if any
+  std::string encoding_;  // why the file is not read, when it is not UTF-8
+  bool encoding_reported_ = false;
   long line_ = 1;
   // Of the record being read:
   std::size_t record_bytes_ = 0;

@@ -66,6 +66,49 @@ TEST(CsvReader, TakesTheSeparatorOfTheHeaderLine) {
       {{1, {"a"}, ""}, {2, {"1;2"}, ""}});
 }
 
+TEST(CsvReader, RefusesAFileInUtf16OrUtf32) {
+  using namespace std::string_literals;  // "..."s keeps the NULs
+  const std::string save =
+      ", which is not read: save it as UTF-8 (\"CSV UTF-8\" in a spreadsheet)";
+  const struct {
+    std::string text, error;
+  } cases[] = {
+      {"\xFF\xFE"
+       "a\0,\0b\0\n\0"
+       "1\0,\0"
+       "2\0\n\0"s,
+       "the file is in UTF-16 (byte order mark FF FE)" + save},
+      {"\xFE\xFF"
+       "\0a\0,\0b\0\n"s,
+       "the file is in UTF-16 (byte order mark FE FF)" + save},
+      {"\xFF\xFE\0\0"
+       "a\0\0\0"s,
+       "the file is in UTF-32 (byte order mark FF FE 00 00)" + save},
+      {"\0\0\xFE\xFF"
+       "\0\0\0a"s,
+       "the file is in UTF-32 (byte order mark 00 00 FE FF)" + save},
+      // The mark alone.
+      {"\xFF\xFE", "the file is in UTF-16 (byte order mark FF FE)" + save},
+  };
+  // One record with the reason, whatever follows, and the end.
+  for (const auto& c : cases) expect_records(c.text, {{1, {}, c.error}});
+  // Bytes that only start like a mark are text.
+  expect_records(
+      "\xFF"
+      "a\n",
+      {{1,
+        {"\xFF"
+         "a"},
+        ""}});
+  expect_records(
+      "\xEF\xBB"
+      "a\n",
+      {{1,
+        {"\xEF\xBB"
+         "a"},
+        ""}});
+}
+
 TEST(CsvReader, SkipsBlankLinesButCountsThem) {
   expect_records("a\n\n   \n\t\n1\r\n\r\n2",
                  {{1, {"a"}, ""}, {5, {"1"}, ""}, {7, {"2"}, ""}});

@@ -47,6 +47,11 @@ Checked<ScenarioColumns> read_columns(const CsvRecord& header) {
     const std::string_view name = trim(header.fields[i]);
     if (name.empty())
       return Refusal{"column " + std::to_string(i + 1) + " has no name"};
+    // Text in UTF-16 without its byte order mark, read as bytes.
+    if (name.find('\0') != std::string_view::npos)
+      return Refusal{"the name of column " + std::to_string(i + 1) +
+                     " holds a NUL byte, as UTF-16 text would: save the file "
+                     "as UTF-8 (\"CSV UTF-8\" in a spreadsheet)"};
     if (!seen.insert(name).second)
       return Refusal{"the column " + in_quotes(name) + " appears twice"};
     const ScenarioField* field = find_scenario_field(name);

@@ -25,10 +25,11 @@ struct ScenarioColumns {
 };
 
 // The columns of a header record, names trimmed of blanks. Refused, with
-// the reason: a malformed record, a name without text, a name twice, an
-// input twice (by its name and its key), a carried name that is also a
-// column of the output or a slip for an input ("'frequncy' is not a
-// scenario input; did you mean 'frequency'?").
+// the reason: a malformed record, a name without text, a name twice, a
+// name holding a NUL byte (UTF-16 read as bytes), an input twice (by its
+// name and its key), a carried name that is also a column of the output or
+// a slip for an input ("'frequncy' is not a scenario input; did you mean
+// 'frequency'?").
 Checked<ScenarioColumns> read_columns(const CsvRecord& header);
 
 // Reads the scenario of one record into `inputs` and the texts of its

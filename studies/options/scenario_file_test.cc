@@ -69,6 +69,13 @@ TEST(ReadColumns, RefusesHeadersThatCannotBeMeant) {
       {{"row"},
        "the column 'row' would be carried to the output beside the result "
        "of that name: rename it"},
+      // UTF-16 without a byte order mark, little- and big-endian.
+      {{std::string("f\0r\0", 4), std::string("\0n\0", 3)},
+       "the name of column 1 holds a NUL byte, as UTF-16 text would: save "
+       "the file as UTF-8 (\"CSV UTF-8\" in a spreadsheet)"},
+      {{"id", std::string("\0n", 2)},
+       "the name of column 2 holds a NUL byte, as UTF-16 text would: save "
+       "the file as UTF-8 (\"CSV UTF-8\" in a spreadsheet)"},
   };
   for (const auto& c : cases) {
     const Checked<ScenarioColumns> columns = read_columns(record_of(c.header));
