@@ -103,6 +103,13 @@ std::optional<std::string_view> NearMiss::operator()(
   return best;
 }
 
+bool same_name(std::string_view typed, std::string_view name) {
+  if (typed.size() != name.size()) return false;
+  for (std::size_t i = 0; i < typed.size(); ++i)
+    if (folded(typed[i]) != folded(name[i])) return false;
+  return true;
+}
+
 std::optional<std::string_view> near_miss(
     std::string_view typed, std::span<const std::string_view> known) {
   return NearMiss(known)(typed);

@@ -41,6 +41,9 @@ class NearMiss {
   std::vector<std::bitset<256>> letters_;  // in each folded name
 };
 
+// Whether `typed` is `name` but for case, and '_' or ' ' for '-'.
+bool same_name(std::string_view typed, std::string_view name);
+
 // NearMiss(known)(typed), for a single name.
 std::optional<std::string_view> near_miss(
     std::string_view typed, std::span<const std::string_view> known);

@@ -5,6 +5,7 @@
 
 #include "studies/messages/near_miss.h"
 #include "studies/messages/text_helpers.h"
+#include "studies/options/si_number.h"
 #include "studies/scenario/result_columns.h"
 
 namespace looprange::studies {
@@ -35,6 +36,80 @@ std::optional<std::string_view> input_meant(std::string_view name) {
   return meant(name);
 }
 
+// A column name that ends in a unit in brackets or parentheses, as a
+// spreadsheet made for people heads its columns: "Frequency [Hz]",
+// "field-limit (dBuA/m)".
+struct NameAndUnit {
+  std::string_view name, unit;
+  char open, close;
+};
+
+std::optional<NameAndUnit> split_unit(std::string_view column) {
+  const char close = column.back();
+  if (close != ']' && close != ')') return std::nullopt;
+  const char open = close == ']' ? '[' : '(';
+  const std::size_t at = column.rfind(open);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::string_view name = trim(column.substr(0, at));
+  if (name.empty()) return std::nullopt;
+  return NameAndUnit{name, trim(column.substr(at + 1, column.size() - at - 2)),
+                     open, close};
+}
+
+// "frequency [Hz]", in the brackets the file uses; the name alone for an
+// input without a unit.
+std::string with_unit(const InputDescriptor& input, const NameAndUnit& split) {
+  std::string text(input.name);
+  const std::string_view unit = input.limits.unit;
+  if (unit.empty()) return text;
+  return text.append(" ")
+      .append(1, split.open)
+      .append(unit)
+      .append(1, split.close);
+}
+
+// The field of this name or key, in any case and with '_' or a blank for
+// '-'.
+const ScenarioField* find_field_by_name(std::string_view name) {
+  for (const ScenarioField& field : scenario_fields())
+    if (same_name(name, field.input->name) ||
+        (!field.input->key.empty() && same_name(name, field.input->key)))
+      return &field;
+  return nullptr;
+}
+
+// The input of a column named with a unit, which must be the unit the
+// input takes: nullptr when the name is none (a label); refused when the
+// unit is another, or when the name is a slip for an input's.
+Checked<const ScenarioField*> field_with_unit(std::string_view column,
+                                              const NameAndUnit& split) {
+  const ScenarioField* field = find_field_by_name(split.name);
+  if (!field) {
+    const auto meant = input_meant(split.name);
+    if (!meant) return nullptr;
+    return Refusal{
+        in_quotes(column) + " is not a scenario input; did you mean " +
+        in_quotes(with_unit(*find_scenario_field(*meant)->input, split)) + "?"};
+  }
+  const InputDescriptor& input = *field->input;
+  const std::string_view unit = input.limits.unit;
+  const std::string head =
+      "the column " + in_quotes(column) + ": " + std::string(input.name);
+  if (unit.empty())
+    return Refusal{head + " takes no unit: head the column " +
+                   in_quotes(input.name)};
+  if (is_written_unit(split.unit, unit)) return field;
+  std::string reason = head + " takes " + unit_words(unit) + ", not " +
+                       std::string(split.unit) + ": head the column " +
+                       in_quotes(with_unit(input, split));
+  // "MHz": the values in megahertz, which they say themselves as "13.56M".
+  if (split.unit.size() > 1 &&
+      (si_prefix_exponent(split.unit[0]) != 0 || split.unit[0] == 'K') &&
+      is_written_unit(split.unit.substr(1), unit))
+    reason += " and write the prefix on each value";
+  return Refusal{reason};
+}
+
 }  // namespace
 
 Checked<ScenarioColumns> read_columns(const CsvRecord& header) {
@@ -43,6 +118,8 @@ Checked<ScenarioColumns> read_columns(const CsvRecord& header) {
   // A set, not a list: a header may have many thousands of columns.
   std::unordered_set<std::string_view> seen;
   seen.reserve(header.fields.size());
+  // The column of each input, by its place among the fields.
+  std::vector<std::string_view> input_columns(scenario_fields().size());
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     const std::string_view name = trim(header.fields[i]);
     if (name.empty())
@@ -55,14 +132,25 @@ Checked<ScenarioColumns> read_columns(const CsvRecord& header) {
     if (!seen.insert(name).second)
       return Refusal{"the column " + in_quotes(name) + " appears twice"};
     const ScenarioField* field = find_scenario_field(name);
-    // By its name and by its key, an input is still one column.
-    for (std::size_t j = 0; field && j < columns.fields.size(); ++j)
-      if (columns.fields[j] == field)
-        return Refusal{"the columns " + in_quotes(trim(header.fields[j])) +
+    const std::optional<NameAndUnit> split =
+        field ? std::nullopt : split_unit(name);
+    if (split) {
+      const Checked<const ScenarioField*> with = field_with_unit(name, *split);
+      if (!with) return Refusal{with.reason()};
+      field = *with;
+    }
+    if (field) {
+      // By its name, its key or with its unit, an input is still one
+      // column.
+      const auto index =
+          static_cast<std::size_t>(field - scenario_fields().data());
+      if (!input_columns[index].empty())
+        return Refusal{"the columns " + in_quotes(input_columns[index]) +
                        " and " + in_quotes(name) + " are both " +
                        std::string(field->input->name)};
-    if (!field) {
-      if (const auto meant = input_meant(name))
+      input_columns[index] = name;
+    } else {
+      if (const auto meant = split ? std::nullopt : input_meant(name))
         return Refusal{in_quotes(name) +
                        " is not a scenario input; did you mean " +
                        in_quotes(*meant) + "?"};

@@ -86,6 +86,82 @@ TEST(ReadColumns, RefusesHeadersThatCannotBeMeant) {
   EXPECT_EQ(read_columns(malformed).reason(), malformed.error);
 }
 
+TEST(ReadColumns, ReadsANameWithTheUnitOfItsInput) {
+  const struct {
+    std::string name;
+    const InputDescriptor* input;  // nullptr: a label, carried
+  } cases[] = {
+      {"Frequency [Hz]", &kFrequency},
+      {"field-limit (dBuA/m)", &kFieldLimit},
+      {"Field_Limit(dBµA/m)", &kFieldLimit},
+      {"E1kW [ dBuV/m ]", &kE1kW},
+      {"noise [DBUV/M]", &kNoise},
+      {"distance [m]", &kMeasuringDistance},
+      {"Bandwidth (hz)", &kBandwidth},
+      {"sigma [S/m]", &kSigma},
+      {"Freq [Hz]", &kFrequency},  // by its key
+      // Labels: no input's name before the brackets, or no name at all.
+      {"comment (free text)", nullptr},
+      {"Frequency band (Hz)", nullptr},
+      {"(note)", nullptr},
+      {"frequency [Hz", nullptr},
+      {"notes [dB]", nullptr},
+  };
+  for (const auto& c : cases) {
+    const Checked<ScenarioColumns> columns =
+        read_columns(record_of({"id", c.name}));
+    ASSERT_TRUE(columns) << c.name << ": " << columns.reason();
+    const ScenarioField* field = columns->fields[1];
+    EXPECT_EQ(field ? field->input : nullptr, c.input) << c.name;
+    EXPECT_EQ(columns->carried.size(), c.input ? 1u : 2u) << c.name;
+  }
+}
+
+TEST(ReadColumns, RefusesAnotherUnitOrASlipBeforeTheUnit) {
+  const struct {
+    std::vector<std::string> header;
+    std::string reason;
+  } cases[] = {
+      {{"Frequency [MHz]"},
+       "the column 'Frequency [MHz]': frequency takes hertz (Hz), not MHz: "
+       "head the column 'frequency [Hz]' and write the prefix on each value"},
+      {{"distance (km)"},
+       "the column 'distance (km)': distance takes metres (m), not km: head "
+       "the column 'distance (m)' and write the prefix on each value"},
+      {{"noise [dBuA/m]"},
+       "the column 'noise [dBuA/m]': noise takes dBuV/m, not dBuA/m: head "
+       "the column 'noise [dBuV/m]'"},
+      {{"distance [M]"},
+       "the column 'distance [M]': distance takes metres (m), not M: head "
+       "the column 'distance [m]'"},
+      {{"month (1-12)"},
+       "the column 'month (1-12)': month takes no unit: head the column "
+       "'month'"},
+      {{"airborne (yes/no)"},
+       "the column 'airborne (yes/no)': airborne takes no unit: head the "
+       "column 'airborne'"},
+      // A label close to an input's name gets the suggestion the input
+      // would, with the unit the input takes.
+      {{"Frequncy [Hz]"},
+       "'Frequncy [Hz]' is not a scenario input; did you mean 'frequency "
+       "[Hz]'?"},
+      {{"frequncy (MHz)"},
+       "'frequncy (MHz)' is not a scenario input; did you mean 'frequency "
+       "(Hz)'?"},
+      {{"grund (type)"},
+       "'grund (type)' is not a scenario input; did you mean 'ground'?"},
+      // One input under two names.
+      {{"frequency", "Frequency [Hz]"},
+       "the columns 'frequency' and 'Frequency [Hz]' are both frequency"},
+      {{"freq", "frequency (Hz)"},
+       "the columns 'freq' and 'frequency (Hz)' are both frequency"},
+  };
+  for (const auto& c : cases) {
+    const Checked<ScenarioColumns> columns = read_columns(record_of(c.header));
+    EXPECT_EQ(columns.reason(), c.reason) << c.header.back();
+  }
+}
+
 TEST(ReadScenario, ReadsTrimmedCellsAndCarriesLabelsAsTheyAre) {
   const ScenarioColumns columns = *read_columns(record_of(
       {"id", "frequency", "field-limit", "E1kW", "noise", "bandwidth"}));

@@ -18,29 +18,6 @@ constexpr int kPrefixExponents[] = {-12, -9, -6, -3, 3, 6, 9};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// A unit as engineers write it, compared with the unit the value takes:
-// micro as u or as the Greek letter, the case free on units of more than
-// one letter, where no prefix can be mistaken for the unit.
-bool is_unit(std::string_view written, std::string_view unit) {
-  std::string plain;
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    const std::string_view rest = written.substr(i);
-    if (rest.starts_with("\xC2\xB5") || rest.starts_with("\xCE\xBC")) {
-      plain += 'u';
-      ++i;
-    } else {
-      plain += written[i];
-    }
-  }
-  if (plain == unit) return true;
-  if (unit.size() < 2 || plain.size() != unit.size()) return false;
-  for (std::size_t i = 0; i < unit.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(plain[i])) !=
-        std::tolower(static_cast<unsigned char>(unit[i])))
-      return false;
-  return true;
-}
-
 // Units start with a letter, or with the micro sign or Greek mu.
 bool starts_like_unit(std::string_view written) {
   const unsigned char first = static_cast<unsigned char>(written[0]);
@@ -65,6 +42,28 @@ constexpr UnitNames kUnitNames[] = {{"Hz", "hertz"},
                                     {"px", "pixels"}};
 
 }  // namespace
+
+// The case is free on units of more than one letter, where no prefix can
+// be mistaken for the unit.
+bool is_written_unit(std::string_view written, std::string_view unit) {
+  std::string plain;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const std::string_view rest = written.substr(i);
+    if (rest.starts_with("\xC2\xB5") || rest.starts_with("\xCE\xBC")) {
+      plain += 'u';
+      ++i;
+    } else {
+      plain += written[i];
+    }
+  }
+  if (plain == unit) return true;
+  if (unit.size() < 2 || plain.size() != unit.size()) return false;
+  for (std::size_t i = 0; i < unit.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(plain[i])) !=
+        std::tolower(static_cast<unsigned char>(unit[i])))
+      return false;
+  return true;
+}
 
 std::string unit_words(std::string_view unit) {
   for (const UnitNames& names : kUnitNames)
@@ -123,12 +122,12 @@ Checked<double> parse_si_number(std::string_view text,
       ++start;
     const std::string_view written = number.substr(start);
     const bool dB = unit.starts_with("dB");
-    if (is_unit(written, unit)) {
+    if (is_written_unit(written, unit)) {
       i = number.size();
     } else if (const std::optional<int> shift =
                    written.size() > 1 && !dB ? unit_prefix_exponent(written[0])
                                              : std::nullopt;
-               shift && is_unit(written.substr(1), unit)) {
+               shift && is_written_unit(written.substr(1), unit)) {
       exponent += *shift;
       i = number.size();
     } else if (written.size() == 1 || !starts_like_unit(written)) {

@@ -33,6 +33,11 @@ Checked<double> parse_si_number(std::string_view text,
                                 std::string_view prefixes,
                                 std::string_view unit = {});
 
+// Whether `written` is `unit` as engineers write it: micro as u or as the
+// Greek letter, and any case on a unit of more than one letter ("hz" and
+// "dBµA/m" are Hz and dBuA/m; "M" is not m).
+bool is_written_unit(std::string_view written, std::string_view unit);
+
 // How messages name a unit: "metres (m)", "hertz (Hz)", "dBuA/m".
 std::string unit_words(std::string_view unit);
 
