@@ -104,11 +104,11 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
   // Rows computed reach the output before the program waits for more
   // input, as a pipeline expects.
   reader.set_before_read([&out] { out.flush(); });
-  reader.detect_separator();
+  const char separator = reader.detect_separator();
   CsvRecord record;
   if (!reader.next_or_stop_at_limit(record))
     throw input_error(source.name() + ": no header line");
-  const Checked<ScenarioColumns> columns = read_columns(record);
+  const Checked<ScenarioColumns> columns = read_columns(record, separator);
   if (!columns)
     throw input_error(source.name() + " line " + std::to_string(record.line) +
                       ": " + columns.reason());

@@ -155,8 +155,10 @@ std::string help_line(const InputDescriptor& input,
   return line;
 }
 
-Checked<double> read_number(std::string_view text, const NumberLimits& limits) {
-  Checked<double> number = parse_si_number(text, limits.prefixes, limits.unit);
+Checked<double> read_number(std::string_view text, const NumberLimits& limits,
+                            DecimalMark mark) {
+  Checked<double> number =
+      parse_si_number(text, limits.prefixes, limits.unit, mark);
   if (!number) return number;
   // Written so that NaN fails too.
   if (*number >= limits.lowest && *number <= limits.highest) return number;
@@ -166,9 +168,9 @@ Checked<double> read_number(std::string_view text, const NumberLimits& limits) {
 }
 
 Checked<int> read_whole_number(std::string_view text,
-                               const NumberLimits& limits) {
+                               const NumberLimits& limits, DecimalMark mark) {
   const Checked<double> number =
-      parse_si_number(text, limits.prefixes, limits.unit);
+      parse_si_number(text, limits.prefixes, limits.unit, mark);
   if (!number) return Refusal{number.reason()};
   // One refusal for a fraction and for a number out of range: 23.999 for
   // the last hour is neither, and 23.5 no more than 24. Written so that NaN

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "studies/messages/checked.h"
+#include "studies/options/si_number.h"
 #include "studies/report/column.h"
 
 namespace looprange::studies {
@@ -109,12 +110,14 @@ std::string help_line(const InputDescriptor& input,
 // The value `text` gives, or why it is refused; the reason does not name
 // the input ("5k is outside the accepted range, 9 kHz to 30 MHz"). Blanks
 // around the text are ignored.
-Checked<double> read_number(std::string_view text, const NumberLimits& limits);
+Checked<double> read_number(std::string_view text, const NumberLimits& limits,
+                            DecimalMark mark = DecimalMark::point);
 
 // As read_number(), for a whole number; one within the limits: "'23.5' is
 // not a whole number from 0 to 23", and so for "24" or "-1".
 Checked<int> read_whole_number(std::string_view text,
-                               const NumberLimits& limits);
+                               const NumberLimits& limits,
+                               DecimalMark mark = DecimalMark::point);
 
 // yes/no, y/n, true/false or 1/0, in any case.
 Checked<bool> read_flag(std::string_view text);

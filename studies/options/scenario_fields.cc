@@ -136,17 +136,17 @@ Checked<> check_rules(const ScenarioInputs& in) {
 
 // The value of a field's text, of the type of the member that keeps it.
 Checked<double> read_as(NumberMember, const InputDescriptor& input,
-                        std::string_view text) {
+                        std::string_view text, DecimalMark mark) {
   if (input.kind == InputKind::whole_number) {
-    const Checked<int> whole = read_whole_number(text, input.limits);
+    const Checked<int> whole = read_whole_number(text, input.limits, mark);
     if (!whole) return Refusal{whole.reason()};
     return static_cast<double>(*whole);
   }
-  return read_number(text, input.limits);
+  return read_number(text, input.limits, mark);
 }
 
 Checked<bool> read_as(bool ScenarioInputs::*, const InputDescriptor&,
-                      std::string_view text) {
+                      std::string_view text, DecimalMark) {
   return read_flag(text);
 }
 
@@ -154,7 +154,7 @@ Checked<bool> read_as(bool ScenarioInputs::*, const InputDescriptor&,
 template <typename Named>
 Checked<const Named*> read_as(const Named* ScenarioInputs::*,
                               const InputDescriptor& input,
-                              std::string_view text) {
+                              std::string_view text, DecimalMark) {
   const Checked<std::string_view> name = read_name(text, *input.names);
   if (!name) return Refusal{name.reason()};
   if constexpr (std::is_same_v<Named, Ground>)
@@ -233,10 +233,10 @@ Value field_value(const ScenarioInputs& in, const ScenarioField& field) {
 }
 
 Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
-                    std::string_view text) {
+                    std::string_view text, DecimalMark mark) {
   return std::visit(
       [&](auto member) -> Checked<> {
-        const auto value = read_as(member, *field.input, text);
+        const auto value = read_as(member, *field.input, text, mark);
         if (!value) return Refusal{value.reason()};
         in.*member = *value;
         return {};

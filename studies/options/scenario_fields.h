@@ -59,9 +59,11 @@ std::string field_names();
 // given.
 Value field_value(const ScenarioInputs& in, const ScenarioField& field);
 
-// Sets the field from its text, or says why the text is refused.
+// Sets the field from its text, or says why the text is refused; `mark`
+// is the decimal mark a number may have.
 Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
-                    std::string_view text);
+                    std::string_view text,
+                    DecimalMark mark = DecimalMark::point);
 
 // Refused: a ground's constants that make no ground, sigma 0 with epsilon 1
 // (a vacuum, over which the ground-wave model would give the field over a

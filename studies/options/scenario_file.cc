@@ -112,9 +112,10 @@ Checked<const ScenarioField*> field_with_unit(std::string_view column,
 
 }  // namespace
 
-Checked<ScenarioColumns> read_columns(const CsvRecord& header) {
+Checked<ScenarioColumns> read_columns(const CsvRecord& header, char separator) {
   if (!header.error.empty()) return Refusal{header.error};
   ScenarioColumns columns;
+  if (separator != ',') columns.decimal_mark = DecimalMark::point_or_comma;
   // A set, not a list: a header may have many thousands of columns.
   std::unordered_set<std::string_view> seen;
   seen.reserve(header.fields.size());
@@ -184,7 +185,7 @@ std::string read_scenario(const CsvRecord& record,
     }
     const std::string_view text = trim(record.fields[i]);
     if (text.empty()) continue;  // the field's default
-    const Checked<> set = set_field(inputs, *field, text);
+    const Checked<> set = set_field(inputs, *field, text, columns.decimal_mark);
     if (set) continue;
     if (!problems.empty()) problems += "; ";
     problems +=

@@ -22,15 +22,21 @@ struct ScenarioColumns {
   std::vector<const ScenarioField*> fields;
   // The names of the carried columns, in their order in the file.
   std::vector<std::string> carried;
+  // A file whose fields are separated by semicolons or tabs may write
+  // numbers with a decimal comma.
+  DecimalMark decimal_mark = DecimalMark::point;
 };
 
 // The columns of a header record, names trimmed of blanks. Refused, with
 // the reason: a malformed record, a name without text, a name twice, a
 // name holding a NUL byte (UTF-16 read as bytes), an input twice (by its
-// name and its key), a carried name that is also a column of the output or
-// a slip for an input ("'frequncy' is not a scenario input; did you mean
-// 'frequency'?").
-Checked<ScenarioColumns> read_columns(const CsvRecord& header);
+// name, its key or with its unit), a unit in brackets that is not the
+// input's ("Frequency [MHz]"), a carried name that is also a column of the
+// output or a slip for an input ("'frequncy' is not a scenario input; did
+// you mean 'frequency'?"). `separator` is the file's: with ';' or tab,
+// numbers may have a decimal comma.
+Checked<ScenarioColumns> read_columns(const CsvRecord& header,
+                                      char separator = ',');
 
 // Reads the scenario of one record into `inputs` and the texts of its
 // carried columns, as they are, into `carried` (views into `record`; left

@@ -209,5 +209,37 @@ TEST(ReadScenario, NamesEveryRefusedCell) {
   }
 }
 
+TEST(ReadScenario, TakesADecimalCommaWhereTheCommaSeparatesNoFields) {
+  const CsvRecord header = record_of(
+      {"frequency", "field-limit", "distance", "E1kW", "noise-environment",
+       "latitude", "longitude", "month", "local-hour", "bandwidth", "comment"});
+  const CsvRecord row = record_of({"13,56M", "42,5", "0,5", "80", "city",
+                                   "48,85", "-2,35", "7,0", "12", "9k", "a,b"},
+                                  2);
+  for (char separator : {';', '\t'}) {
+    const ScenarioColumns columns = *read_columns(header, separator);
+    ScenarioInputs inputs;
+    std::vector<std::string_view> carried;
+    EXPECT_EQ(read_scenario(row, columns, inputs, carried), "") << separator;
+    EXPECT_EQ(inputs.frequency, 13.56e6);
+    EXPECT_EQ(inputs.field_limit, 42.5);
+    EXPECT_EQ(inputs.distance, 0.5);
+    EXPECT_EQ(inputs.latitude, 48.85);
+    EXPECT_EQ(inputs.longitude, -2.35);
+    EXPECT_EQ(inputs.month, 7);
+    EXPECT_EQ(carried, (std::vector<std::string_view>{"a,b"}));
+  }
+  // With commas between the fields, a comma in a (quoted) number is no
+  // decimal mark.
+  const ScenarioColumns columns = *read_columns(header, ',');
+  ScenarioInputs inputs;
+  std::vector<std::string_view> carried;
+  EXPECT_EQ(read_scenario(row, columns, inputs, carried),
+            "column frequency: '13,56M' is not a number; column field-limit: "
+            "'42,5' is not a number; column distance: '0,5' is not a number; "
+            "column latitude: '48,85' is not a number; column longitude: "
+            "'-2,35' is not a number; column month: '7,0' is not a number");
+}
+
 }  // namespace
 }  // namespace looprange::studies

@@ -79,7 +79,7 @@ int si_prefix_exponent(char letter) {
 
 Checked<double> parse_si_number(std::string_view text,
                                 std::string_view prefixes,
-                                std::string_view unit) {
+                                std::string_view unit, DecimalMark mark) {
   const std::string_view number = trim(text);
   if (number.empty()) return Refusal{"no value given"};
   // Made only when needed: numbers are read by the million in a batch.
@@ -93,7 +93,12 @@ Checked<double> parse_si_number(std::string_view text,
   const std::size_t digits_start = i;
   std::size_t digit_count = 0;
   while (i < number.size() && is_digit(number[i])) ++i, ++digit_count;
-  if (i < number.size() && number[i] == '.') {
+  // Where a decimal comma stands in the mantissa; none: npos.
+  std::size_t comma = std::string_view::npos;
+  if (i < number.size() &&
+      (number[i] == '.' ||
+       (number[i] == ',' && mark == DecimalMark::point_or_comma))) {
+    if (number[i] == ',') comma = i - digits_start;
     ++i;
     while (i < number.size() && is_digit(number[i])) ++i, ++digit_count;
   }
@@ -160,10 +165,12 @@ Checked<double> parse_si_number(std::string_view text,
   // from_chars rounds the decimal text correctly in one step; a plain
   // number, the most common, is read where it stands.
   std::string decimal;
-  if (exponent != 0) {
-    decimal.assign(mantissa).append("e").append(std::to_string(exponent));
+  if (exponent != 0 || comma != std::string_view::npos) {
+    decimal.assign(mantissa);
+    if (comma != std::string_view::npos) decimal[comma] = '.';
+    if (exponent != 0) decimal.append("e").append(std::to_string(exponent));
   }
-  const std::string_view digits = exponent != 0 ? decimal : mantissa;
+  const std::string_view digits = decimal.empty() ? mantissa : decimal;
   double value = 0;
   const auto [end, error] =
       std::from_chars(digits.data(), digits.data() + digits.size(), value);

@@ -14,9 +14,15 @@
 
 namespace looprange::studies {
 
+// The decimal mark a number may have: the point, or the point and the
+// comma alike, as in a scenario file written by a spreadsheet where the
+// comma is the decimal mark ("13,56M", "0,5"), whose fields are then
+// separated by semicolons or tabs.
+enum class DecimalMark { point, point_or_comma };
+
 // Reads `text` (blanks around it are ignored): an optional sign, digits with
-// an optional decimal point, an optional exponent (e or E, optional sign,
-// digits), then at most one letter of `prefixes` from p n u m k M G. The
+// an optional decimal mark (`mark`), an optional exponent (e or E, optional
+// sign, digits), then at most one letter of `prefixes` from p n u m k M G. The
 // prefix shifts the decimal exponent before rounding, so "13.56M" is exactly
 // the double nearest 13560000. Infinities, NaN, hexadecimal and numbers
 // beyond the range of a double are refused, the reason saying why: "'12x'
@@ -31,7 +37,8 @@ namespace looprange::studies {
 // takes: "'3kHz': kHz is not a unit of this value, which takes metres (m)".
 Checked<double> parse_si_number(std::string_view text,
                                 std::string_view prefixes,
-                                std::string_view unit = {});
+                                std::string_view unit = {},
+                                DecimalMark mark = DecimalMark::point);
 
 // Whether `written` is `unit` as engineers write it: micro as u or as the
 // Greek letter, and any case on a unit of more than one letter ("hz" and

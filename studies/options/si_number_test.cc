@@ -204,5 +204,49 @@ TEST(SiNumber, RefusesAnotherUnitSayingWhichTheValueTakes) {
   }
 }
 
+// A file from a spreadsheet where the comma is the decimal mark: the comma
+// or the point, one of them, read to the same double.
+TEST(SiNumber, ReadsADecimalCommaWhereTheFileHasOne) {
+  const struct {
+    const char* text;
+    const char* unit;
+    double expected;
+  } accepted[] = {
+      {"13,56M", "Hz", 13.56e6},
+      {"13.56M", "Hz", 13.56e6},
+      {"0,5", "", 0.5},
+      {",5", "", 0.5},
+      {"5,", "", 5},
+      {"-3,5", "", -3.5},
+      {"1,5e3k", "Hz", 1.5e6},
+      {"1,5E-2", "", 0.015},
+      {"13,56 MHz", "Hz", 13.56e6},
+      {"2,675", "", 2.675},
+      {"42", "", 42},
+  };
+  for (const auto& c : accepted) {
+    const Checked<double> n =
+        parse_si_number(c.text, kHz, c.unit, DecimalMark::point_or_comma);
+    ASSERT_TRUE(n.ok()) << c.text << ": " << n.reason();
+    EXPECT_EQ(*n, c.expected) << c.text;
+  }
+  const struct {
+    const char* text;
+    const char* error;
+  } refused[] = {
+      {"1,234.5", "'1,234.5' is not a number"},  // a thousands separator
+      {"1.234,5", "'1.234,5' is not a number"},
+      {"1,2,3", "'1,2,3' is not a number"},
+      {",", "',' is not a number"},
+      {"1e3,5", "'1e3,5' is not a number"},
+      {"1,5e999", "'1,5e999' is beyond the range of numbers"},
+  };
+  for (const auto& c : refused) {
+    const Checked<double> n =
+        parse_si_number(c.text, kHz, "Hz", DecimalMark::point_or_comma);
+    EXPECT_EQ(n.reason(), c.error) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace looprange::studies
