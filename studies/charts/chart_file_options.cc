@@ -57,10 +57,10 @@ void ChartFileOptions::check_format() const {
   // takes its format from --format.
   if (std::filesystem::path(path).extension().empty()) {
     if (!format_given)
-      throw InputError{refusal_message(
+      throw input_error(refusal_message(
           kChartFile, InputNaming::option,
           "cannot tell the chart format of " + in_quotes(path) +
-              ": name it .svg or .png, or give --format svg or --format png")};
+              ": name it .svg or .png, or give --format svg or --format png"));
     options_.name(kChartFormat);
     return;
   }

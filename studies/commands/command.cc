@@ -1,10 +1,20 @@
 #include "studies/commands/command.h"
 
+#include <optional>
+#include <string_view>
+
 #include "studies/messages/text_helpers.h"
 
 namespace looprange::studies {
-
 namespace {
+
+// The separator --csv-separator names: ',' or ';', or tab as the word or
+// the character itself.
+std::optional<char> csv_separator(std::string_view text) {
+  if (text == "," || text == ";" || text == "\t") return text.front();
+  if (text == "tab") return '\t';
+  return std::nullopt;
+}
 
 // The --columns list with each input's name replaced by its column's key.
 std::string columns_by_key(std::string_view list,
@@ -31,6 +41,16 @@ OutputChoice read_output_choice(const InputOptions& options,
   choice.columns = columns_by_key(
       columns_by_key(options.text(kColumnList), options.uses()), shown);
   choice.units = options.given(kUnitsLine);
+  if (options.given(kCsvSeparator)) {
+    const std::string_view text = options.text(kCsvSeparator);
+    const std::optional<char> separator = csv_separator(text);
+    if (!separator)
+      throw input_error(option_name(kCsvSeparator) + ": " + in_quotes(text) +
+                       " is not ',', ';' or tab");
+    choice.csv.separator = *separator;
+    choice.csv_separator_given = true;
+  }
+  choice.csv.decimal_comma = options.given(kDecimalComma);
   choice.all = options.takes(kAllColumns) && options.given(kAllColumns);
   return choice;
 }

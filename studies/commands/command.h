@@ -21,16 +21,22 @@
 namespace looprange::studies {
 
 // The output options of a command that writes one result or a table of
-// values: --format text|csv|json, --columns and --units.
-inline constexpr InputUse kOutputOptions[]{
-    {&kOutputFormat}, {&kColumnList}, {&kUnitsLine}};
+// values: --format text|csv|json, --columns, --units, --csv-separator and
+// --decimal-comma.
+inline constexpr InputUse kOutputOptions[]{{&kOutputFormat},
+                                           {&kColumnList},
+                                           {&kUnitsLine},
+                                           {&kCsvSeparator},
+                                           {&kDecimalComma}};
 // Those of a command that writes the rows of a study, with --all.
 inline constexpr InputUse kRowOutputOptions[]{
-    {&kOutputFormat}, {&kColumnList}, {&kUnitsLine}, {&kAllColumns}};
+    {&kOutputFormat}, {&kColumnList},   {&kUnitsLine},
+    {&kCsvSeparator}, {&kDecimalComma}, {&kAllColumns}};
 
 // The output options given; --all only where the command takes it. In
 // --columns the name of an input whose value a column shows names that
 // column ("frequency" for freq): the command's own inputs, and `shown`.
+// Throws an input_error() for a --csv-separator that is none of ',', ';' and tab.
 OutputChoice read_output_choice(const InputOptions& options,
                                 std::span<const InputUse> shown = {});
 

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "studies/options/si_number.h"
 #include "studies/report/csv_writer.h"
 
 namespace looprange::studies {
@@ -263,6 +265,45 @@ TEST(CsvWriter, RecordsReadBackThroughTheReader) {
     EXPECT_EQ(record.fields, texts);
   }
   EXPECT_EQ(records[1].line, 3);  // the quoted line break moved it down
+}
+
+// A study written for such a spreadsheet reads back as a scenario file:
+// the reader takes the separator from the header and the decimal comma
+// with it, each number to the same double.
+TEST(CsvWriter, DecimalCommaRecordsReadBackToTheSameNumbers) {
+  const std::vector<Value> header = {Value(std::string_view("a")),
+                                     Value(std::string_view("b")),
+                                     Value(std::string_view("c"))};
+  const double numbers[] = {0.1,
+                            -1.536170329514425e-07,
+                            13.56e6,
+                            1e-300,
+                            93.57012593557997,
+                            2.5,
+                            1e+22,
+                            -0.0,
+                            5e-324};
+  for (char separator : {';', '\t'}) {
+    std::string out;
+    append_csv_record(out, header, {separator, true});
+    for (double number : numbers) {
+      const std::vector<Value> row = {Value(number), Value(number),
+                                      Value(number)};
+      append_csv_record(out, row, {separator, true});
+    }
+    const std::vector<CsvRecord> records = read_csv(out);
+    ASSERT_EQ(records.size(), std::size(numbers) + 1) << out;
+    for (std::size_t i = 0; i < std::size(numbers); ++i) {
+      const CsvRecord& record = records[i + 1];
+      ASSERT_EQ(record.fields.size(), 3u) << record.fields.front();
+      const Checked<double> read = parse_si_number(record.fields[1], "", "",
+                                                   DecimalMark::point_or_comma);
+      ASSERT_TRUE(read) << record.fields[1] << ": " << read.reason();
+      EXPECT_EQ(*read, numbers[i]) << record.fields[1];
+      EXPECT_EQ(std::signbit(*read), std::signbit(numbers[i]))
+          << record.fields[1];
+    }
+  }
 }
 
 }  // namespace

@@ -249,6 +249,19 @@ inline constexpr InputDescriptor kUnitsLine{
     .label = "CSV: a second header line with each column's unit",
     .kind = InputKind::flag,
 };
+// For a spreadsheet where the comma is the decimal mark.
+inline constexpr InputDescriptor kCsvSeparator{
+    .name = "csv-separator",
+    .label = "CSV: the field separator, ',' (the default), ';' or tab",
+    .kind = InputKind::text,
+    .value_name = "SEP",
+};
+inline constexpr InputDescriptor kDecimalComma{
+    .name = "decimal-comma",
+    .label =
+        "CSV: numbers with a decimal comma (with --csv-separator ';' or tab)",
+    .kind = InputKind::flag,
+};
 inline constexpr InputDescriptor kAllColumns{
     .name = "all",
     .label = "Text: every column of the results",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <type_traits>
 
 #include "studies/report/shortest_number.h"
@@ -10,21 +11,26 @@
 namespace looprange::studies {
 namespace {
 
-bool needs_quotes(std::string_view text) {
+bool needs_quotes(std::string_view text, char separator) {
   if (text.empty()) return false;
   if (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' ||
       text.back() == '\t')
     return true;
-  // One pass: the texts are short, and there are many.
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    return c == ',' || c == '"' || c == '\r' || c == '\n';
+  // One pass, a bit of a mask a character: the texts are short, and there
+  // are many. The separators, the quote and the line ends are all below 64.
+  const std::uint64_t quoted =
+      std::uint64_t{1} << separator | std::uint64_t{1} << '"' |
+      std::uint64_t{1} << '\r' | std::uint64_t{1} << '\n';
+  return std::any_of(text.begin(), text.end(), [quoted](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 64 && (quoted >> byte & 1) != 0;
   });
 }
 
 }  // namespace
 
-void append_csv_text(std::string& out, std::string_view text) {
-  if (!needs_quotes(text)) {
+void append_csv_text(std::string& out, std::string_view text, char separator) {
+  if (!needs_quotes(text, separator)) {
     out.append(text);
     return;
   }
@@ -47,13 +53,16 @@ void CsvRecordWriter::flush() {
 
 void CsvRecordWriter::add(const Value& value) {
   reserve(1 + kShortestNumberSize);
-  if (!first_) buffer_[used_++] = ',';
+  if (!first_) buffer_[used_++] = style_.separator;
   first_ = false;
   std::visit(
       [this](const auto& v) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, double>) {
-          used_ = write_shortest(buffer_ + used_, v) - buffer_;
+          char* const start = buffer_ + used_;
+          char* const end = write_shortest(start, v);
+          if (style_.decimal_comma) std::replace(start, end, '.', ',');
+          used_ = end - buffer_;
         } else if constexpr (std::is_same_v<T, long>) {
           used_ =
               std::to_chars(buffer_ + used_, buffer_ + sizeof buffer_, v).ptr -
@@ -64,15 +73,15 @@ void CsvRecordWriter::add(const Value& value) {
           used_ += word.size();
         } else if constexpr (std::is_same_v<T, std::string_view>) {
           flush();
-          append_csv_text(out_, v);
+          append_csv_text(out_, v, style_.separator);
         } else if constexpr (std::is_same_v<T, Named>) {
           flush();
-          append_csv_text(out_, v.code);
+          append_csv_text(out_, v.code, style_.separator);
         } else if constexpr (std::is_same_v<T, TextList>) {
           flush();
           std::string joined;
           append_joined(joined, v);
-          append_csv_text(out_, joined);
+          append_csv_text(out_, joined, style_.separator);
         }
       },
       value);
@@ -84,32 +93,33 @@ void CsvRecordWriter::end() {
   flush();
 }
 
-void append_csv_record(std::string& out, std::span<const Value> values) {
-  CsvRecordWriter record(out);
+void append_csv_record(std::string& out, std::span<const Value> values,
+                       CsvStyle style) {
+  CsvRecordWriter record(out, style);
   for (const Value& value : values) record.add(value);
   record.end();
 }
 
 void CsvRecords::write_start(std::string& out, std::span<const Value>) {
-  CsvRecordWriter keys(out);
+  CsvRecordWriter keys(out, choice().csv);
   for (std::size_t i : shown()) keys.add(columns()[i].key);
   keys.end();
   if (!choice().units) return;
-  CsvRecordWriter units(out);
+  CsvRecordWriter units(out, choice().csv);
   for (std::size_t i : shown()) units.add(columns()[i].unit);
   units.end();
 }
 
 // Each value straight into the record: a study may stream millions.
 void CsvRecords::write_row(std::string& out, std::span<const Value> values) {
-  CsvRecordWriter record(out);
+  CsvRecordWriter record(out, choice().csv);
   for (std::size_t i : shown()) record.add(values[i]);
   record.end();
 }
 
 void CsvRecords::write_error(std::string& out, std::span<const Value> values,
                              std::string_view message) {
-  CsvRecordWriter record(out);
+  CsvRecordWriter record(out, choice().csv);
   for (std::size_t i : shown()) {
     switch (columns()[i].role) {
       case ColumnRole::row:

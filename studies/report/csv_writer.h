@@ -1,6 +1,9 @@
 // CSV output (RFC 4180): fields separated by commas, records ended by a
-// newline, a field quoted when it holds a comma, a quote, a line break or
-// blanks at either end, with its quotes doubled. Numbers in full precision,
+// newline, a field quoted when it holds the separator, a quote, a line
+// break or blanks at either end, with its quotes doubled. For a spreadsheet
+// where the comma is the decimal mark, the separator may be a semicolon or
+// a tab instead, and the numbers' decimal point a comma (CsvStyle,
+// --csv-separator and --decimal-comma). Numbers in full precision,
 // yes/no as true/false, nothing and a quantity without a number as an empty
 // field, a code as itself, a list of texts as one field, the texts
 // separated by blanks. The output is a header line of the keys (with
@@ -18,14 +21,16 @@
 
 namespace looprange::studies {
 
-void append_csv_text(std::string& out, std::string_view text);
+void append_csv_text(std::string& out, std::string_view text,
+                     char separator = ',');
 
 // Writes one record into `out`, value by value: numbers, flags and the
 // commas go through a buffer of its own, a record's texts straight to
 // `out` (a batch writes millions of records, mostly numbers).
 class CsvRecordWriter {
  public:
-  explicit CsvRecordWriter(std::string& out) : out_(out) {}
+  explicit CsvRecordWriter(std::string& out, CsvStyle style = {})
+      : out_(out), style_(style) {}
   CsvRecordWriter(const CsvRecordWriter&) = delete;
   CsvRecordWriter& operator=(const CsvRecordWriter&) = delete;
 
@@ -40,13 +45,15 @@ class CsvRecordWriter {
   void flush();
 
   std::string& out_;
+  CsvStyle style_;
   char buffer_[512];
   std::size_t used_ = 0;
   bool first_ = true;
 };
 
-// One record: the values separated by commas, then "\n".
-void append_csv_record(std::string& out, std::span<const Value> values);
+// One record: the values separated by the style's separator, then "\n".
+void append_csv_record(std::string& out, std::span<const Value> values,
+                       CsvStyle style = {});
 
 class CsvRecords : public RecordWriter {
  public:

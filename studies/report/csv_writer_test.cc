@@ -82,5 +82,36 @@ TEST(CsvWriter, LongRecordKeepsEveryValueInOrder) {
   EXPECT_EQ(out, "before\n" + expected);
 }
 
+TEST(CsvWriter, WritesForASpreadsheetWhereTheCommaIsTheDecimalMark) {
+  const std::vector<Value> values = {Value(125000.0),
+                                     Value(0.1),
+                                     Value(-1.536170329514425e-07),
+                                     Value(std::string_view("a,b")),
+                                     Value(std::string_view("x;y")),
+                                     Value(std::string_view("tab\there")),
+                                     Value(true),
+                                     Value(TextList(kTwoCodes)),
+                                     Value()};
+  const struct {
+    CsvStyle style;
+    std::string written;
+  } cases[] = {
+      {{';', true},
+       "125000;0,1;-1,536170329514425e-07;a,b;\"x;y\";tab\there;true;"
+       "noise_extrapolated beyond_flat_earth;\n"},
+      {{';', false},
+       "125000;0.1;-1.536170329514425e-07;a,b;\"x;y\";tab\there;true;"
+       "noise_extrapolated beyond_flat_earth;\n"},
+      {{'\t', true},
+       "125000\t0,1\t-1,536170329514425e-07\ta,b\tx;y\t\"tab\there\"\ttrue\t"
+       "noise_extrapolated beyond_flat_earth\t\n"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    append_csv_record(out, values, c.style);
+    EXPECT_EQ(out, c.written) << c.style.separator;
+  }
+}
+
 }  // namespace
 }  // namespace looprange::studies

@@ -16,6 +16,14 @@ namespace {
 void check_output_choice(const OutputChoice& choice) {
   if (choice.units && choice.format != OutputFormat::csv)
     throw input_error("--units: applies to --format csv only");
+  if (choice.csv_separator_given && choice.format != OutputFormat::csv)
+    throw input_error("--csv-separator: applies to --format csv only");
+  if (choice.csv.decimal_comma && choice.format != OutputFormat::csv)
+    throw input_error("--decimal-comma: applies to --format csv only");
+  if (choice.csv.decimal_comma && choice.csv.separator == ',')
+    throw input_error(
+        "--decimal-comma: the comma cannot separate the fields too: add "
+        "--csv-separator ';' (or tab)");
   if (choice.all && choice.format != OutputFormat::text)
     throw input_error(
         "--all: applies to --format text only; CSV and JSON have every "

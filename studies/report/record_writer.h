@@ -31,6 +31,14 @@ inline constexpr std::pair<std::string_view, OutputFormat> kOutputFormats[]{
     {"jsonl", OutputFormat::jsonl},
 };
 
+// How CSV records are written: the separator is ',', ';' or '\t'; a
+// decimal comma goes with ';' or '\t' only (for a spreadsheet where the
+// comma is the decimal mark).
+struct CsvStyle {
+  char separator = ',';
+  bool decimal_comma = false;
+};
+
 // What a command's output options choose.
 struct OutputChoice {
   OutputFormat format = OutputFormat::text;
@@ -39,6 +47,9 @@ struct OutputChoice {
   std::string columns;
   bool units = false;  // --units: a CSV header line of units under the keys
   bool all = false;    // --all: every column in a text table
+  // --csv-separator and --decimal-comma.
+  CsvStyle csv;
+  bool csv_separator_given = false;
 };
 
 // How many records an output holds: one (a single result) or any number
@@ -106,7 +117,9 @@ class RecordWriter {
 };
 
 // The writer of the chosen format. Throws an input_error() when the choice does
-// not apply: --units but to CSV, --all but to text, --all with --columns.
+// not apply: --units, --csv-separator or --decimal-comma but to CSV,
+// --decimal-comma with ',' as the separator, --all but to text, --all with
+// --columns.
 std::unique_ptr<RecordWriter> make_record_writer(TextOutput& out,
                                                  const OutputChoice& choice,
                                                  RecordCount count);

@@ -71,7 +71,12 @@ std::vector<Value> study_row(long row, std::string_view id) {
 
 OutputChoice choice_of(OutputFormat format, std::string columns = "",
                        bool units = false, bool all = false) {
-  return {format, std::move(columns), units, all};
+  OutputChoice choice;
+  choice.format = format;
+  choice.columns = std::move(columns);
+  choice.units = units;
+  choice.all = all;
+  return choice;
 }
 
 std::string first_line(const std::string& text) {
