@@ -171,6 +171,11 @@ std::string batch_footer() {
              "range options without the leading dashes. Leave out the "
              "columns you do not use:") +
          "  " + wrap(field_names(), "  ") +
+         wrap(
+             "A name may be followed by its input's unit in brackets or "
+             "parentheses, as in 'Frequency [Hz]'. With semicolons or tabs "
+             "between the fields, numbers may have a decimal comma (13,56M). "
+             "A file in UTF-16 is refused: save it as UTF-8.") +
          wrap("An empty field takes the default: " + defaults_text() +
               "; the others are required as in range. Flags read yes/no, y/n, "
               "true/false or 1/0. Blanks around names and values do not "
