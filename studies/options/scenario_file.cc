@@ -100,7 +100,7 @@ Checked<const ScenarioField*> field_with_unit(std::string_view column,
                    in_quotes(input.name)};
   if (is_written_unit(split.unit, unit)) return field;
   std::string reason = head + " takes " + unit_words(unit) + ", not " +
-                       std::string(split.unit) + ": head the column " +
+                       printable(split.unit) + ": head the column " +
                        in_quotes(with_unit(input, split));
   // "MHz": the values in megahertz, which they say themselves as "13.56M".
   if (split.unit.size() > 1 &&

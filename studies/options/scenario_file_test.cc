@@ -134,6 +134,10 @@ TEST(ReadColumns, RefusesAnotherUnitOrASlipBeforeTheUnit) {
       {{"distance [M]"},
        "the column 'distance [M]': distance takes metres (m), not M: head "
        "the column 'distance [m]'"},
+      // What the file gives is shown safe for a terminal.
+      {{"distance [k\rm]"},
+       "the column 'distance [k\\rm]': distance takes metres (m), not k\\rm: "
+       "head the column 'distance [m]'"},
       {{"month (1-12)"},
        "the column 'month (1-12)': month takes no unit: head the column "
        "'month'"},
