@@ -15,6 +15,7 @@ expected=(
   share/doc/looprange/README.md
   share/doc/looprange/docs/curve_range.png
   share/doc/looprange/docs/groundwave-distance.png
+  share/doc/looprange/docs/groundwave-path.png
   share/doc/looprange/docs/groundwave.png
   share/doc/looprange/docs/noise-map.png
   share/doc/looprange/docs/noise-place.png

@@ -42,7 +42,7 @@ expect() {
 expect "ra" "range"
 expect "''" "range batch sweep groundwave noise chart"
 expect "chart sw" "sweep"
-expect "chart ''" "groundwave groundwave-distance noise noise-map sweep"
+expect "chart ''" "groundwave groundwave-distance groundwave-path noise noise-map sweep"
 expect "--v" "--version"
 # Options of the subcommand typed, not of another.
 expect "range --gr" "--ground"

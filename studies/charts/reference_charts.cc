@@ -1,11 +1,13 @@
 #include "studies/charts/reference_charts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "studies/messages/errors.h"
 #include "studies/scenario/scenario.h"
@@ -14,6 +16,13 @@ namespace looprange::studies {
 namespace {
 
 constexpr int kPointsPerDecade = 50;
+
+// The path's field in black, the boundaries in grey (palette slots).
+constexpr std::size_t kPathColour = 6;
+constexpr std::size_t kBoundaryColour = 10;
+// A path that ends within this is drawn from 1 m.
+constexpr double kPathChartShortest_m = 10e3;
+constexpr double kGroundwaveNearest_m = 1.0;
 
 // Values from lo to hi, both included, evenly spaced on a log scale.
 std::vector<double> log_spaced(double lo, double hi) {
@@ -63,27 +72,37 @@ std::string frequency_text(double freq_Hz) {
   return text;
 }
 
+// The field at d, or a ChartError with the model's reason.
+template <typename Field>
+double field_or_throw(const Field& field, double d) {
+  if (!field.E_dBuV_m) {
+    char where[48];
+    std::snprintf(where, sizeof where,
+                  "no ground-wave field at %g km: ", d / 1e3);
+    throw ChartError(where + std::string(field.refusal));
+  }
+  return *field.E_dBuV_m;
+}
+
+// Where the line from (d0, E0) to (d1, E1), distances in km, crosses the
+// floor, by linear interpolation in (log d, E).
+double floor_crossing_km(double d0, double E0, double d1, double E1) {
+  const double x0 = std::log10(d0), x1 = std::log10(d1);
+  const double share = (E0 - kDistanceChartFloor_dBuV) / (E0 - E1);
+  return std::pow(10.0, x0 + share * (x1 - x0));
+}
+
 // The field over one ground against distance in km, down to the floor: the
 // field falls steadily, so the curve ends at the one point where it crosses
-// the floor, placed by linear interpolation in (log d, E).
+// the floor.
 ChartSeries distance_series(const GroundwaveCurve& curve,
                             const std::vector<double>& distances_m) {
   ChartSeries s;
   for (double d : distances_m) {
-    const GroundwaveField field = curve.field(d);
-    if (!field.E_dBuV_m) {
-      char where[48];
-      std::snprintf(where, sizeof where,
-                    "no ground-wave field at %g km: ", d / 1e3);
-      throw input_error(where + std::string(field.refusal));
-    }
-    const double E = *field.E_dBuV_m;
+    const double E = field_or_throw(curve.field(d), d);
     if (E < kDistanceChartFloor_dBuV) {
       if (!s.x.empty()) {
-        const double x0 = std::log10(s.x.back()), x1 = std::log10(d / 1e3);
-        const double share =
-            (s.y.back() - kDistanceChartFloor_dBuV) / (s.y.back() - E);
-        s.x.push_back(std::pow(10.0, x0 + share * (x1 - x0)));
+        s.x.push_back(floor_crossing_km(s.x.back(), s.y.back(), d / 1e3, E));
         s.y.push_back(kDistanceChartFloor_dBuV);
       }
       break;
@@ -92,6 +111,39 @@ ChartSeries distance_series(const GroundwaveCurve& curve,
     s.y.push_back(E);
   }
   return s;
+}
+
+// The field along a path against distance in km, above the floor: beyond
+// a coast it may come back above it, so each stretch above it is a piece
+// of its own, from and to where it crosses the floor.
+std::vector<ChartSeries> path_pieces(const MixedPathCurve& curve,
+                                     const std::vector<double>& distances_m) {
+  std::vector<ChartSeries> pieces;
+  double last_d = 0.0, last_E = 0.0;
+  bool above = false;
+  for (double d : distances_m) {
+    const double E = field_or_throw(curve.field(d), d);
+    const double d_km = d / 1e3;
+    const bool now_above = E >= kDistanceChartFloor_dBuV;
+    if (now_above && !above) {
+      pieces.emplace_back();
+      if (last_d > 0.0) {
+        pieces.back().x.push_back(floor_crossing_km(last_d, last_E, d_km, E));
+        pieces.back().y.push_back(kDistanceChartFloor_dBuV);
+      }
+    }
+    if (now_above) {
+      pieces.back().x.push_back(d_km);
+      pieces.back().y.push_back(E);
+    } else if (above) {
+      pieces.back().x.push_back(floor_crossing_km(last_d, last_E, d_km, E));
+      pieces.back().y.push_back(kDistanceChartFloor_dBuV);
+    }
+    above = now_above;
+    last_d = d_km;
+    last_E = E;
+  }
+  return pieces;
 }
 
 ChartSeries noise_series(const NoiseEnvironment& env, double lo_Hz,
@@ -149,6 +201,80 @@ Chart groundwave_distance_chart(double freq_Hz, double refractivity) {
     s.label = ground_label(g);
     chart.series.push_back(std::move(s));
   }
+  return chart;
+}
+
+Chart groundwave_path_chart(double freq_Hz, double refractivity,
+                            const GroundPath& path) {
+  Chart chart;
+  chart.title =
+      "Ground-wave field along a path, " + frequency_text(freq_Hz) + ", 1 kW";
+  std::string sections;
+  for (std::size_t k = 0; k < path.sections.size(); ++k) {
+    if (k > 0) sections += ", ";
+    sections += section_ground_text(path, k);
+    if (path.sections[k].length_m != kOpenEnded_m) {
+      char km[32];
+      std::snprintf(km, sizeof km, " %g km", path.sections[k].length_m / 1e3);
+      sections += km;
+    }
+  }
+  char refractivity_text[16];
+  std::snprintf(refractivity_text, sizeof refractivity_text, "%g",
+                refractivity);
+  chart.subtitle = sections + "; Millington, N_s " + refractivity_text;
+  chart.x_label = "Distance (km)";
+  chart.y_label = "Field strength E (dBµV/m)";
+  chart.log_x = true;
+  const double farthest = std::min(path.end_m(), kDistanceChartFarthest_m);
+  const double nearest = farthest > kPathChartShortest_m
+                             ? kDistanceChartNearest_m
+                             : kGroundwaveNearest_m;
+  chart.x_span = {nearest / 1e3, farthest / 1e3};
+  const std::vector<double> distances = log_spaced(nearest, farthest);
+
+  const MixedPathCurve curve(freq_Hz, refractivity, path.sections);
+  std::vector<ChartSeries> along = path_pieces(curve, distances);
+  for (ChartSeries& piece : along) piece.colour = kPathColour;
+  if (!along.empty()) along.front().label = "along the path";
+  // Each ground of the path alone, once however many sections it has.
+  std::vector<std::string> drawn;
+  for (std::size_t k = 0; k < path.sections.size(); ++k) {
+    const std::string ground = section_ground_text(path, k);
+    if (std::find(drawn.begin(), drawn.end(), ground) != drawn.end()) continue;
+    ChartSeries alone = distance_series(curve.ground_curve(k), distances);
+    alone.label = ground + " alone";
+    alone.line = LineStyle::dashed;
+    alone.colour = drawn.size();
+    drawn.push_back(ground);
+    chart.series.push_back(std::move(alone));
+  }
+  // The boundaries as grey lines across the values drawn.
+  double lowest = INFINITY, highest = -INFINITY;
+  for (const ChartSeries& s : chart.series)
+    for (double E : s.y) {
+      lowest = std::min(lowest, E);
+      highest = std::max(highest, E);
+    }
+  for (const ChartSeries& piece : along)
+    for (double E : piece.y) {
+      lowest = std::min(lowest, E);
+      highest = std::max(highest, E);
+    }
+  bool first = true;
+  for (std::size_t k = 0; k + 1 < path.sections.size() && lowest <= highest;
+       ++k) {
+    const double D = curve.section_end_m(k);
+    if (!(D > nearest && D < farthest)) continue;
+    ChartSeries boundary;
+    if (first) boundary.label = "section boundary";
+    first = false;
+    boundary.x = {D / 1e3, D / 1e3};
+    boundary.y = {lowest, highest};
+    boundary.colour = kBoundaryColour;
+    chart.series.push_back(std::move(boundary));
+  }
+  chart.series.insert(chart.series.begin(), along.begin(), along.end());
   return chart;
 }
 

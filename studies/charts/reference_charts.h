@@ -8,6 +8,7 @@
 #define LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_
 
 #include "chart/chart.h"
+#include "studies/scenario/ground_path.h"
 
 namespace looprange::studies {
 
@@ -35,6 +36,14 @@ constexpr double kDistanceChartFloor_dBuV = -40.0;
 // N_s = refractivity (250 to 400). Throws an input_error() where the model
 // has no value, with its reason.
 Chart groundwave_distance_chart(double freq_Hz, double refractivity);
+
+// E for 1 kW radiated along a mixed path (Millington's method) against
+// distance, from 1 km (from 1 m where the path ends within 10 km) to its
+// end or 10 000 km, with the field over each ground of the path alone
+// dashed and the section boundaries marked, down to the floor of the
+// chart over distance. Throws ChartError where the model has no value.
+Chart groundwave_path_chart(double freq_Hz, double refractivity,
+                            const GroundPath& path);
 
 // Median noise field in noise_reference_bandwidth_Hz, in dBuV/m, one curve per
 // environment: solid from noise_fit_lowest_Hz up, dashed (same colour, no

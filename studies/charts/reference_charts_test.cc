@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 
 namespace looprange::studies {
@@ -74,6 +78,91 @@ TEST(GroundwaveDistanceChart, TitleNamesTheFrequencyAndRefractivity) {
   EXPECT_NE(chart.subtitle.find("N_s 400"), std::string::npos);
   EXPECT_EQ(groundwave_distance_chart(9e3, 315).title,
             "Ground-wave field strength at 9 kHz, 1 kW radiated");
+}
+
+GroundPath path_of(std::vector<PathSection> sections,
+                   std::vector<const Ground*> grounds) {
+  GroundPath path;
+  path.sections = std::move(sections);
+  path.grounds = std::move(grounds);
+  path.text = path_text(path);
+  return path;
+}
+
+// The field along the path, each ground of it alone once (dashed), and a
+// grey line at each boundary within the span, across the values drawn.
+TEST(GroundwavePathChart, ThePathItsGroundsAndItsBoundaries) {
+  const Ground* land = find_ground("land-3ms");
+  const Ground* sea = find_ground("sea-average-salinity");
+  const GroundPath path =
+      path_of({{land->sigma, land->epsilon_r, 20e3},
+               {sea->sigma, sea->epsilon_r, 50e3},
+               {land->sigma, land->epsilon_r, kOpenEnded_m}},
+              {land, sea, land});
+  const Chart chart = groundwave_path_chart(300e3, 315, path);
+  EXPECT_EQ(chart.title, "Ground-wave field along a path, 300 kHz, 1 kW");
+  EXPECT_EQ(chart.subtitle,
+            "land-3ms 20 km, sea-average-salinity 50 km, land-3ms; "
+            "Millington, N_s 315");
+  EXPECT_EQ(chart.x_span, std::make_pair(1.0, 1e4));
+  // The path (one piece: the field falls through the floor once), two
+  // grounds, two boundaries.
+  ASSERT_EQ(chart.series.size(), 5u);
+  const MixedPathCurve curve(300e3, 315, path.sections);
+  const ChartSeries& along = chart.series[0];
+  EXPECT_EQ(along.label, "along the path");
+  EXPECT_EQ(along.line, LineStyle::solid);
+  EXPECT_EQ(along.x.front(), 1.0);
+  const std::size_t mid = along.x.size() / 2;
+  EXPECT_EQ(along.y[mid], curve.field(along.x[mid] * 1e3).E_dBuV_m.value());
+  EXPECT_EQ(along.y.back(), -40.0);
+  EXPECT_EQ(chart.series[1].label, "land-3ms alone");
+  EXPECT_EQ(chart.series[2].label, "sea-average-salinity alone");
+  for (int i : {1, 2}) EXPECT_EQ(chart.series[i].line, LineStyle::dashed);
+  EXPECT_EQ(chart.series[2].y[mid],
+            GroundwaveCurve({300e3, sea->sigma, sea->epsilon_r})
+                .field(chart.series[2].x[mid] * 1e3)
+                .E_dBuV_m.value());
+  for (int i : {3, 4}) {
+    const ChartSeries& boundary = chart.series[i];
+    EXPECT_EQ(boundary.x[0], boundary.x[1]);
+    EXPECT_EQ(boundary.y[0], -40.0);
+    EXPECT_EQ(boundary.y[1], chart.series[2].y.front());
+    EXPECT_EQ(boundary.colour, chart.series[3].colour);
+  }
+  EXPECT_EQ(chart.series[3].x[0], 20.0);
+  EXPECT_EQ(chart.series[4].x[0], 70.0);
+  EXPECT_EQ(chart.series[3].label, "section boundary");
+  EXPECT_EQ(chart.series[4].label, "");
+}
+
+// Where the field falls through the floor over a poor ground and comes
+// back above it over the sea, each stretch above it is a piece that starts
+// and ends on the floor; a path that ends within 10 km is drawn from 1 m
+// to its end.
+TEST(GroundwavePathChart, PiecesAboveTheFloorAndShortPaths) {
+  const Ground* dry = find_ground("very-dry-ground");
+  const Ground* sea = find_ground("sea-average-salinity");
+  const Chart chart = groundwave_path_chart(
+      30e6, 315,
+      path_of({{dry->sigma, dry->epsilon_r, 200e3},
+               {sea->sigma, sea->epsilon_r, 2000e3},
+               {dry->sigma, dry->epsilon_r, kOpenEnded_m}},
+              {dry, sea, dry}));
+  ASSERT_GE(chart.series.size(), 2u);
+  EXPECT_EQ(chart.series[0].y.back(), -40.0);
+  EXPECT_EQ(chart.series[1].label, "");
+  EXPECT_EQ(chart.series[1].colour, chart.series[0].colour);
+  EXPECT_EQ(chart.series[1].y.front(), -40.0);
+  EXPECT_GT(chart.series[1].x.front(), 200.0);
+  EXPECT_GT(
+      *std::max_element(chart.series[1].y.begin(), chart.series[1].y.end()),
+      -40.0);
+
+  const Chart short_path = groundwave_path_chart(
+      1e6, 315, path_of({{sea->sigma, sea->epsilon_r, 5e3}}, {sea}));
+  EXPECT_EQ(short_path.x_span, std::make_pair(1e-3, 5.0));
+  EXPECT_EQ(short_path.series[0].x.back(), 5.0);
 }
 
 TEST(NoiseReferenceChart, ExtrapolatedPartIsDashedInTheSameColour) {

@@ -1,5 +1,6 @@
 // Writes the reference charts into a folder (default: docs), as PNG for
-// reading and SVG for scaling:
+// reading and SVG for scaling (the field along a path: land 20 km, sea
+// 50 km, land, at 300 kHz):
 //   render_reference_charts [folder [p372-folder]]
 // With the folder of the ITU-R P.372 coefficient files it adds the world
 // map of atmospheric noise (January, 00-04 h, 1 MHz) and the noise at a
@@ -13,6 +14,7 @@
 #include "studies/charts/noise_charts.h"
 #include "studies/charts/reference_charts.h"
 #include "studies/messages/checked.h"
+#include "studies/options/path_option.h"
 #include "studies/scenario/place_noise_source.h"
 
 int main(int argc, char** argv) {
@@ -21,12 +23,21 @@ int main(int argc, char** argv) {
   const std::string p372_folder = argc > 2 ? argv[2] : "";
   constexpr int kWidth_px = 1500, kHeight_px = 800;
   try {
+    // Land 20 km, a bay 50 km across, land again.
+    const studies::GroundPath land_sea_land =
+        studies::read_ground_path(
+            "land-3ms:20k,sea-average-salinity:50k,land-3ms")
+            .or_throw();
     for (const char* extension : {".png", ".svg"}) {
       render_chart(studies::groundwave_reference_chart(),
                    folder + "/groundwave" + extension, kWidth_px, kHeight_px);
       render_chart(
           studies::groundwave_distance_chart(1e6, kDefaultRefractivity),
           folder + "/groundwave-distance" + extension, kWidth_px, kHeight_px);
+      render_chart(studies::groundwave_path_chart(300e3, kDefaultRefractivity,
+                                                  land_sea_land),
+                   folder + "/groundwave-path" + extension, kWidth_px,
+                   kHeight_px);
       render_chart(studies::noise_reference_chart(),
                    folder + "/noise" + extension, kWidth_px, kHeight_px);
       render_chart(studies::curve_range_reference_chart(),

@@ -116,8 +116,8 @@ SweepChart SweepChart::comparing_curve(const SweepPlan& plan) {
   if (!plan.has_curve())
     throw input_error(
         "--compare-curve: the ground-wave curve needs a receiver at ground "
-        "level over a known ground (--ground, or --sigma and --epsilon), not "
-        "--E1kW or --airborne");
+        "level over a known ground (--ground, --sigma and --epsilon, or "
+        "--path), not --E1kW or --airborne");
   if (plan.inner_count() > kMostComparedValues)
     throw input_error("--compare-curve: the second --sweep may have at most " +
                       std::to_string(kMostComparedValues) +

@@ -92,7 +92,8 @@ StudyInputs study_inputs(const ScenarioColumns& columns) {
   for (const ScenarioField* field : columns.fields) {
     if (!field) continue;
     study.varying.push_back(field);
-    ground = ground || field->input == &kGround || field->input == &kSigma;
+    ground = ground || field->input == &kGround || field->input == &kSigma ||
+             field->input == &kPath;
   }
   study.curve = curve_applies(false, false, ground);
   return study;
@@ -181,7 +182,9 @@ std::string batch_footer() {
               "true/false or 1/0. Blanks around names and values do not "
               "count. The noise at a place (the columns latitude, longitude, "
               "month and local-hour) reads the ITU-R P.372 coefficient files "
-              "from --p372-data DIR or $LOOPRANGE_P372_DATA.") +
+              "from --p372-data DIR or $LOOPRANGE_P372_DATA. A path "
+              "(GROUND:LENGTH,... as --path takes it) holds commas: quote it "
+              "in a file separated by commas.") +
          wrap(
              "Any other column (an id, a comment) is carried through to the "
              "output as it is, after 'row' and before the results, so that "

@@ -52,7 +52,7 @@ TEST(BatchStreaming, WritesEachJsonLineWholeBeforeTheNextRowIsRead) {
       "for l in \"$first\" \"$second\"; do "
       "echo \"${l%%,*} ${l: -15}\"; done; wait";
   EXPECT_EQ(output_of(script),
-            "{\"row\":2 \"epsilon\":null}\n{\"row\":3 \"epsilon\":null}\n");
+            "{\"row\":2 \"rise_dB\":null}\n{\"row\":3 \"rise_dB\":null}\n");
 }
 
 }  // namespace

@@ -69,6 +69,18 @@ std::span<const Subcommand> chart_commands() {
           .run = run_groundwave_distance_chart_command,
       },
       {
+          .name = "groundwave-path",
+          .summary = "Ground-wave field along a mixed path of grounds",
+          .options = options_of({
+              std::initializer_list<InputUse>{{&kPath, Need::required},
+                                              {&kFrequency, Need::required},
+                                              {&kRefractivity}},
+              chart_file_options(kGroundsChartWidth_px),
+          }),
+          .footer = groundwave_path_chart_footer,
+          .run = run_groundwave_path_chart_command,
+      },
+      {
           .name = "noise",
           .summary = "Noise against frequency: each environment, or a place",
           .options = options_of({
@@ -154,6 +166,7 @@ std::span<const Subcommand> program_commands() {
                   {&kGround},
                   {&kSigma},
                   {&kEpsilon},
+                  {&kPath},
                   {&kGroundwaveDistance},
                   {&kGroundwaveDistances},
                   {&kRefractivity},

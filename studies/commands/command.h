@@ -58,15 +58,18 @@ std::string groundwave_footer();
 int run_noise_command(const InputOptions& options, TextOutput& out);
 std::string noise_footer();
 
-// Under `chart`: the ground-wave field against frequency and against
-// distance, the noise against frequency, the world map of atmospheric
-// noise, and the chart of a sweep.
+// Under `chart`: the ground-wave field against frequency, against
+// distance and along a path, the noise against frequency, the world map of
+// atmospheric noise, and the chart of a sweep.
 std::string chart_footer();
 int run_groundwave_chart_command(const InputOptions& options, TextOutput& out);
 std::string groundwave_chart_footer();
 int run_groundwave_distance_chart_command(const InputOptions& options,
                                           TextOutput& out);
 std::string groundwave_distance_chart_footer();
+int run_groundwave_path_chart_command(const InputOptions& options,
+                                      TextOutput& out);
+std::string groundwave_path_chart_footer();
 int run_noise_chart_command(const InputOptions& options, TextOutput& out);
 std::string noise_chart_footer();
 int run_noise_map_command(const InputOptions& options, TextOutput& out);

@@ -1,14 +1,18 @@
 // looprange-batch groundwave: the ground-wave field of 1 kW over a smooth
 // earth, at one distance or over a span of distances.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/options/sweep_axis.h"
 #include "studies/report/engineering_text.h"
@@ -22,8 +26,9 @@ namespace looprange::studies {
 namespace {
 
 constexpr auto kNumber = ColumnKind::number;
-// The widest method's name.
+// The widest method's name, and the widest standard ground's.
 constexpr int kMethodWidth = 14;
+constexpr int kSectionGroundWidth = 20;
 
 // The ground: a standard one, or given by its constants.
 Ground read_ground(const InputOptions& options) {
@@ -46,19 +51,164 @@ std::optional<SweepPoints> read_distances(const InputOptions& options) {
                                          kGroundwaveDistanceLimits, ""));
 }
 
+// Where the field is wanted: the distances of --distances, or the one of
+// --distance (default 1 km).
+struct Distances {
+  std::optional<SweepPoints> span;
+  double single = 0;
+  double farthest() const {
+    return span ? std::max(span->from, span->to) : single;
+  }
+};
+
+Distances read_distances_or_distance(const InputOptions& options) {
+  Distances d;
+  d.span = read_distances(options);
+  if (!d.span) d.single = options.number(kGroundwaveDistance);
+  return d;
+}
+
+// Writes the record at each distance: one result, or a row each.
+template <typename RecordAt>
+void write_distances(const InputOptions& options, TextOutput& out,
+                     const OutputChoice& output, const Distances& distances,
+                     const std::vector<std::string>& lines,
+                     const RecordAt& record_at) {
+  if (!distances.span) {
+    write_record(out, output, record_at(distances.single), lines);
+    return;
+  }
+  const std::unique_ptr<RecordWriter> rows =
+      make_record_writer(out, output, RecordCount::rows);
+  ProgressLine progress(distances.span->count,
+                        progress_wanted(options.given(kQuiet), true));
+  for (long i = 0; i < distances.span->count; ++i) {
+    const Record record = record_at(distances.span->at(i));
+    if (i == 0) rows->begin(record.columns);
+    rows->row(record.values);
+    progress.row_done();
+  }
+  progress.finish();
+  rows->end(lines);
+}
+
+// What a text output says of a path, after the convention and the method.
+constexpr std::string_view kPathNoteLines[]{
+    "Mixed path: Millington's method (ITU-R P.368), the mean of the field "
+    "worked",
+    "out from the loop outwards (E_forward) and from the receiver back "
+    "(E_reverse);",
+    "E_section_ground is the field over the ground of the receiver's section "
+    "alone.",
+};
+
+// The field along a path (--path): Millington's field at each distance,
+// which must lie on the path, with the section the receiver is in and the
+// field of that section's ground alone.
+int run_path_groundwave(const InputOptions& options, TextOutput& out,
+                        const OutputChoice& output, double freq) {
+  const GroundPath path =
+      option_value(kPath, read_ground_path(options.text(kPath)));
+  const double refractivity = options.number(kRefractivity);
+  const Distances distances = read_distances_or_distance(options);
+  if (distances.farthest() > path.end_m())
+    throw input_error(refusal_message(
+        distances.span ? kGroundwaveDistances : kGroundwaveDistance,
+        InputNaming::option,
+        engineering_string(distances.farthest(), "m") +
+            " lies beyond the end of the path, at " +
+            engineering_string(path.end_m(), "m")));
+
+  NoteList notes;
+  if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
+  std::vector<std::string> lines = groundwave_notes(freq);
+  lines.insert(lines.end(), std::begin(kPathNoteLines),
+               std::end(kPathNoteLines));
+  for (std::string& line : note_lines(notes)) lines.push_back(line);
+
+  // One curve along the path: the roots of each ground are found once.
+  const MixedPathCurve curve(freq, refractivity, path.sections);
+  std::vector<std::string> grounds;
+  for (std::size_t k = 0; k < path.sections.size(); ++k)
+    grounds.push_back(section_ground_text(path, k));
+  std::string_view refusal;  // the model's reason, where it had no value
+  // The keys of a ground first, in their order, then the path's. Over
+  // distances, text shows what does not vary once, above a table of the
+  // distance, the section and its ground, E and E over that ground alone.
+  const auto record_at = [&](double d) {
+    const PathField field = curve.field(d);
+    const std::size_t k = field.section;
+    const GroundwaveField own = curve.ground_curve(k).field(d);
+    if (!field.E_dBuV_m) refusal = field.refusal;
+    const auto number_or_none = [](std::optional<double> E) {
+      return E ? Value(*E) : Value(NoNumber{"no value"});
+    };
+    const auto if_E = [&field](double value) {
+      return field.E_dBuV_m ? Value(value) : Value();
+    };
+    Record record;
+    const auto shared = [&record](Column column, const Value& value) {
+      column.shared = true;
+      record.add(column, value);
+    };
+    // Varying, but left to CSV and JSON in a table over distances.
+    const auto single_only = [&](Column column, const Value& value) {
+      column.in_text = !distances.span;
+      record.add(column, value);
+    };
+    shared({"freq", "Frequency", "Hz", kNumber}, freq);
+    // section_ground says it in text.
+    record.add(
+        {"ground", "Ground", "", ColumnKind::text, 0, ColumnRole::value, false},
+        path.grounds[k] ? Value(path.grounds[k]->name) : Value());
+    single_only({"sigma", "Conductivity of the section", "S/m", kNumber},
+                path.sections[k].sigma);
+    single_only({"epsilon", "Its relative permittivity", "", kNumber},
+                path.sections[k].epsilon_r);
+    record.add({"distance", "Distance", "m", kNumber}, d);
+    record.add({"E", "Ground-wave field of 1 kW", "dBuV/m", kNumber},
+               number_or_none(field.E_dBuV_m));
+    shared({"refractivity", "Surface refractivity N_s", "", kNumber},
+           refractivity);
+    shared({"switch_distance", "Residue series from", "m", kNumber},
+           switch_distance_m(freq));
+    shared({"method", "Method", "", ColumnKind::text, kMethodWidth},
+           "mixed_path");
+    shared({"notes", "Notes"}, notes.codes());
+    shared({"path", "Path"}, std::string_view(path.text));
+    record.add({"section", "Section of the receiver", "", ColumnKind::count},
+               static_cast<double>(k + 1));
+    record.add({"section_ground", "Ground of the section", "", ColumnKind::text,
+                kSectionGroundWidth},
+               std::string_view(grounds[k]));
+    record.add(
+        {"E_section_ground", "Over that ground alone", "dBuV/m", kNumber},
+        number_or_none(own.E_dBuV_m));
+    single_only({"E_forward", "From the loop outwards", "dBuV/m", kNumber},
+                if_E(field.E_forward_dBuV_m));
+    single_only({"E_reverse", "From the receiver back", "dBuV/m", kNumber},
+                if_E(field.E_reverse_dBuV_m));
+    return record;
+  };
+  write_distances(options, out, output, distances, lines, record_at);
+  if (refusal.empty()) return kExitSuccess;
+  report_error("no ground-wave field along this path: " + std::string(refusal));
+  return kExitBadInput;
+}
+
 }  // namespace
 
 int run_groundwave_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
   const double freq = options.number(kFrequency);
   check_ground(options.given(kGround), options.given(kSigma),
-               options.given(kEpsilon))
+               options.given(kEpsilon), options.given(kPath))
       .or_throw();
+  if (options.given(kPath))
+    return run_path_groundwave(options, out, output, freq);
   const Ground ground = read_ground(options);
   const double refractivity = options.number(kRefractivity);
-  const std::optional<SweepPoints> distances = read_distances(options);
-  const double single_distance =
-      distances ? 0 : options.number(kGroundwaveDistance);
+  const Distances distances = read_distances_or_distance(options);
 
   NoteList notes;
   if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
@@ -99,22 +249,7 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
     return record;
   };
 
-  if (!distances) {
-    write_record(out, output, record_at(single_distance), lines);
-  } else {
-    const std::unique_ptr<RecordWriter> rows =
-        make_record_writer(out, output, RecordCount::rows);
-    ProgressLine progress(distances->count,
-                          progress_wanted(options.given(kQuiet), true));
-    for (long i = 0; i < distances->count; ++i) {
-      const Record record = record_at(distances->at(i));
-      if (i == 0) rows->begin(record.columns);
-      rows->row(record.values);
-      progress.row_done();
-    }
-    progress.finish();
-    rows->end(lines);
-  }
+  write_distances(options, out, output, distances, lines, record_at);
   if (refusal.empty()) return kExitSuccess;
   report_error("no ground-wave field over this ground from " +
                engineering_string(curve.switch_distance_m(), "m") +
@@ -138,6 +273,15 @@ std::string groundwave_footer() {
       "1k:10M:61:log. N_s sets the effective earth radius (8729.28 km at "
       "315).");
   footer += wrap(std::string(kGroundHelp));
+  footer += wrap(
+      "--path gives sections of grounds from the loop outwards, "
+      "GROUND:LENGTH separated by commas (GROUND a standard ground or "
+      "SIGMA/EPSILON, LENGTH in m with k or M; the last section may leave "
+      "out its length and goes on without end), "
+      "land-3ms:20k,sea-average-salinity:50k,land-3ms; at most 20 sections. "
+      "E along it is Millington's (ITU-R P.368), with the section the "
+      "receiver is in and the field over that section's ground alone "
+      "(E_section_ground).");
   footer += "Grounds:\n";
   for (const Ground& g : standard_grounds()) {
     std::string line = "  ";

@@ -41,11 +41,15 @@ Checked<> check_together(std::initializer_list<GivenInput> inputs) {
   return {};
 }
 
-Checked<> check_ground(bool ground, bool sigma, bool epsilon) {
-  if (!ground && !sigma && !epsilon)
+Checked<> check_ground(bool ground, bool sigma, bool epsilon, bool path) {
+  if (!ground && !sigma && !epsilon && !path)
     return Refusal{
-        "--ground: the ground is required: give --ground, or --sigma and "
-        "--epsilon"};
+        "--ground: the ground is required: give --ground, --sigma and "
+        "--epsilon, or --path"};
+  if (path && (ground || sigma || epsilon))
+    return Refusal{
+        "--path: give only one of --ground, --sigma and --epsilon, or "
+        "--path"};
   if (ground && (sigma || epsilon))
     return Refusal{
         "--ground: give either --ground or --sigma and --epsilon, not both"};

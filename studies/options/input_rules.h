@@ -77,10 +77,11 @@ struct GivenInput {
 Checked<> check_together(std::initializer_list<GivenInput> inputs);
 
 // The ground of the ground-wave model alone (groundwave): a standard
-// ground or its constants, exactly one.
+// ground, its constants or a path of grounds, exactly one.
 inline constexpr std::string_view kGroundHelp =
-    "The ground is required: give --ground, or --sigma and --epsilon.";
-Checked<> check_ground(bool ground, bool sigma, bool epsilon);
+    "The ground is required: give --ground, --sigma and --epsilon, or "
+    "--path.";
+Checked<> check_ground(bool ground, bool sigma, bool epsilon, bool path);
 
 // Galactic noise is left out of the noise at a place only, which
 // --latitude begins.

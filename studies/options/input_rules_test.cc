@@ -9,29 +9,36 @@
 namespace looprange::studies {
 namespace {
 
-TEST(InputRules, TheGroundIsAStandardOneOrItsConstants) {
+TEST(InputRules, TheGroundIsAStandardOneItsConstantsOrAPath) {
   struct Case {
-    bool ground, sigma, epsilon;
+    bool ground, sigma, epsilon, path;
     const char* expected;  // empty: accepted
   };
+  const char* const kOnlyOne =
+      "--path: give only one of --ground, --sigma and --epsilon, or --path";
   const Case cases[] = {
-      {true, false, false, ""},
-      {false, true, true, ""},
-      {false, false, false,
-       "--ground: the ground is required: give --ground, or --sigma and "
-       "--epsilon"},
-      {true, true, false,
+      {true, false, false, false, ""},
+      {false, true, true, false, ""},
+      {false, false, false, true, ""},
+      {false, false, false, false,
+       "--ground: the ground is required: give --ground, --sigma and "
+       "--epsilon, or --path"},
+      {true, true, false, false,
        "--ground: give either --ground or --sigma and --epsilon, not both"},
-      {true, false, true,
+      {true, false, true, false,
        "--ground: give either --ground or --sigma and --epsilon, not both"},
-      {true, true, true,
+      {true, true, true, false,
        "--ground: give either --ground or --sigma and --epsilon, not both"},
-      {false, true, false, "--epsilon: required with --sigma"},
-      {false, false, true, "--sigma: required with --epsilon"},
+      {false, true, false, false, "--epsilon: required with --sigma"},
+      {false, false, true, false, "--sigma: required with --epsilon"},
+      {true, false, false, true, kOnlyOne},
+      {false, true, true, true, kOnlyOne},
+      {false, false, true, true, kOnlyOne},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(check_ground(c.ground, c.sigma, c.epsilon).reason(), c.expected)
-        << c.ground << c.sigma << c.epsilon;
+    EXPECT_EQ(check_ground(c.ground, c.sigma, c.epsilon, c.path).reason(),
+              c.expected)
+        << c.ground << c.sigma << c.epsilon << c.path;
 }
 
 TEST(InputRules, APlaceAndTimeComeWhole) {

@@ -98,6 +98,13 @@ inline constexpr InputDescriptor kEpsilon{
     .kind = InputKind::number,
     .limits = {"", "", 1, 1000},
 };
+// A mixed path of grounds (path_option.h), a third way to give the ground.
+inline constexpr InputDescriptor kPath{
+    .name = "path",
+    .label = "Grounds from the loop outwards: GROUND:LENGTH,... (below)",
+    .kind = InputKind::text,
+    .value_name = "SECTIONS",
+};
 inline constexpr InputDescriptor kServiceLevel{
     .name = "service-level",
     .key = "Max_E_int",

@@ -5,6 +5,7 @@
 
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/options/path_option.h"
 #include "studies/scenario/place_noise_source.h"
 
 namespace looprange::studies {
@@ -21,6 +22,7 @@ constexpr ScenarioField kFields[]{
     {&kGround, Need::optional, &In::ground},
     {&kSigma, Need::optional, &In::sigma},
     {&kEpsilon, Need::optional, &In::epsilon},
+    {&kPath, Need::optional, &In::path},
     {&kServiceLevel, Need::optional, &In::service_level},
     {&kNoise, Need::optional, &In::noise},
     {&kNoiseEnvironment, Need::optional, &In::noise_environment},
@@ -39,11 +41,12 @@ constexpr ScenarioField kFields[]{
 // options; check_scenario() names columns instead where asked.
 
 // At ground level the ground-wave field is E1kW, or computed over a
-// standard ground or a ground's constants: exactly one. An airborne
-// receiver has none.
+// standard ground, a ground's constants or a path: exactly one. An
+// airborne receiver has none. E_1kW is the path's field at 1 km, so the
+// path must reach it.
 constexpr std::string_view kGroundWaveHelp =
     "A ground-wave field is required at ground level: give --E1kW, --ground, "
-    "or --sigma and --epsilon (or --airborne).";
+    "--sigma and --epsilon, or --path (or --airborne).";
 
 Checked<> check_ground_wave(const ScenarioInputs& in) {
   if (in.airborne) {
@@ -55,27 +58,34 @@ Checked<> check_ground_wave(const ScenarioInputs& in) {
     if (in.ground) return refuse("--ground");
     if (in.sigma) return refuse("--sigma");
     if (in.epsilon) return refuse("--epsilon");
+    if (in.path) return refuse("--path");
     return {};
   }
   const bool constants = in.sigma || in.epsilon;
-  const int fields =
-      int{in.E1kW.has_value()} + int{in.ground != nullptr} + int{constants};
+  const int fields = int{in.E1kW.has_value()} + int{in.ground != nullptr} +
+                     int{constants} + int{in.path != nullptr};
   if (fields == 0)
     return Refusal{
         "--E1kW: a ground-wave field is required at ground level: give "
-        "--E1kW, --ground, or --sigma and --epsilon (or --airborne)"};
+        "--E1kW, --ground, --sigma and --epsilon, or --path (or --airborne)"};
   // Said of the input given last, which made them too many.
   if (fields > 1)
     return Refusal{
-        std::string(!constants ? "--ground"
-                    : in.sigma ? "--sigma"
-                               : "--epsilon") +
-        ": give only one of --E1kW, --ground, or --sigma and --epsilon"};
+        std::string(in.path      ? "--path"
+                    : !constants ? "--ground"
+                    : in.sigma   ? "--sigma"
+                                 : "--epsilon") +
+        ": give only one of --E1kW, --ground, --sigma and --epsilon, or "
+        "--path"};
   if (in.sigma && !in.epsilon)
     return Refusal{"--epsilon: required with --sigma"};
   if (in.epsilon && !in.sigma)
     return Refusal{"--sigma: required with --epsilon"};
   if (in.sigma) return check_ground_constants(*in.sigma, *in.epsilon);
+  if (in.path && in.path->end_m() < 1000.0)
+    return Refusal{"--path: the path ends at " +
+                   shortest_text(in.path->end_m()) +
+                   " m, short of 1 km, where E_1kW is taken"};
   return {};
 }
 
@@ -148,6 +158,14 @@ Checked<double> read_as(NumberMember, const InputDescriptor& input,
 Checked<bool> read_as(bool ScenarioInputs::*, const InputDescriptor&,
                       std::string_view text, DecimalMark) {
   return read_flag(text);
+}
+
+Checked<std::shared_ptr<const GroundPath>> read_as(PathMember,
+                                                   const InputDescriptor&,
+                                                   std::string_view text) {
+  const Checked<GroundPath> path = read_ground_path(text);
+  if (!path) return Refusal{path.reason()};
+  return std::make_shared<const GroundPath>(*path);
 }
 
 // A ground or an environment, found by the name as listed.
@@ -225,6 +243,8 @@ Value field_value(const ScenarioInputs& in, const ScenarioField& field) {
           return fallback ? Value(*fallback) : Value();
         } else if constexpr (std::is_same_v<Member, bool ScenarioInputs::*>) {
           return value;
+        } else if constexpr (std::is_same_v<Member, PathMember>) {
+          return value ? Value(std::string_view(value->text)) : Value();
         } else {
           return value ? Value(value->name) : Value();
         }
@@ -264,6 +284,7 @@ std::string scenario_help() {
   return wrap(std::string(kGroundWaveHelp) + " " + std::string(kThresholdHelp) +
               " " + std::string(kPlaceHelp) + " " +
               std::string(kNoGalacticHelp)) +
+         wrap(std::string(kPathHelp)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +
                   ".",

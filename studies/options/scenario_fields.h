@@ -6,6 +6,7 @@
 #ifndef LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FIELDS_H_
 #define LOOPRANGE_STUDIES_OPTIONS_SCENARIO_FIELDS_H_
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,9 +24,11 @@
 namespace looprange::studies {
 
 using NumberMember = std::optional<double> ScenarioInputs::*;
-using ScenarioMember = std::variant<NumberMember, bool ScenarioInputs::*,
-                                    const Ground * ScenarioInputs::*,
-                                    const NoiseEnvironment * ScenarioInputs::*>;
+using PathMember = std::shared_ptr<const GroundPath> ScenarioInputs::*;
+using ScenarioMember =
+    std::variant<NumberMember, bool ScenarioInputs::*,
+                 const Ground * ScenarioInputs::*,
+                 const NoiseEnvironment * ScenarioInputs::*, PathMember>;
 
 struct ScenarioField {
   const InputDescriptor* input;
@@ -55,8 +58,8 @@ std::string field_names();
 
 // The field's value in a scenario, as the output shows an input: a number
 // in the input's unit (its default where it has one and is not given), a
-// flag, the name of a ground or an environment, or nothing where it is not
-// given.
+// flag, the name of a ground or an environment, a path as path_text()
+// writes it, or nothing where it is not given.
 Value field_value(const ScenarioInputs& in, const ScenarioField& field);
 
 // Sets the field from its text, or says why the text is refused; `mark`
@@ -73,9 +76,10 @@ Checked<> check_ground_constants(double sigma, double epsilon);
 
 // The first problem that keeps the inputs from being a scenario: a
 // required one missing, a choice not made exactly once (the ground-wave
-// field, the threshold), a place and time given in part or without a noise
-// environment, or galactic noise as a place's man-made noise; the message
-// names the option or column.
+// field, the threshold), a path that ends short of 1 km, where E_1kW is
+// taken, a place and time given in part or without a noise environment, or
+// galactic noise as a place's man-made noise; the message names the option
+// or column.
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 
 // The inputs a command's options give (range, sweep), which must take

@@ -1,16 +1,21 @@
 // The ground-wave curves a study has met, each with its solver for the
 // range on the curve (propagation/curve_range.h), so that the rows over one
-// ground at one frequency share one: building a solver (the roots of the
-// residue series and a table of the field) costs about 0.07 ms, using it a
-// few microseconds.
+// ground, or along one path, at one frequency share one: building a solver
+// (the roots of the residue series and a table of the field) costs about
+// 0.07 ms over a ground and 0.4 ms along a path of three sections, using
+// it a few microseconds.
 #ifndef LOOPRANGE_STUDIES_SCENARIO_CURVE_CACHE_H_
 #define LOOPRANGE_STUDIES_SCENARIO_CURVE_CACHE_H_
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "propagation/curve_range.h"
+#include "propagation/mixed_path.h"
 
 namespace looprange::studies {
 
@@ -21,6 +26,16 @@ class CurveCache {
   // starts the cache afresh: a 2-D sweep with frequency as its inner axis
   // meets up to its COUNT curves again and again, and they all fit.
   const CurveRangeSolver& solver(const GroundwaveInputs& in, double start_m);
+
+  // The field along a path at freq_Hz, N_s 315 (its roots found on first
+  // use), and the solver along it from start_m, built from it on first
+  // use. The references hold until the next call; kCapacity paths are
+  // held as kCapacity grounds are.
+  const MixedPathCurve& path_curve(double freq_Hz,
+                                   std::span<const PathSection> sections);
+  const CurveRangeSolver& path_solver(double freq_Hz,
+                                      std::span<const PathSection> sections,
+                                      double start_m);
 
   static constexpr std::size_t kCapacity = 4096;
 
@@ -33,10 +48,29 @@ class CurveCache {
     std::size_t operator()(const Key& key) const;
   };
 
+  // A path at a frequency: its curve, and its solvers by start.
+  struct PathKey {
+    double freq_Hz;
+    std::vector<PathSection> sections;
+    bool operator==(const PathKey& other) const;
+  };
+  struct PathKeyHash {
+    std::size_t operator()(const PathKey& key) const;
+  };
+  struct PathEntry {
+    MixedPathCurve curve;
+    std::vector<std::pair<double, std::unique_ptr<CurveRangeSolver>>> solvers;
+  };
+  PathEntry& path_entry(double freq_Hz, std::span<const PathSection> sections);
+
   std::unordered_map<Key, std::unique_ptr<CurveRangeSolver>, KeyHash> solvers_;
   // The last one used: consecutive rows mostly share their curve.
   Key last_key_{};
   const CurveRangeSolver* last_ = nullptr;
+
+  std::unordered_map<PathKey, std::unique_ptr<PathEntry>, PathKeyHash> paths_;
+  PathEntry* last_path_ = nullptr;
+  PathKey last_path_key_{};
 };
 
 }  // namespace looprange::studies

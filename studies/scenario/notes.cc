@@ -39,6 +39,15 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
     {"model_range_in_near_field",
      "No curve_vs_model_dB: d_interference lies in the near field, short of\n"
      "the ground-wave curve."},
+    {"E_1kW_from_path",
+     "E_1kW is the field along the path at 1 km; the slope model goes on from\n"
+     "it as if the whole path were of one ground, d_curve follows the path."},
+    {"path_field_rises",
+     "Along the path the field rises again within the range (from rise_from,\n"
+     "by rise_dB), beyond a boundary onto a better ground: d_curve is the\n"
+     "farthest distance where it reaches E_int."},
+    {"beyond_path_end",
+     "A range lies beyond the end of the path, where the field is not known."},
 }};
 
 const NoteEntry& entry(Note note) {

@@ -25,8 +25,11 @@ enum class Note {
   d_curve_airborne,           // no ground-wave curve for an airborne receiver
   curve_no_value,             // the ground-wave model refused part of it
   model_range_in_near_field,  // no curve_vs_model_dB
+  E_1kW_from_path,            // E_1kW is the field along a path at 1 km
+  path_field_rises,           // the field rises again along the path
+  beyond_path_end,            // a range beyond the end of the path
 };
-inline constexpr std::size_t kNoteCount = 10;
+inline constexpr std::size_t kNoteCount = 13;
 
 // "beyond_flat_earth".
 std::string_view note_code(Note note);

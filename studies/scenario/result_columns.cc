@@ -22,7 +22,7 @@ Value range_on_curve(const Result& r) {
   if (!r.curve) return Value();
   if (r.curve->d_curve) return Value(*r.curve->d_curve);
   if (r.curve->where == CurveCrossing::Where::above_at_end)
-    return Value(NoNumber{"> 10000 km"});
+    return Value(NoNumber{r.beyond_curve});
   return Value();
 }
 
@@ -43,7 +43,7 @@ constexpr auto kText = ColumnKind::text;
 constexpr auto kValue = ColumnRole::value;
 // The widest usual texts, for text tables: the longest phrase of
 // regime_words(), two codes of notes (as most results have at most), and
-// d_curve beyond the curve's end.
+// d_curve beyond the curve's end ("> 10000 km", or the end of a path).
 constexpr int kRegimeWords = 29;
 constexpr int kNotes = 40;
 constexpr int kBeyondCurve = 10;
@@ -121,6 +121,18 @@ constexpr ResultColumn kColumns[]{
      [](const Result& r) { return r.sigma ? Value(*r.sigma) : Value(); }},
     {{"epsilon", "Relative permittivity", "", kNumber, 0, kValue, false},
      [](const Result& r) { return r.epsilon ? Value(*r.epsilon) : Value(); }},
+    // Along a path, where the field first rises again within the range
+    // (the note path_field_rises), and by how much.
+    {{"rise_from", "Field rises again from", "m", kNumber},
+     [](const Result& r) {
+       return r.curve && r.curve->rise ? Value(r.curve->rise->from_m)
+                                       : Value();
+     }},
+    {{"rise_dB", "Field rises again by", "dB", kNumber},
+     [](const Result& r) {
+       return r.curve && r.curve->rise ? Value(r.curve->rise->gain_dB)
+                                       : Value();
+     }},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string_view>
 #include <variant>
@@ -11,8 +12,22 @@
 namespace looprange::studies {
 namespace {
 
+// Medium dry ground 20 km, sea 50 km, medium dry ground on.
+std::shared_ptr<const GroundPath> coast_and_back() {
+  const Ground* land = find_ground("medium-dry-ground");
+  const Ground* sea = find_ground("sea-average-salinity");
+  GroundPath path;
+  path.sections = {{land->sigma, land->epsilon_r, 20e3},
+                   {sea->sigma, sea->epsilon_r, 50e3},
+                   {land->sigma, land->epsilon_r, kOpenEnded_m}};
+  path.grounds = {land, sea, land};
+  path.text = path_text(path);
+  return std::make_shared<const GroundPath>(std::move(path));
+}
+
 // Ground level and noise-limited, then airborne and service-limited, then
-// over a known ground: between them every column applies somewhere.
+// over a known ground, then along a path where the field rises beyond the
+// coast within the range: between them every column applies somewhere.
 std::vector<ScenarioResult> every_kind() {
   const ScenarioInputs ground = testing::reference_inputs();
   ScenarioInputs airborne = ground;
@@ -23,8 +38,14 @@ std::vector<ScenarioResult> every_kind() {
   ScenarioInputs known_ground = ground;
   known_ground.E1kW.reset();
   known_ground.ground = find_ground("medium-dry-ground");
+  ScenarioInputs path = airborne;
+  path.airborne = false;
+  path.frequency = 3e6;
+  path.field_limit = 100;
+  path.service_level = 30;
+  path.path = coast_and_back();
   return {run_scenario(ground), run_scenario(airborne),
-          run_scenario(known_ground)};
+          run_scenario(known_ground), run_scenario(path)};
 }
 
 TEST(NumberColumns, AreTheColumnsThatHoldNumbers) {

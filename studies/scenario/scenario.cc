@@ -12,19 +12,32 @@ namespace looprange::studies {
 namespace {
 
 // The ground under a receiver at ground level, when the scenario gives it
-// rather than E_1kW.
+// rather than E_1kW or a path.
 std::optional<GroundwaveInputs> known_ground(const ScenarioInputs& in) {
-  if (!curve_applies(in)) return std::nullopt;
+  if (!curve_applies(in) || in.path) return std::nullopt;
   if (in.ground)
     return GroundwaveInputs{*in.frequency, in.ground->sigma,
                             in.ground->epsilon_r};
   return GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
 }
 
-Real ground_field(const ScenarioInputs& in, std::string& source) {
+// The path under a receiver at ground level, when the scenario gives it.
+const GroundPath* known_path(const ScenarioInputs& in) {
+  return curve_applies(in) ? in.path.get() : nullptr;
+}
+
+Real ground_field(const ScenarioInputs& in, CurveCache& curves,
+                  std::string& source) {
   if (in.E1kW) {
     source = "given";
     return *in.E1kW;
+  }
+  if (const GroundPath* path = known_path(in)) {
+    source = "path " + path_text(*path);
+    // check_scenario() saw that the path reaches 1 km.
+    return curves.path_curve(*in.frequency, path->sections)
+        .field(1000.0)
+        .E_dBuV_m.value();
   }
   if (in.ground) {
     source = "ground ";
@@ -66,7 +79,8 @@ bool curve_applies(bool airborne, bool E1kW, bool ground) {
 }
 
 bool curve_applies(const ScenarioInputs& in) {
-  return curve_applies(in.airborne, in.E1kW.has_value(), in.ground || in.sigma);
+  return curve_applies(in.airborne, in.E1kW.has_value(),
+                       in.ground || in.sigma || in.path);
 }
 
 ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
@@ -77,7 +91,7 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   rec.H_dBuA = *in.field_limit;
   rec.r = in.distance.value_or(kDefaultMeasuringDistance);
   rec.groundwave = !in.airborne;
-  if (rec.groundwave) rec.E_1kW = ground_field(in, result.E_1kW_source);
+  if (rec.groundwave) rec.E_1kW = ground_field(in, curves, result.E_1kW_source);
   if (const std::optional<GroundwaveInputs> ground = known_ground(in)) {
     result.sigma = ground->sigma;
     result.epsilon = ground->epsilon_r;
@@ -95,8 +109,17 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   const CycleOutcome outcome = calculate(rec, {none, none});
   result.direction = outcome.direction;
   result.regime = outcome.regime;
-  if (const std::optional<GroundwaveInputs> ground = known_ground(in))
+  if (const std::optional<GroundwaveInputs> ground = known_ground(in)) {
     result.curve = curve_range(rec, curves.solver(*ground, curve_start_m(rec)));
+    result.beyond_curve = "> 10000 km";
+  } else if (const GroundPath* path = known_path(in)) {
+    const CurveRangeSolver& solver = curves.path_solver(
+        rec.freq.value(), path->sections, curve_start_m(rec));
+    result.curve = curve_range(rec, solver);
+    std::string end;
+    append_readable(end, solver.end_m() / 1000);
+    result.beyond_curve = "> " + end + " km";
+  }
   result.notes = scenario_notes(in, result);
   return result;
 }

@@ -7,6 +7,7 @@
 #ifndef LOOPRANGE_STUDIES_SCENARIO_SCENARIO_H_
 #define LOOPRANGE_STUDIES_SCENARIO_SCENARIO_H_
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "propagation/groundwave.h"
 #include "propagation/noise.h"
 #include "studies/scenario/curve_cache.h"
+#include "studies/scenario/ground_path.h"
 #include "studies/scenario/notes.h"
 #include "studies/scenario/place_noise_source.h"
 
@@ -23,14 +25,17 @@ namespace looprange::studies {
 // Each input as given; unset means not given. check_scenario() decides
 // whether a set of them makes a scenario.
 struct ScenarioInputs {
-  std::optional<double> frequency;      // Hz
-  std::optional<double> field_limit;    // dBuA/m at the measuring distance
-  std::optional<double> distance;       // m, measuring distance
-  bool airborne = false;                // free space, not ground level
-  std::optional<double> E1kW;           // dBuV/m, 1 kW at 1 km
-  const Ground* ground = nullptr;       // or E1kW computed over this ground
-  std::optional<double> sigma;          // S/m, or over these constants
-  std::optional<double> epsilon;        // relative permittivity
+  std::optional<double> frequency;    // Hz
+  std::optional<double> field_limit;  // dBuA/m at the measuring distance
+  std::optional<double> distance;     // m, measuring distance
+  bool airborne = false;              // free space, not ground level
+  std::optional<double> E1kW;         // dBuV/m, 1 kW at 1 km
+  const Ground* ground = nullptr;     // or E1kW computed over this ground
+  std::optional<double> sigma;        // S/m, or over these constants
+  std::optional<double> epsilon;      // relative permittivity
+  // Or E1kW taken from the field along a path of grounds at 1 km, and the
+  // range on the curve along it.
+  std::shared_ptr<const GroundPath> path;
   std::optional<double> service_level;  // dBuV/m, threshold set by a service
   std::optional<double> noise;          // dBuV/m in 2.7 kHz, given
   const NoiseEnvironment* noise_environment = nullptr;  // or computed
@@ -59,18 +64,21 @@ struct ScenarioResult {
   std::string E_1kW_source;
   std::string E_noise_source;
   // The ground's constants E_1kW was computed with (S/m, relative); none
-  // when it was given or the receiver is airborne.
+  // when it was given, taken along a path or the receiver is airborne.
   std::optional<double> sigma;
   std::optional<double> epsilon;
   // The range on the ground-wave curve, for a receiver at ground level
-  // over a known ground (not E_1kW given); none otherwise.
+  // over a known ground or path (not E_1kW given); none otherwise.
   std::optional<CurveRange> curve;
+  // What text shows for d_curve where the field still reaches E_int where
+  // the curve ends: "> 10000 km", or "> 70 km" at the end of a path.
+  std::string beyond_curve;
   NoteList notes;
 };
 
 // The range on the ground-wave curve is found for a receiver at ground
-// level over a known ground: a standard one or its constants, not E1kW
-// given in its place. Whether it is for inputs given so (a study asks of
+// level over a known ground: a standard one, its constants or a path, not
+// E1kW given in its place. Whether it is for inputs given so (a study asks of
 // the inputs its rows may give).
 bool curve_applies(bool airborne, bool E1kW, bool ground);
 

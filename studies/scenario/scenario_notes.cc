@@ -1,6 +1,7 @@
 #include "studies/scenario/scenario_notes.h"
 
 #include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "studies/report/engineering_text.h"
 
@@ -26,12 +27,18 @@ NoteList scenario_notes(const ScenarioInputs& in,
     if (freq < noise_fit_lowest_Hz) notes.add(Note::noise_extrapolated);
   }
   if (ground_level) {
+    // A path that ends short of 10 000 km ends the curve there.
+    const double path_end = in.path ? in.path->end_m() : kOpenEnded_m;
+    const bool path_ends = path_end < kCurveEnd_m;
+    const bool above_at_end =
+        curve && curve->where == CurveCrossing::Where::above_at_end;
     if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
     if (d > switch_distance_m(freq)) notes.add(Note::beyond_flat_earth);
-    if (d > kCurveEnd_m ||
-        (curve && curve->where == CurveCrossing::Where::above_at_end))
+    if (d > kCurveEnd_m || (above_at_end && !path_ends))
       notes.add(Note::beyond_10000km);
     if (!curve) notes.add(Note::d_curve_unknown_ground);
+    if (path_ends && (d > path_end || above_at_end))
+      notes.add(Note::beyond_path_end);
   } else {
     if (d > kLongestTerrestrialPath_m) notes.add(Note::beyond_terrestrial_path);
     notes.add(Note::d_curve_airborne);
@@ -39,6 +46,8 @@ NoteList scenario_notes(const ScenarioInputs& in,
   if (curve && !curve->refusal.empty()) notes.add(Note::curve_no_value);
   if (curve && curve->model_range_in_near_field)
     notes.add(Note::model_range_in_near_field);
+  if (in.path && ground_level) notes.add(Note::E_1kW_from_path);
+  if (curve && curve->rise) notes.add(Note::path_field_rises);
   return notes;
 }
 

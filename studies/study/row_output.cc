@@ -9,10 +9,12 @@ namespace {
 constexpr int kRowWidth = 6;
 // Of a carried column in text, at least: labels are mostly short.
 constexpr int kCarriedWidth = 12;
+// Of a path in text, at least.
+constexpr int kPathWidth = 40;
 
 // The text column of an input that varies from row to row: headed by its
 // option name, as the command line or the file named it; names as wide as
-// the longest of them.
+// the longest of them, a path as --path reads it.
 Column varying_input_column(const InputDescriptor& input) {
   Column column = input_column(input);
   column.key = input.name;
@@ -21,6 +23,9 @@ Column varying_input_column(const InputDescriptor& input) {
     for (std::string_view name : input.names->names())
       column.text_width =
           std::max(column.text_width, static_cast<int>(name.size()));
+  // A path: wide enough for two sections of standard grounds; a longer one
+  // pushes the rest of its row to the right.
+  if (input.kind == InputKind::text) column.text_width = kPathWidth;
   return column;
 }
 

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "propagation/mixed_path.h"
 #include "studies/options/input_table.h"
+#include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/study/sweep_test_support.h"
 #include "tests/stderr_capture.h"
@@ -19,6 +22,70 @@ namespace looprange::studies {
 namespace {
 
 using testing::reference_inputs;
+
+std::shared_ptr<const GroundPath> path_of(std::string_view text) {
+  return std::make_shared<const GroundPath>(read_ground_path(text).or_throw());
+}
+
+bool has_note(const ScenarioResult& r, Note note) {
+  for (Note n : r.notes.notes())
+    if (n == note) return true;
+  return false;
+}
+
+// Along a path E_1kW is the path's field at 1 km, and d_curve the farthest
+// crossing along it; the notes say so, and where the field rises again
+// beyond a coast, and where a range lies beyond a path that ends. The
+// loop at 3 MHz over medium dry ground 20 km, then sea (its field rises by
+// some 10 dB over the first 10 km of sea), limited by a service level.
+TEST(RunScenario, AlongAPath) {
+  struct Case {
+    const char* path;
+    double freq_Hz, field_limit, service_level;
+    bool rises, beyond_end;
+    const char* beyond_text;  // d_curve in text where it is none
+  };
+  const Case cases[] = {
+      {"medium-dry-ground:20k,sea-average-salinity:50k,medium-dry-ground", 3e6,
+       80, 30, false, false, ""},
+      {"medium-dry-ground:20k,sea-average-salinity:50k,medium-dry-ground", 3e6,
+       100, 30, true, false, ""},
+      {"medium-dry-ground:20k,sea-average-salinity:50k", 3e6, 150, 0, true,
+       true, "> 70 km"},
+      {"sea-average-salinity", 10e3, 200, -100, false, false, "> 10000 km"},
+  };
+  for (const Case& c : cases) {
+    ScenarioInputs in = reference_inputs();
+    in.frequency = c.freq_Hz;
+    in.E1kW.reset();
+    in.noise.reset();
+    in.field_limit = c.field_limit;
+    in.service_level = c.service_level;
+    in.path = path_of(c.path);
+    ASSERT_TRUE(check_scenario(in, InputNaming::option)) << c.path;
+    const ScenarioResult r = run_scenario(in);
+    const MixedPathCurve curve(c.freq_Hz, kDefaultRefractivity,
+                               in.path->sections);
+    EXPECT_EQ(r.rec.E_1kW.value(), curve.field(1000.0).E_dBuV_m.value())
+        << c.path;
+    EXPECT_EQ(r.E_1kW_source, "path " + in.path->text);
+    EXPECT_FALSE(r.sigma || r.epsilon) << c.path;
+    ASSERT_TRUE(r.curve) << c.path;
+    EXPECT_TRUE(has_note(r, Note::E_1kW_from_path)) << c.path;
+    EXPECT_EQ(has_note(r, Note::path_field_rises), c.rises) << c.path;
+    EXPECT_EQ(has_note(r, Note::beyond_path_end), c.beyond_end) << c.path;
+    if (r.curve->d_curve) {
+      const double level = r.rec.E_int.value() - r.rec.P_erp_dB.value();
+      EXPECT_NEAR(curve.field(*r.curve->d_curve).E_dBuV_m.value(), level,
+                  kCurveRangeTolerance_dB)
+          << c.path;
+      EXPECT_STREQ(c.beyond_text, "") << c.path;
+    } else {
+      EXPECT_EQ(r.curve->where, CurveCrossing::Where::above_at_end) << c.path;
+      EXPECT_EQ(r.beyond_curve, c.beyond_text) << c.path;
+    }
+  }
+}
 
 TEST(RunScenario, FollowsTheInteractiveCycle) {
   const ScenarioResult r = run_scenario(reference_inputs());
@@ -86,13 +153,44 @@ TEST(CheckScenario, NamesTheFirstProblem) {
       {"no ground-wave field", [](ScenarioInputs& in) { in.E1kW.reset(); },
        "E1kW",
        "a ground-wave field is required at ground level: give --E1kW, "
-       "--ground, or --sigma and --epsilon (or --airborne)"},
+       "--ground, --sigma and --epsilon, or --path (or --airborne)"},
       {"two ground-wave fields",
        [](ScenarioInputs& in) { in.ground = find_ground("wet-ground"); },
-       "ground", "give only one of --E1kW, --ground, or --sigma and --epsilon"},
+       "ground",
+       "give only one of --E1kW, --ground, --sigma and --epsilon, or --path"},
       {"E1kW and constants", [](ScenarioInputs& in) { in.epsilon = 30; },
        "epsilon",
-       "give only one of --E1kW, --ground, or --sigma and --epsilon"},
+       "give only one of --E1kW, --ground, --sigma and --epsilon, or --path"},
+      {"a path in place of E1kW",
+       [](ScenarioInputs& in) {
+         in.E1kW.reset(), in.path = path_of("land-3ms:1k,sea-average-salinity");
+       },
+       nullptr, ""},
+      {"a path that ends at 1 km",
+       [](ScenarioInputs& in) {
+         in.E1kW.reset(), in.path = path_of("land-3ms:1k");
+       },
+       nullptr, ""},
+      {"a path that ends short of 1 km",
+       [](ScenarioInputs& in) {
+         in.E1kW.reset(), in.path = path_of("land-3ms:999");
+       },
+       "path", "the path ends at 999 m, short of 1 km, where E_1kW is taken"},
+      {"E1kW and a path",
+       [](ScenarioInputs& in) { in.path = path_of("land-3ms"); }, "path",
+       "give only one of --E1kW, --ground, --sigma and --epsilon, or --path"},
+      {"a ground and a path",
+       [](ScenarioInputs& in) {
+         in.E1kW.reset(), in.ground = find_ground("wet-ground");
+         in.path = path_of("land-3ms");
+       },
+       "path",
+       "give only one of --E1kW, --ground, --sigma and --epsilon, or --path"},
+      {"airborne with a path",
+       [](ScenarioInputs& in) {
+         in.E1kW.reset(), in.airborne = true, in.path = path_of("land-3ms");
+       },
+       "path", "applies at ground level only, not with --airborne"},
       {"sigma alone",
        [](ScenarioInputs& in) { in.E1kW.reset(), in.sigma = 0.01; }, "epsilon",
        "required with --sigma"},
