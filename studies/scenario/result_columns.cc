@@ -125,8 +125,7 @@ constexpr ResultColumn kColumns[]{
     // (the note path_field_rises), and by how much.
     {{"rise_from", "Field rises again from", "m", kNumber},
      [](const Result& r) {
-       return r.curve && r.curve->rise ? Value(r.curve->rise->from_m)
-                                       : Value();
+       return r.curve && r.curve->rise ? Value(r.curve->rise->from_m) : Value();
      }},
     {{"rise_dB", "Field rises again by", "dB", kNumber},
      [](const Result& r) {
