@@ -6,7 +6,10 @@
 #                      Boost.Math, Dragonbox, help2man
 #   LOOPRANGE_TESTS    the test suite: GoogleTest; with the studies tool,
 #                      Arb (the reference of the ground-wave model's Airy
-#                      functions)
+#                      functions); with the Python module, pytest
+#   LOOPRANGE_PYTHON   the Python module looprange, on the studies tool's
+#                      libraries: Python 3 with its headers, pybind11, NumPy;
+#                      on by default where they are all found
 #
 # A part that is on but lacks a dependency stops the configuration with a
 # list of what is missing, what needs it and the option that builds without
@@ -57,6 +60,48 @@ if(LOOPRANGE_STUDIES)
                  "the manual page of looprange-batch" LOOPRANGE_STUDIES)
 endif()
 
+# The Python module. Its interpreter is Debian's python3, the one that
+# Debian's python3-numpy and the .deb serve, even where another python3
+# (pyenv, a virtual environment) comes first in PATH;
+# -DPython3_EXECUTABLE=... builds for another. Nothing is looked for when the
+# module cannot be built (the calculator alone) or is turned off.
+set(looprange_python_default OFF)
+if(LOOPRANGE_STUDIES AND (NOT DEFINED LOOPRANGE_PYTHON OR LOOPRANGE_PYTHON))
+  if(NOT DEFINED Python3_EXECUTABLE AND EXISTS /usr/bin/python3)
+    set(Python3_EXECUTABLE /usr/bin/python3 CACHE FILEPATH
+        "The Python the module is built for")
+  endif()
+  find_package(Python3 COMPONENTS Interpreter Development.Module QUIET)
+  find_package(pybind11 CONFIG QUIET)
+  set(looprange_numpy_found FALSE)
+  if(Python3_Interpreter_FOUND)
+    execute_process(COMMAND ${Python3_EXECUTABLE} -c "import numpy"
+                    RESULT_VARIABLE looprange_numpy_status
+                    OUTPUT_QUIET ERROR_QUIET)
+    if(looprange_numpy_status EQUAL 0)
+      set(looprange_numpy_found TRUE)
+    endif()
+  endif()
+  if(Python3_FOUND AND pybind11_FOUND AND looprange_numpy_found)
+    set(looprange_python_default ON)
+  endif()
+endif()
+option(LOOPRANGE_PYTHON "Build the Python module looprange"
+       ${looprange_python_default})
+
+if(LOOPRANGE_PYTHON)
+  if(NOT LOOPRANGE_STUDIES)
+    looprange_need(FALSE "the studies tool's libraries (-DLOOPRANGE_STUDIES=ON)"
+                   "the Python module" LOOPRANGE_PYTHON)
+  endif()
+  looprange_need(Python3_FOUND "Python 3 and its headers (Debian python3-dev)"
+                 "the Python module" LOOPRANGE_PYTHON)
+  looprange_need(pybind11_FOUND "pybind11 (Debian pybind11-dev)"
+                 "the Python module" LOOPRANGE_PYTHON)
+  looprange_need(looprange_numpy_found "NumPy (Debian python3-numpy)"
+                 "the Python module" LOOPRANGE_PYTHON)
+endif()
+
 if(LOOPRANGE_TESTS)
   find_package(GTest QUIET)
   looprange_need(GTest_FOUND "GoogleTest (Debian libgtest-dev)"
@@ -72,6 +117,16 @@ if(LOOPRANGE_TESTS)
     looprange_need(looprange_arb_found "Arb (Debian libflint-arb-dev)"
                    "the tests of the ground-wave model" LOOPRANGE_TESTS)
   endif()
+  if(LOOPRANGE_PYTHON AND Python3_Interpreter_FOUND)
+    execute_process(COMMAND ${Python3_EXECUTABLE} -c "import pytest"
+                    RESULT_VARIABLE looprange_pytest_status
+                    OUTPUT_QUIET ERROR_QUIET)
+    if(looprange_pytest_status EQUAL 0)
+      set(looprange_pytest_found TRUE)
+    endif()
+    looprange_need(looprange_pytest_found "pytest (Debian python3-pytest)"
+                   "the tests of the Python module" LOOPRANGE_TESTS)
+  endif()
 endif()
 
 if(looprange_missing)
@@ -84,6 +139,12 @@ endif()
 set(looprange_parts "the calculator looprange")
 if(LOOPRANGE_STUDIES)
   string(APPEND looprange_parts ", the studies tool looprange-batch")
+endif()
+if(LOOPRANGE_PYTHON)
+  string(APPEND looprange_parts ", the Python module")
+elseif(LOOPRANGE_STUDIES)
+  message(STATUS "The Python module is off: -DLOOPRANGE_PYTHON=ON lists "
+                 "what it lacks; tools/install-deps.sh installs it")
 endif()
 if(LOOPRANGE_TESTS)
   string(APPEND looprange_parts ", the tests")

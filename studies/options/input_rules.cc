@@ -1,10 +1,35 @@
 #include "studies/options/input_rules.h"
 
+#include <cctype>
+
 namespace looprange::studies {
 
+namespace {
+
+// "field-limit" as an argument: "field_limit".
+std::string argument_name(std::string_view name) {
+  std::string text(name);
+  for (char& c : text)
+    if (c == '-') c = '_';
+  return text;
+}
+
+bool is_name_character(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+}
+
+}  // namespace
+
 std::string mention(const InputDescriptor& input, InputNaming naming) {
-  return naming == InputNaming::option ? option_name(input)
-                                       : std::string(input.name);
+  switch (naming) {
+    case InputNaming::option:
+      return option_name(input);
+    case InputNaming::argument:
+      return argument_name(input.name);
+    case InputNaming::column:
+      break;
+  }
+  return std::string(input.name);
 }
 
 std::string refusal_message(const InputDescriptor& input, InputNaming naming,
@@ -16,12 +41,17 @@ std::string refusal_message(const InputDescriptor& input, InputNaming naming,
 
 std::string named(std::string_view message, InputNaming naming) {
   if (naming == InputNaming::option) return std::string(message);
-  std::string text("column ");
+  std::string text(naming == InputNaming::column ? "column " : "");
   for (std::size_t at = 0; at < message.size();) {
     const std::size_t dashes = message.find("--", at);
     text.append(message.substr(at, dashes - at));
     if (dashes == std::string_view::npos) break;
     at = dashes + 2;
+    if (naming != InputNaming::argument) continue;
+    std::size_t end = at;
+    while (end < message.size() && is_name_character(message[end])) ++end;
+    text.append(argument_name(message.substr(at, end - at)));
+    at = end;
   }
   return text;
 }

@@ -16,22 +16,25 @@
 
 namespace looprange::studies {
 
-// How messages name an input: as an option (--E1kW) or as a column of a
-// scenario file (E1kW).
-enum class InputNaming { option, column };
+// How messages name an input: as an option (--E1kW), as a column of a
+// scenario file (E1kW), or as a keyword argument of the Python module, the
+// name with underscores for hyphens (field_limit).
+enum class InputNaming { option, column, argument };
 
-// "--E1kW" or "E1kW".
+// "--E1kW", "E1kW", or "field_limit" for field-limit as an argument.
 std::string mention(const InputDescriptor& input, InputNaming naming);
 
-// The message for a refused input: "--E1kW: <reason>", or "column E1kW:
-// <reason>".
+// The message for a refused input: "--E1kW: <reason>", "column E1kW:
+// <reason>", or "E1kW: <reason>".
 std::string refusal_message(const InputDescriptor& input, InputNaming naming,
                             std::string_view reason);
 
 // The rules write their messages about options: "--epsilon: required with
 // --sigma". A scenario file's columns are the options without their dashes,
 // so that the same message about columns is "column epsilon: required
-// with sigma": `message` as `naming` says it.
+// with sigma", and about arguments "epsilon: required with sigma" (with
+// underscores: "local_hour: required with latitude"): `message` as
+// `naming` says it.
 std::string named(std::string_view message, InputNaming naming);
 
 // The value `checked` holds for the option of `input`; throws an

@@ -98,5 +98,35 @@ TEST(InputRules, ColumnsAreNamedWithoutDashes) {
   }
 }
 
+// The Python module's keyword arguments: no dashes, underscores within a
+// name, and no "column" before the message.
+TEST(InputRules, ArgumentsAreNamedAsKeywords) {
+  struct Case {
+    const char* option_message;
+    const char* argument_message;
+  };
+  const Case cases[] = {
+      {"--epsilon: required with --sigma", "epsilon: required with sigma"},
+      {"--local-hour: required with --latitude",
+       "local_hour: required with latitude"},
+      {"--latitude: applies only with --noise-environment",
+       "latitude: applies only with noise_environment"},
+      // Hyphens outside the names stay.
+      {"--noise-environment: galactic is not man-made noise; at a place give "
+       "city, residential, rural or quiet-rural",
+       "noise_environment: galactic is not man-made noise; at a place give "
+       "city, residential, rural or quiet-rural"},
+      {"Give --latitude, --longitude, --month and --local-hour together.",
+       "Give latitude, longitude, month and local_hour together."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(named(c.option_message, InputNaming::argument),
+              c.argument_message);
+  EXPECT_EQ(mention(kFieldLimit, InputNaming::argument), "field_limit");
+  EXPECT_EQ(mention(kE1kW, InputNaming::argument), "E1kW");
+  EXPECT_EQ(refusal_message(kLocalHour, InputNaming::argument, "why"),
+            "local_hour: why");
+}
+
 }  // namespace
 }  // namespace looprange::studies

@@ -1,0 +1,169 @@
+"""How far an inductive loop system interferes with radio receivers.
+
+The ground wave, the radio noise and the interference range of
+looprange-batch as functions over NumPy arrays, computed by the same
+libraries. Arguments are numbers or arrays of them (names and flags too),
+broadcast against each other as NumPy broadcasts; results are arrays of
+the broadcast shape, or NumPy scalars when every argument is a scalar.
+Frequencies are in Hz, distances in m, levels in dB.
+
+    >>> import looprange
+    >>> looprange.groundwave(1e6, [1e3, 1e5], ground="land-3ms")
+    array([...])
+
+A refused argument raises ValueError with looprange-batch's message, naming
+the argument and, in an array, the index of the first refused element. The
+functions release the GIL while they compute, so that threads run beside
+them.
+"""
+
+import textwrap
+
+from . import _core
+
+__all__ = ["groundwave", "noise", "interference_range", "GROUNDS",
+           "NOISE_ENVIRONMENTS", "RANGE_KEYS"]
+
+
+def groundwave(frequency, distance, ground=None, sigma=None, epsilon=None,
+               refractivity=315.0):
+    return _core.groundwave(
+        (frequency, distance, ground, sigma, epsilon, refractivity))
+
+
+def noise(frequency, environment, latitude=None, longitude=None, month=None,
+          local_hour=None, no_galactic=False, p372_data=None, *,
+          bandwidth=2700.0):
+    return _core.noise((frequency, environment, latitude, longitude, month,
+                        local_hour, no_galactic, p372_data, bandwidth))
+
+
+def interference_range(*, frequency, field_limit, distance=10.0,
+                       airborne=False, E1kW=None, ground=None, sigma=None,
+                       epsilon=None, service_level=None, noise=None,
+                       noise_environment=None, latitude=None, longitude=None,
+                       month=None, local_hour=None, no_galactic=False,
+                       bandwidth, broadband=False, p372_data=None):
+    return _core.interference_range(
+        (frequency, field_limit, distance, airborne, E1kW, ground, sigma,
+         epsilon, service_level, noise, noise_environment, latitude,
+         longitude, month, local_hour, no_galactic, bandwidth, broadband,
+         p372_data))
+
+
+# The names the name arguments take, and the keys of interference_range's
+# record, in their order.
+GROUNDS = tuple(next(a["names"] for a in _core.arguments("groundwave")
+                     if a["keyword"] == "ground"))
+NOISE_ENVIRONMENTS = tuple(next(a["names"] for a in _core.arguments("noise")
+                                if a["keyword"] == "environment"))
+RANGE_KEYS = tuple(_core.range_keys())
+
+
+# --- docstrings: the arguments as looprange-batch's input table has them --
+
+_TYPES = {
+    "number": "float or array_like",
+    "whole_number": "int or array_like",
+    "flag": "bool or array_like of bool",
+    "name": "str or array_like of str",
+    "text": "str or os.PathLike",
+}
+
+
+def _wrap(text, indent=""):
+    return textwrap.fill(text, 76, initial_indent=indent,
+                         subsequent_indent=indent)
+
+
+def _argument_doc(argument):
+    label = argument["label"].replace(" (listed below)", "")
+    text = label
+    if argument["unit"]:
+        text += ", in " + argument["unit"]
+    if argument["range"]:
+        text += ": " + argument["range"]
+    text += "."
+    if argument["names"]:
+        text += " One of " + ", ".join(argument["names"]) + "."
+    if argument["default"] is not None:
+        text += " Default %g." % argument["default"]
+    return "%s : %s\n%s" % (argument["keyword"], _TYPES[argument["kind"]],
+                            _wrap(text, "    "))
+
+
+def _document(function, summary, returns, notes=""):
+    parts = [summary.strip(), "Parameters\n----------\n" + "\n".join(
+        _argument_doc(a) for a in _core.arguments(function.__name__))]
+    parts.append(_wrap(_core.rules(function.__name__)))
+    parts.append("Returns\n-------\n" + returns.strip())
+    parts.append(
+        "Raises\n------\nValueError\n"
+        "    A refused argument, with looprange-batch's message naming it\n"
+        "    and, in an array, the index of the first refused element.")
+    if notes:
+        parts.append("Notes\n-----\n" + notes.strip())
+    function.__doc__ = "\n\n".join(parts) + "\n"
+
+
+_document(groundwave, """
+The ground-wave field of 1 kW over a smooth homogeneous earth (ITU-R P.368).
+
+E in dBuV/m at `distance` for 1 kW radiated by a short vertical monopole at
+ground level, over a standard `ground` or one of conductivity `sigma` and
+relative permittivity `epsilon`, the earth's radius that of the surface
+refractivity N_s.
+""", """
+E : ndarray or numpy.float64
+    The field in dBuV/m, of the arguments' broadcast shape. NaN where the
+    residue series has no value over the ground (a RuntimeWarning says so);
+    no accepted argument is known to give one.
+""", """
+Convention: 1 kW radiated by a short vertical monopole at ground level (gain
+4.77 dBi: 299.854 mV/m, 109.538 dBuV/m at 1 km over perfect ground),
+received at ground level with vertical polarisation; no sky wave. Method:
+flat earth with a curvature correction below 80/f(MHz)^(1/3) km, the
+residue series from there on. Below 10 kHz, where the ITU-R P.368 curves
+start, the model is extrapolated. The same figures as looprange-batch
+groundwave.
+""")
+
+_document(noise, """
+The radio noise of an environment, or at a place, season and hour.
+
+Without a place: the median man-made or galactic noise figure Fam of the
+ITU-R P.372 straight-line fits and its noise field E_noise in the
+bandwidth. With latitude, longitude, month and local_hour: the atmospheric
+noise of the ITU-R P.372 maps there (from the ITU's coefficient files
+COEFF01W.txt .. COEFF12W.txt in the folder `p372_data`, or in
+$LOOPRANGE_P372_DATA), the man-made noise of the environment and galactic
+noise, each with its deciles, and their sum.
+""", """
+record : dict of ndarray
+    The keys of looprange-batch noise --format json, in its order. Without a
+    place: freq, environment, BW, Fam, E_noise, extrapolated. At a place:
+    freq, environment, BW, latitude, longitude, month, block, galactic, FaA,
+    DuA, DlA, FaM, DuM, DlM, FaG (NaN without galactic noise), FamT, DuT,
+    DlT, E_noise, extrapolated. Figures in dB, E_noise in dBuV/m in the
+    bandwidth; environment and block are str.
+""", """
+E_noise = Fa + 20 log10(f/MHz) + 10 log10(BW/Hz) - 95.5 dBuV/m. The fits
+are drawn from 0.3 MHz upwards and extrapolated below (extrapolated).
+Atmospheric noise, often dominant at LF and MF, is included only at a place.
+""")
+
+_document(interference_range, """
+The interference range of a loop: every value looprange-batch range derives.
+
+The arguments are the options of looprange-batch range, with underscores.
+Each element of the broadcast arguments is one scenario, run by the same
+scenario runner as range, batch and sweep.
+""", """
+record : dict of ndarray
+    Every key of looprange-batch range --format json, in its order
+    (RANGE_KEYS), each an array of the broadcast shape: numbers as float64,
+    NaN where the JSON has null (a quantity that does not apply, d_curve
+    beyond 10 000 km); flags as bool; E_1kW_source, E_noise_source,
+    direction and regime as str (None where null); notes as a tuple of
+    their codes. pandas.DataFrame(record) makes a table of it.
+""")

@@ -1,0 +1,556 @@
+// looprange._core, the compiled part of the Python package looprange: the
+// ground wave, the noise and the interference range over NumPy arrays,
+// computed by the libraries of looprange-batch while the GIL is released.
+// The package's __init__.py gives the functions their signatures and
+// docstrings; here each takes its arguments in that order.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "propagation/groundwave.h"
+#include "propagation/noise.h"
+#include "python/arrays.h"
+#include "python/studies.h"
+
+namespace looprange::python {
+namespace {
+
+using namespace pybind11::literals;
+
+// The arguments given in `values` (in the order of the function's
+// arguments), converted; text arguments are left out (not given). None
+// takes the argument's default where it has one.
+std::vector<ArgumentArray> convert(Function function,
+                                   const py::sequence& values) {
+  const std::span<const Argument> list = arguments(function);
+  if (values.size() != list.size())
+    throw std::logic_error("arguments out of step with the input table");
+  std::vector<ArgumentArray> arrays;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Argument& a = list[i];
+    py::object value = values[i];
+    if (value.is_none() && a.default_number)
+      value = py::float_(*a.default_number);
+    // A flag left out is false.
+    if (value.is_none() && a.kind == ArgumentKind::flag) value = py::bool_(false);
+    if (a.kind == ArgumentKind::text) value = py::none();
+    arrays.push_back(to_array(a, value));
+  }
+  return arrays;
+}
+
+// The folder given for a text argument (a str or a path), or empty.
+std::string folder_text(py::handle value) {
+  if (value.is_none()) return {};
+  return py::str(py::module_::import("os").attr("fspath")(value));
+}
+
+// The rules of groundwave and noise, on which arguments are given: a flag
+// only where it is true somewhere, as a flag left out is false.
+void check_given(Function function, const std::vector<ArgumentArray>& arrays) {
+  std::vector<bool> given;
+  for (const ArgumentArray& a : arrays) {
+    bool is_given = a.given();
+    if (is_given && a.argument->kind == ArgumentKind::flag)
+      is_given = py::bool_(a.array.attr("any")());
+    given.push_back(is_given);
+  }
+  const std::string refusal = check_rules(function, given);
+  if (!refusal.empty()) throw ArgumentError{refusal};
+}
+
+// The given arguments only, and where each argument stands among them (-1:
+// not given).
+struct GivenArrays {
+  std::vector<ArgumentArray> arrays;
+  std::vector<int> slot;
+};
+
+GivenArrays given_arrays(const std::vector<ArgumentArray>& all) {
+  GivenArrays given;
+  for (const ArgumentArray& a : all) {
+    given.slot.push_back(a.given() ? static_cast<int>(given.arrays.size())
+                                   : -1);
+    if (a.given()) given.arrays.push_back(a);
+  }
+  return given;
+}
+
+// The first refusal among the number arguments, in their order.
+std::string first_refusal(const std::vector<ArgumentArray>& arrays) {
+  for (const ArgumentArray& a : arrays)
+    if (std::string refusal = first_refusal(a); !refusal.empty())
+      return refusal;
+  return {};
+}
+
+// A 0-d result as a NumPy scalar (or the object it holds), as NumPy's own
+// functions give for scalar arguments.
+py::object scalar_or_array(const py::array& array) {
+  if (array.ndim() == 0) return array.attr("__getitem__")(py::tuple());
+  return array;
+}
+
+// The objects of a text column: each row's value from its index in the
+// distinct values (-1: None); a list of texts becomes a tuple, which rows
+// can share.
+py::object text_column(const TextValues& texts, const py::array& ids,
+                       bool lists) {
+  const std::size_t count = texts.values().size();
+  py::array table = py::module_::import("numpy").attr("full")(
+      count + 1, py::none(), "dtype"_a = "object");
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::vector<std::string>& value = texts.values()[i];
+    py::object item;
+    if (lists) {
+      py::tuple tuple(value.size());
+      for (std::size_t j = 0; j < value.size(); ++j) tuple[j] = py::str(value[j]);
+      item = tuple;
+    } else {
+      item = py::str(value.front());
+    }
+    table.attr("__setitem__")(i, item);
+  }
+  // The index -1 takes the last element, None; a 0-d index, the object.
+  return table.attr("take")(ids);
+}
+
+// Numbers as the studies tool writes them in messages, in few digits.
+std::string short_number(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+// --- groundwave -----------------------------------------------------------
+
+// The ground-wave curves met in a call, by ground, frequency and N_s: their
+// residue series' roots are found once.
+class Curves {
+ public:
+  const GroundwaveCurve& at(const GroundwaveInputs& in) {
+    const Key key{in.freq_Hz, in.sigma, in.epsilon_r, in.refractivity};
+    if (last_ && key == last_key_) return *last_;
+    // A bound on the memory of a call over many frequencies.
+    if (curves_.size() >= kCapacity) curves_.clear();
+    std::unique_ptr<GroundwaveCurve>& curve = curves_[key];
+    if (!curve) curve = std::make_unique<GroundwaveCurve>(in);
+    last_key_ = key;
+    last_ = curve.get();
+    return *curve;
+  }
+
+ private:
+  struct Key {
+    double freq_Hz, sigma, epsilon_r, refractivity;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      const std::hash<double> h;
+      return h(k.freq_Hz) ^ (h(k.sigma) << 1) ^ (h(k.epsilon_r) << 2) ^
+             (h(k.refractivity) << 3);
+    }
+  };
+  static constexpr std::size_t kCapacity = 4096;
+  std::unordered_map<Key, std::unique_ptr<GroundwaveCurve>, KeyHash> curves_;
+  Key last_key_{};
+  const GroundwaveCurve* last_ = nullptr;
+};
+
+py::object groundwave(const py::sequence& values) {
+  enum { kFrequency, kDistance, kGround, kSigma, kEpsilon, kRefractivity };
+  const std::vector<ArgumentArray> all =
+      convert(Function::groundwave, values);
+  check_given(Function::groundwave, all);
+  const GivenArrays given = given_arrays(all);
+  const Shape shape = broadcast_shape(given.arrays);
+  const std::size_t count = element_count(shape);
+  py::array_t<double> out(shape);
+  double* E = out.mutable_data();
+  const Argument& ground_argument = *all[kGround].argument;
+  const bool by_name = all[kGround].given();
+  ElementWalk walk(shape, given.arrays);
+
+  std::string error, refusal;
+  double refused_from = 0;
+  {
+    py::gil_scoped_release release;
+    error = first_refusal(all);
+    Curves curves;
+    std::optional<GroundwaveInputs> previous;
+    for (std::size_t i = 0; error.empty() && i < count; ++i, walk.next()) {
+      GroundwaveInputs in{walk.number(given.slot[kFrequency]), 0, 0,
+                          walk.number(given.slot[kRefractivity])};
+      if (by_name) {
+        const Ground& g = *find_ground(
+            ground_argument.names[walk.name(given.slot[kGround])]);
+        in.sigma = g.sigma;
+        in.epsilon_r = g.epsilon_r;
+      } else {
+        in.sigma = walk.number(given.slot[kSigma]);
+        in.epsilon_r = walk.number(given.slot[kEpsilon]);
+      }
+      const double d = walk.number(given.slot[kDistance]);
+      // The flat formula needs no roots: a ground met once is not worth a
+      // curve below the switch distance. The field is the same either way.
+      const bool same = previous && previous->freq_Hz == in.freq_Hz &&
+                        previous->sigma == in.sigma &&
+                        previous->epsilon_r == in.epsilon_r &&
+                        previous->refractivity == in.refractivity;
+      const GroundwaveField field =
+          same || d >= switch_distance_m(in.freq_Hz)
+              ? curves.at(in).field(d)
+              : groundwave_field(in, d);
+      previous = in;
+      E[i] = field.E_dBuV_m ? *field.E_dBuV_m : std::nan("");
+      if (!field.E_dBuV_m && refusal.empty()) {
+        refusal = field.refusal;
+        refused_from = switch_distance_m(in.freq_Hz);
+      }
+    }
+  }
+  if (!error.empty()) throw ArgumentError{error};
+  if (!refusal.empty())
+    PyErr_WarnEx(PyExc_RuntimeWarning,
+                 ("no ground-wave field over this ground from " +
+                  short_number(refused_from) + " m on: " + refusal +
+                  "; E is NaN there")
+                     .c_str(),
+                 1);
+  return scalar_or_array(out);
+}
+
+// --- noise ----------------------------------------------------------------
+
+py::dict noise(const py::sequence& values) {
+  enum {
+    kFrequency,
+    kEnvironment,
+    kLatitude,
+    kLongitude,
+    kMonth,
+    kLocalHour,
+    kNoGalactic,
+    kP372Data,
+    kBandwidth
+  };
+  const std::vector<ArgumentArray> all = convert(Function::noise, values);
+  check_given(Function::noise, all);
+  const std::string folder = folder_text(values[kP372Data]);
+  const bool at_place = all[kLatitude].given();
+  const GivenArrays given = given_arrays(all);
+  const Shape shape = broadcast_shape(given.arrays);
+  const std::size_t count = element_count(shape);
+  const Argument& environment = *all[kEnvironment].argument;
+
+  // The keys of looprange-batch noise, in its order.
+  const std::vector<const char*> keys =
+      at_place
+          ? std::vector<const char*>{"freq", "latitude", "longitude", "month",
+                                     "FaA",  "DuA",      "DlA",       "FaM",
+                                     "DuM",  "DlM",      "FaG",       "FamT",
+                                     "DuT",  "DlT",      "E_noise",   "BW"}
+          : std::vector<const char*>{"freq", "Fam", "E_noise", "BW"};
+  std::unordered_map<std::string, py::array_t<double>> numbers;
+  std::unordered_map<std::string, double*> at;
+  for (const char* key : keys) {
+    numbers.emplace(key, py::array_t<double>(shape));
+    at[key] = numbers.at(key).mutable_data();
+  }
+  py::array_t<bool> galactic(shape), extrapolated(shape);
+  py::array_t<std::int32_t> environment_ids(shape), block_ids(shape);
+  TextValues environment_texts, block_texts;
+  ElementWalk walk(shape, given.arrays);
+
+  std::string error;
+  {
+    py::gil_scoped_release release;
+    error = first_refusal(all);
+    // At a place the environment is the man-made noise.
+    if (error.empty() && at_place) {
+      const ArgumentArray& env = all[kEnvironment];
+      const Shape own(env.array.shape(), env.array.shape() + env.array.ndim());
+      ElementWalk names(own, {&env, 1});
+      for (std::size_t i = 0; i < element_count(own); ++i, names.next()) {
+        const std::string why =
+            man_made_refusal(static_cast<std::size_t>(names.name(0)));
+        if (why.empty()) continue;
+        error = "environment" + index_text(own, i) + ": " + why;
+        break;
+      }
+    }
+    try {
+      std::optional<PlaceNoiseFiles> files;
+      if (at_place) files.emplace(folder);
+      for (std::size_t i = 0; error.empty() && i < count; ++i, walk.next()) {
+        const double f = walk.number(given.slot[kFrequency]);
+        const double bw = walk.number(given.slot[kBandwidth]);
+        const std::int32_t env = walk.name(given.slot[kEnvironment]);
+        const bool with_galactic = !walk.flag(given.slot[kNoGalactic]);
+        const std::string_view name = environment.names[env];
+        at["freq"][i] = f;
+        at["BW"][i] = bw;
+        environment_ids.mutable_data()[i] = environment_texts.id({&name, 1});
+        galactic.mutable_data()[i] = with_galactic;
+        extrapolated.mutable_data()[i] = f < noise_fit_lowest_Hz;
+        if (!at_place) {
+          const NoiseEnvironment& e = *find_noise_environment(name);
+          at["Fam"][i] = noise_figure_Fam(e, f);
+          at["E_noise"][i] = noise_field(e, f, bw);
+          continue;
+        }
+        const double latitude = walk.number(given.slot[kLatitude]);
+        const double longitude = walk.number(given.slot[kLongitude]);
+        const double month = walk.number(given.slot[kMonth]);
+        const PlaceNoiseFigures p =
+            files->at(latitude, longitude, month,
+                      walk.number(given.slot[kLocalHour]),
+                      static_cast<std::size_t>(env), with_galactic, f);
+        at["latitude"][i] = latitude;
+        at["longitude"][i] = longitude;
+        at["month"][i] = month;
+        const std::string block = block_text(p.block);
+        const std::string_view block_view = block;
+        block_ids.mutable_data()[i] = block_texts.id({&block_view, 1});
+        at["FaA"][i] = p.FaA;
+        at["DuA"][i] = p.DuA;
+        at["DlA"][i] = p.DlA;
+        at["FaM"][i] = p.FaM;
+        at["DuM"][i] = p.DuM;
+        at["DlM"][i] = p.DlM;
+        at["FaG"][i] = p.FaG ? *p.FaG : std::nan("");
+        at["FamT"][i] = p.FamT;
+        at["DuT"][i] = p.DuT;
+        at["DlT"][i] = p.DlT;
+        at["E_noise"][i] = noise_field_from_figure(p.FamT, f, bw);
+      }
+    } catch (const ArgumentError& e) {
+      error = e.message;
+    }
+  }
+  if (!error.empty()) throw ArgumentError{error};
+
+  py::dict record;
+  const auto put = [&](const char* key) {
+    record[key] = scalar_or_array(numbers.at(key));
+  };
+  put("freq");
+  record["environment"] = text_column(environment_texts, environment_ids, false);
+  put("BW");
+  if (at_place) {
+    put("latitude");
+    put("longitude");
+    put("month");
+    record["block"] = text_column(block_texts, block_ids, false);
+    record["galactic"] = scalar_or_array(galactic);
+    for (const char* key : {"FaA", "DuA", "DlA", "FaM", "DuM", "DlM", "FaG",
+                            "FamT", "DuT", "DlT"})
+      put(key);
+  } else {
+    put("Fam");
+  }
+  put("E_noise");
+  record["extrapolated"] = scalar_or_array(extrapolated);
+  return record;
+}
+
+// --- interference_range ---------------------------------------------------
+
+py::dict interference_range(const py::sequence& values) {
+  const std::span<const Argument> list =
+      arguments(Function::interference_range);
+  const std::vector<ArgumentArray> all =
+      convert(Function::interference_range, values);
+  const std::string folder = folder_text(values[list.size() - 1]);
+  const GivenArrays given = given_arrays(all);
+  const Shape shape = broadcast_shape(given.arrays);
+  const std::size_t count = element_count(shape);
+
+  // Whether the rules can differ from one element to the next: they depend
+  // on which inputs are given, on the flags and on the environment.
+  bool rules_vary = false;
+  for (const ArgumentArray& a : given.arrays)
+    rules_vary = rules_vary || (a.array.ndim() > 0 &&
+                                (a.argument->kind == ArgumentKind::flag ||
+                                 a.argument->kind == ArgumentKind::name));
+
+  const std::span<const Column> columns = range_columns();
+  std::vector<py::array> arrays;
+  std::vector<ColumnOutput> outputs(columns.size());
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    switch (columns[c].type) {
+      case ColumnType::number: {
+        py::array_t<double> numbers(shape);
+        outputs[c].numbers = numbers.mutable_data();
+        arrays.push_back(numbers);
+        break;
+      }
+      case ColumnType::flag: {
+        py::array_t<bool> flags(shape);
+        outputs[c].flags = flags.mutable_data();
+        arrays.push_back(flags);
+        break;
+      }
+      case ColumnType::text:
+      case ColumnType::texts: {
+        py::array_t<std::int32_t> ids(shape);
+        outputs[c].ids = ids.mutable_data();
+        arrays.push_back(ids);
+        break;
+      }
+    }
+  }
+
+  std::string error;
+  {
+    py::gil_scoped_release release;
+    error = first_refusal(all);
+    try {
+      RangeRunner runner(folder);
+      const auto set_element = [&](const ElementWalk& walk) {
+        runner.clear();
+        for (std::size_t k = 0; k < given.arrays.size(); ++k)
+          if (given.arrays[k].argument->kind != ArgumentKind::text)
+            runner.set(static_cast<std::size_t>(
+                           given.arrays[k].argument - list.data()),
+                       walk.value(k));
+      };
+      // The rules first, for every element where they can differ (and
+      // with none, on which inputs are given), then the scenarios.
+      ElementWalk check_walk(shape, given.arrays);
+      const std::size_t checked = rules_vary ? count : std::min<std::size_t>(count, 1);
+      for (std::size_t i = 0; error.empty() && i < checked;
+           ++i, check_walk.next()) {
+        set_element(check_walk);
+        error = runner.check();
+        if (!error.empty() && rules_vary)
+          error += " (at " + index_text(shape, i) + " of the broadcast arguments)";
+      }
+      // No element: the rules on which inputs are given, all the same.
+      if (error.empty() && count == 0) {
+        runner.clear();
+        for (std::size_t k = 0; k < list.size(); ++k)
+          if (all[k].given() && list[k].kind != ArgumentKind::text)
+            runner.set(k, 0);
+        error = runner.check();
+      }
+      ElementWalk walk(shape, given.arrays);
+      for (std::size_t i = 0; error.empty() && i < count; ++i, walk.next()) {
+        set_element(walk);
+        runner.run(i, outputs);
+      }
+    } catch (const ArgumentError& e) {
+      error = e.message;
+    }
+  }
+  if (!error.empty()) throw ArgumentError{error};
+
+  py::dict record;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const py::str key(std::string(columns[c].key));
+    switch (columns[c].type) {
+      case ColumnType::number:
+      case ColumnType::flag:
+        record[key] = scalar_or_array(arrays[c]);
+        break;
+      case ColumnType::text:
+      case ColumnType::texts:
+        record[key] = text_column(outputs[c].texts, arrays[c],
+                                  columns[c].type == ColumnType::texts);
+        break;
+    }
+  }
+  return record;
+}
+
+// --- what the package's docstrings are made of ----------------------------
+
+Function function_named(const std::string& name) {
+  if (name == "groundwave") return Function::groundwave;
+  if (name == "noise") return Function::noise;
+  if (name == "interference_range") return Function::interference_range;
+  throw ArgumentError{"no function " + name};
+}
+
+const char* kind_name(ArgumentKind kind) {
+  switch (kind) {
+    case ArgumentKind::number:
+      return "number";
+    case ArgumentKind::whole_number:
+      return "whole_number";
+    case ArgumentKind::flag:
+      return "flag";
+    case ArgumentKind::name:
+      return "name";
+    case ArgumentKind::text:
+      break;
+  }
+  return "text";
+}
+
+py::list argument_list(const std::string& function) {
+  py::list list;
+  for (const Argument& a : arguments(function_named(function))) {
+    py::dict entry;
+    entry["keyword"] = a.keyword;
+    entry["kind"] = kind_name(a.kind);
+    entry["label"] = std::string(a.label);
+    entry["unit"] = std::string(a.unit);
+    entry["range"] = a.range;
+    entry["default"] =
+        a.default_number ? py::object(py::float_(*a.default_number)) : py::none();
+    py::list names;
+    for (std::string_view name : a.names) names.append(std::string(name));
+    entry["names"] = names;
+    list.append(entry);
+  }
+  return list;
+}
+
+}  // namespace
+}  // namespace looprange::python
+
+PYBIND11_MODULE(_core, m) {
+  namespace py = pybind11;
+  using namespace looprange::python;
+  m.doc() =
+      "The compiled part of looprange: call the functions of the package "
+      "looprange, which give them their signatures.";
+  py::register_exception_translator([](std::exception_ptr p) {
+    try {
+      if (p) std::rethrow_exception(p);
+    } catch (const ArgumentError& e) {
+      PyErr_SetString(PyExc_ValueError, e.message.c_str());
+    } catch (const ModelFault& e) {
+      PyErr_SetString(PyExc_ArithmeticError, e.message.c_str());
+    }
+  });
+  m.def("groundwave", &groundwave, "values"_a);
+  m.def("noise", &noise, "values"_a);
+  m.def("interference_range", &interference_range, "values"_a);
+  m.def("arguments", &argument_list, "function"_a,
+        "The arguments of a function as the input table describes them.");
+  m.def(
+      "rules", [](const std::string& function) {
+        return rules_doc(function_named(function));
+      },
+      "function"_a, "The rules that join a function's arguments, in words.");
+  m.def(
+      "range_keys",
+      [] {
+        py::list keys;
+        for (const Column& c : range_columns()) keys.append(std::string(c.key));
+        return keys;
+      },
+      "The keys of interference_range's record, in their order.");
+}
