@@ -102,26 +102,33 @@ py::object scalar_or_array(const py::array& array) {
 
 // The objects of a text column: each row's value from its index in the
 // distinct values (-1: None); a list of texts becomes a tuple, which rows
-// can share.
+// can share. Filled here rather than by NumPy's take(), which would release
+// the GIL on its own.
 py::object text_column(const TextValues& texts, const py::array& ids,
                        bool lists) {
-  const std::size_t count = texts.values().size();
-  py::array table = py::module_::import("numpy").attr("full")(
-      count + 1, py::none(), "dtype"_a = "object");
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::vector<std::string>& value = texts.values()[i];
-    py::object item;
-    if (lists) {
-      py::tuple tuple(value.size());
-      for (std::size_t j = 0; j < value.size(); ++j) tuple[j] = py::str(value[j]);
-      item = tuple;
-    } else {
-      item = py::str(value.front());
+  std::vector<py::object> items;
+  for (const std::vector<std::string>& value : texts.values()) {
+    if (!lists) {
+      items.push_back(py::str(value.front()));
+      continue;
     }
-    table.attr("__setitem__")(i, item);
+    py::tuple tuple(value.size());
+    for (std::size_t j = 0; j < value.size(); ++j) tuple[j] = py::str(value[j]);
+    items.push_back(tuple);
   }
-  // The index -1 takes the last element, None; a 0-d index, the object.
-  return table.attr("take")(ids);
+  const auto* index = static_cast<const std::ptrdiff_t*>(ids.data());
+  const auto item = [&](py::ssize_t i) {
+    return index[i] < 0 ? py::object(py::none()) : items[index[i]];
+  };
+  if (ids.ndim() == 0) return item(0);
+  py::array objects(py::dtype("O"),
+                    Shape(ids.shape(), ids.shape() + ids.ndim()));
+  auto** slots = static_cast<PyObject**>(objects.mutable_data());
+  for (py::ssize_t i = 0; i < objects.size(); ++i) {
+    Py_XDECREF(slots[i]);
+    slots[i] = item(i).release().ptr();
+  }
+  return objects;
 }
 
 // Numbers as the studies tool writes them in messages, in few digits.
@@ -268,7 +275,8 @@ py::dict noise(const py::sequence& values) {
     at[key] = numbers.at(key).mutable_data();
   }
   py::array_t<bool> galactic(shape), extrapolated(shape);
-  py::array_t<std::int32_t> environment_ids(shape), block_ids(shape);
+  // Indices of the size NumPy indexes with: take() converts none.
+  py::array_t<std::ptrdiff_t> environment_ids(shape), block_ids(shape);
   TextValues environment_texts, block_texts;
   ElementWalk walk(shape, given.arrays);
 
@@ -403,7 +411,7 @@ py::dict interference_range(const py::sequence& values) {
       }
       case ColumnType::text:
       case ColumnType::texts: {
-        py::array_t<std::int32_t> ids(shape);
+        py::array_t<std::ptrdiff_t> ids(shape);
         outputs[c].ids = ids.mutable_data();
         arrays.push_back(ids);
         break;

@@ -263,7 +263,7 @@ std::span<const Column> range_columns() {
   return columns;
 }
 
-std::int32_t TextValues::id(std::span<const std::string_view> texts) {
+std::ptrdiff_t TextValues::id(std::span<const std::string_view> texts) {
   const auto same = [texts](const std::vector<std::string>& value) {
     if (value.size() != texts.size()) return false;
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -274,7 +274,7 @@ std::int32_t TextValues::id(std::span<const std::string_view> texts) {
   std::string key;
   for (std::string_view text : texts) key.append(text).push_back('\n');
   const auto [at, added] =
-      index_.try_emplace(key, static_cast<std::int32_t>(values_.size()));
+      index_.try_emplace(key, static_cast<std::ptrdiff_t>(values_.size()));
   if (added) values_.emplace_back(texts.begin(), texts.end());
   last_ = at->second;
   return last_;

@@ -144,22 +144,22 @@ std::span<const Column> range_columns();
 class TextValues {
  public:
   // The index of these texts (one for a text column), added when new.
-  std::int32_t id(std::span<const std::string_view> texts);
+  std::ptrdiff_t id(std::span<const std::string_view> texts);
   const std::vector<std::vector<std::string>>& values() const {
     return values_;
   }
 
  private:
   std::vector<std::vector<std::string>> values_;
-  std::unordered_map<std::string, std::int32_t> index_;  // texts joined
-  std::int32_t last_ = -1;
+  std::unordered_map<std::string, std::ptrdiff_t> index_;  // texts joined
+  std::ptrdiff_t last_ = -1;
 };
 
 // Where one column's rows go: buffers of the caller's, as long as the rows.
 struct ColumnOutput {
   double* numbers = nullptr;    // number
   bool* flags = nullptr;        // flag
-  std::int32_t* ids = nullptr;  // text, texts: into `texts`; -1 for none
+  std::ptrdiff_t* ids = nullptr;  // text, texts: into `texts`; -1 for none
   TextValues texts;
 };
 

@@ -1,0 +1,146 @@
+"""looprange.groundwave against looprange-batch groundwave, its
+broadcasting and its refusals."""
+
+import numpy as np
+import pytest
+
+import looprange
+from conftest import batch_error, batch_json
+
+# Grounds, frequencies and N_s over the model's domain, its corners too; the
+# distances run from 1 m to 10 000 km, on both sides of the switch to the
+# residue series.
+CASES = [
+    (["--frequency", "1M", "--ground", "land-3ms"], dict(ground="land-3ms")),
+    (["--frequency", "9k", "--ground", "sea-average-salinity"],
+     dict(ground="sea-average-salinity")),
+    (["--frequency", "30M", "--ground", "very-dry-ground"],
+     dict(ground="very-dry-ground")),
+    (["--frequency", "100k", "--ground", "medium-dry-ground",
+      "--refractivity", "250"],
+     dict(ground="medium-dry-ground", refractivity=250)),
+    (["--frequency", "13.56M", "--sigma", "0.01", "--epsilon", "30",
+      "--refractivity", "400"], dict(sigma=0.01, epsilon=30, refractivity=400)),
+    (["--frequency", "10k", "--sigma", "0", "--epsilon", "1"],
+     dict(sigma=0, epsilon=1)),
+    (["--frequency", "30M", "--sigma", "1e8", "--epsilon", "1000"],
+     dict(sigma=1e8, epsilon=1000)),
+]
+
+
+@pytest.mark.parametrize("cli, kwargs", CASES)
+def test_agrees_with_the_cli_bit_for_bit(cli, kwargs):
+    rows = batch_json("groundwave", *cli, "--distances", "1:10M:25:log")
+    distances = np.array([row["distance"] for row in rows])
+    E = looprange.groundwave(rows[0]["freq"], distances, **kwargs)
+    assert [e.hex() for e in E] == [row["E"].hex() for row in rows]
+
+
+def test_a_ground_met_once_gives_the_same_field_as_a_curve():
+    # Frequencies that change from one element to the next: the flat
+    # formula is then taken without the roots of a curve.
+    freqs = [1e6, 2e6, 3e6]
+    rows = {f: batch_json("groundwave", "--frequency", f, "--ground",
+                          "wet-ground", "--distances", "100:1M:9:log")
+            for f in freqs}
+    distances = np.array([row["distance"] for row in rows[1e6]])
+    E = looprange.groundwave(np.tile(freqs, len(distances)),
+                             np.repeat(distances, len(freqs)),
+                             ground="wet-ground")
+    expected = [rows[f][i]["E"] for i in range(len(distances)) for f in freqs]
+    assert [e.hex() for e in E] == [e.hex() for e in expected]
+
+
+def test_arguments_broadcast_as_numpy_broadcasts():
+    freqs = np.array([[1e5], [1e6]])
+    distances = [1e3, 1e4, 1e5]
+    E = looprange.groundwave(freqs, distances, ground="land-3ms")
+    assert E.shape == (2, 3)
+    for i in range(2):
+        for j in range(3):
+            assert E[i, j] == looprange.groundwave(freqs[i, 0], distances[j],
+                                                   ground="land-3ms")
+    grounds = ["sea-low-salinity", "land-3ms", "dry-ground"]
+    by_name = looprange.groundwave(1e6, 50e3, ground=grounds)
+    assert list(by_name) == [looprange.groundwave(1e6, 50e3, ground=g)
+                             for g in grounds]
+    assert by_name[0] > by_name[1] > by_name[2]
+
+
+def test_scalars_give_a_scalar_and_empty_arrays_an_empty_array():
+    E = looprange.groundwave(1e6, 1e3, ground="medium-dry-ground")
+    assert isinstance(E, np.float64)
+    assert looprange.groundwave(1e6, np.array(1e3), sigma=1e-3,
+                                epsilon=15) == E
+    assert looprange.groundwave(1e6, [], ground="land-3ms").shape == (0,)
+    assert looprange.groundwave(1e6, np.zeros((2, 0)) + 1,
+                                ground="land-3ms").shape == (2, 0)
+
+
+def test_inputs_are_not_changed_and_any_strides_are_read():
+    distances = np.arange(1.0, 21.0) * 1e3
+    view = distances[::-2]
+    before = view.copy()
+    E = looprange.groundwave(1e6, view, ground="land-3ms")
+    assert np.array_equal(view, before)
+    assert list(E) == [looprange.groundwave(1e6, d, ground="land-3ms")
+                       for d in before]
+
+
+REFUSALS = [
+    (dict(frequency=5000), "frequency: 5000 is outside the accepted range, "
+     "9 kHz to 30 MHz"),
+    (dict(distance=[1e3, 0, -1]), "distance[1]: 0 is outside the accepted "
+     "range, 1 m to 10 Mm"),
+    (dict(distance=[[1e3, 2e3], [3e3, 2e7]]), "distance[1, 1]: 2e+07 is "
+     "outside the accepted range, 1 m to 10 Mm"),
+    (dict(frequency=float("nan")), "frequency: 'nan' is not a number"),
+    (dict(frequency=float("inf")), "frequency: 'inf' is not a number"),
+    (dict(frequency="125k"), "frequency: could not convert string to float: "
+     "'125k'"),
+    (dict(refractivity=200), "refractivity: 200 is outside the accepted "
+     "range, 250 to 400"),
+    (dict(ground="wet"), "ground: 'wet' is not a standard ground; one of: "
+     "sea-low-salinity, sea-average-salinity, fresh-water, land-30ms, "
+     "wet-ground, land-3ms, medium-dry-ground, dry-ground, very-dry-ground, "
+     "ice-minus-1c, ice-minus-10c"),
+    (dict(ground=[["land-3ms", "land-3ms"], ["land-3ms", "wet"]]),
+     "ground[1, 1]: 'wet' is not a standard ground; one of:"),
+    (dict(ground=5), "ground: 5 is not a name"),
+    (dict(ground=None), "ground: the ground is required: give ground, or "
+     "sigma and epsilon"),
+    (dict(sigma=0.01), "ground: give either ground or sigma and epsilon, "
+     "not both"),
+    (dict(ground=None, sigma=0.01), "epsilon: required with sigma"),
+    (dict(ground=None, sigma=-1, epsilon=10), "sigma: -1 is outside the "
+     "accepted range, 0 to 1e8 S/m"),
+    (dict(frequency=[1e6, 2e6], distance=[1, 2, 3]), "distance: its shape "
+     "(3,) does not broadcast with frequency's (2,)"),
+]
+
+
+@pytest.mark.parametrize("changes, message", REFUSALS)
+def test_refusals_name_the_argument_and_the_first_bad_index(changes, message):
+    kwargs = dict(frequency=1e6, distance=1e3, ground="land-3ms")
+    kwargs.update(changes)
+    with pytest.raises(ValueError) as refused:
+        looprange.groundwave(**kwargs)
+    assert str(refused.value).startswith(message)
+
+
+# The same refusals as looprange-batch says them of its options.
+@pytest.mark.parametrize("cli, kwargs", [
+    (["--frequency", "5000", "--ground", "land-3ms"],
+     dict(frequency=5000, ground="land-3ms")),
+    (["--frequency", "1M", "--ground", "land-3ms", "--refractivity", "500"],
+     dict(frequency=1e6, ground="land-3ms", refractivity=500)),
+    (["--frequency", "1M", "--ground", "wet"], dict(frequency=1e6, ground="wet")),
+    (["--frequency", "1M", "--sigma", "1"], dict(frequency=1e6, sigma=1)),
+])
+def test_refusals_are_the_clis(cli, kwargs):
+    expected = batch_error("groundwave", *cli)
+    with pytest.raises(ValueError) as refused:
+        looprange.groundwave(distance=1e3, **kwargs)
+    for option in ("frequency", "refractivity", "ground", "sigma", "epsilon"):
+        expected = expected.replace("--" + option, option)
+    assert str(refused.value) == expected

@@ -1,0 +1,182 @@
+"""looprange.interference_range against looprange-batch range: every key
+and value of its JSON, over scenarios in every regime; broadcasting; and
+the refusals."""
+
+import numpy as np
+import pytest
+
+import looprange
+from conftest import assert_same_record, batch_error, batch_json, same_value
+
+
+def cli_args(scenario):
+    """A scenario's options as looprange-batch takes them."""
+    args = []
+    for name, value in scenario.items():
+        args.append("--" + name)
+        if value is not True:
+            args.append(value)
+    return args
+
+
+def kwargs(scenario):
+    """The same scenario as keyword arguments."""
+    return {name.replace("-", "_"): value
+            for name, value in scenario.items()}
+
+
+ROAD = {"frequency": 125e3, "field-limit": 42, "distance": 10, "E1kW": 80,
+        "noise": 30, "bandwidth": 9000}
+
+# Every regime, at ground level and airborne; E_1kW given, over a standard
+# ground or one given by its constants; the threshold a service level, a
+# noise given or computed; the notes of the studies tool.
+SCENARIOS = [
+    ROAD,
+    {"frequency": 13.56e6, "field-limit": 60, "ground": "wet-ground",
+     "noise-environment": "city", "bandwidth": 9e3, "broadband": True},
+    {"frequency": 6.78e6, "field-limit": 50, "distance": 3, "airborne": True,
+     "noise-environment": "rural", "bandwidth": 9e3},
+    {"frequency": 1e6, "field-limit": 100, "ground": "sea-average-salinity",
+     "service-level": -10, "bandwidth": 9e3},
+    {"frequency": 1e6, "field-limit": 40, "sigma": 1e-3, "epsilon": 15,
+     "noise-environment": "rural", "bandwidth": 9e3},
+    {"frequency": 10e3, "field-limit": 150, "ground": "sea-low-salinity",
+     "service-level": -100, "bandwidth": 9e3},
+    {"frequency": 9e3, "field-limit": 42, "ground": "land-3ms", "noise": 30,
+     "bandwidth": 2700},
+    {"frequency": 316227.7660168379, "field-limit": 42,
+     "ground": "medium-dry-ground", "noise-environment": "rural",
+     "bandwidth": 9e3},
+    {"frequency": 30e6, "field-limit": -100, "distance": 0.01, "E1kW": 200,
+     "service-level": 200, "bandwidth": 1, "broadband": True},
+]
+
+
+@pytest.mark.parametrize("scenario", SCENARIOS)
+def test_agrees_with_the_cli_bit_for_bit(scenario):
+    expected = batch_json("range", *cli_args(scenario))
+    record = looprange.interference_range(**kwargs(scenario))
+    assert_same_record(record, expected)
+    assert tuple(record) == looprange.RANGE_KEYS
+
+
+def test_the_regimes_of_the_table_are_all_met():
+    regimes = {looprange.interference_range(**kwargs(s))["regime"]
+               for s in SCENARIOS}
+    assert regimes == {"regime_near_inside", "regime_near_close",
+                       "regime_20dB", "regime_40dB"}
+
+
+PLACES = [
+    {"frequency": 1e6, "field-limit": 42, "ground": "land-3ms",
+     "noise-environment": "rural", "latitude": 50, "longitude": 8,
+     "month": 1, "local-hour": 22, "bandwidth": 9e3},
+    {"frequency": 200e3, "field-limit": 60, "E1kW": 90,
+     "noise-environment": "city", "latitude": -20, "longitude": -60,
+     "month": 7, "local-hour": 3, "no-galactic": True, "bandwidth": 9e3},
+]
+
+
+@pytest.mark.parametrize("scenario", PLACES)
+def test_at_a_place_agrees_with_the_cli_bit_for_bit(scenario, p372_data):
+    expected = batch_json("range", *cli_args(scenario), "--p372-data",
+                          p372_data)
+    record = looprange.interference_range(**kwargs(scenario),
+                                          p372_data=p372_data)
+    assert_same_record(record, expected)
+
+
+def assert_elements_are_scalar_calls(record, calls):
+    """Each element of a record is what a call with its arguments gives."""
+    for index, call in calls.items():
+        alone = looprange.interference_range(**call)
+        for key in looprange.RANGE_KEYS:
+            theirs = alone[key]
+            if isinstance(theirs, np.generic):
+                theirs = theirs.item()
+            if isinstance(theirs, tuple):
+                theirs = list(theirs)
+            assert same_value(record[key][index], theirs), (index, key)
+
+
+def test_arguments_broadcast_as_numpy_broadcasts():
+    limits = np.array([[20.0], [60.0], [100.0]])
+    distances = [1, 3, 10, 30]
+    environments = ["rural", "city", "quiet-rural", "residential"]
+    record = looprange.interference_range(
+        frequency=1e6, field_limit=limits, distance=distances,
+        ground="land-3ms", noise_environment=environments, bandwidth=9e3)
+    assert record["d_interference"].shape == (3, 4)
+    assert record["E_noise_source"][1, 2] == "environment quiet-rural"
+    assert_elements_are_scalar_calls(record, {
+        (i, j): dict(frequency=1e6, field_limit=limits[i, 0],
+                     distance=distances[j], ground="land-3ms",
+                     noise_environment=environments[j], bandwidth=9e3)
+        for i in range(3) for j in range(4)})
+
+
+def test_flags_may_differ_from_one_element_to_the_next():
+    # A wide receiver: the broadband correction differs.
+    broadband = [[False], [True]]
+    bandwidths = [9e3, 200e3]
+    record = looprange.interference_range(
+        frequency=6.78e6, field_limit=50, airborne=True, noise=20,
+        bandwidth=bandwidths, broadband=broadband)
+    assert record["MaxINR"][0, 1] == 0 and record["MaxINR"][1, 1] != 0
+    assert_elements_are_scalar_calls(record, {
+        (i, j): dict(frequency=6.78e6, field_limit=50, airborne=True,
+                     noise=20, bandwidth=bandwidths[j],
+                     broadband=broadband[i][0])
+        for i in range(2) for j in range(2)})
+
+
+REFUSALS = [
+    (dict(frequency=5000), "frequency: 5000 is outside the accepted range, "
+     "9 kHz to 30 MHz"),
+    (dict(field_limit=[40, 300]), "field_limit[1]: 300 is outside the "
+     "accepted range, -100 to 200 dBuA/m"),
+    (dict(distance=0), "distance: 0 is outside the accepted range, 0.01 m to "
+     "10 km"),
+    (dict(bandwidth=None), "bandwidth: required, but not given"),
+    (dict(ground="land-3ms"), "ground: give only one of E1kW, ground, or "
+     "sigma and epsilon"),
+    (dict(E1kW=None), "E1kW: a ground-wave field is required at ground "
+     "level: give E1kW, ground, or sigma and epsilon (or airborne)"),
+    (dict(noise=None), "service_level: the range needs a threshold: give "
+     "service_level, noise or noise_environment"),
+    (dict(airborne=[False, True]), "E1kW: applies at ground level only, not "
+     "with airborne (at [1] of the broadcast arguments)"),
+    (dict(latitude=50, longitude=8, month=1, local_hour=0),
+     "latitude: applies only with noise_environment"),
+    (dict(noise=None, noise_environment="galactic", latitude=50,
+          longitude=8, month=1, local_hour=0),
+     "noise_environment: galactic is not man-made noise; at a place give "
+     "city, residential, rural or quiet-rural (a place adds galactic noise "
+     "by itself)"),
+    (dict(noise=None, noise_environment=["rural", "urban"]),
+     "noise_environment[1]: 'urban' is not a noise environment; one of: "
+     "city, residential, rural, quiet-rural, galactic"),
+    (dict(field_limit=[40, 50], distance=[1, 2, 3]), "distance: its shape "
+     "(3,) does not broadcast with field_limit's (2,)"),
+    (dict(broadband="yes"), "broadband: True or False, or an array of them, "
+     "not 'yes'"),
+]
+
+
+@pytest.mark.parametrize("changes, message", REFUSALS)
+def test_refusals_name_the_argument_and_the_first_bad_index(changes, message):
+    arguments = kwargs(ROAD)
+    arguments.update(changes)
+    with pytest.raises(ValueError) as refused:
+        looprange.interference_range(**arguments)
+    assert str(refused.value) == message
+
+
+def test_refusals_are_the_clis():
+    expected = batch_error("range", *cli_args(ROAD), "--ground", "land-3ms")
+    with pytest.raises(ValueError) as refused:
+        looprange.interference_range(**kwargs(ROAD), ground="land-3ms")
+    for option in ("E1kW", "ground", "sigma", "epsilon"):
+        expected = expected.replace("--" + option, option)
+    assert str(refused.value) == expected
