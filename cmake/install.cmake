@@ -5,6 +5,9 @@
 #   share/man/man1/looprange.1, looprange-batch.1
 #   share/doc/looprange/README.md, docs/*.png (the reference charts)
 #   share/bash-completion/completions/looprange-batch
+#   the Python package looprange: __init__.py, __init__.pyi, py.typed and
+#     its compiled part, in Python's folder of packages under the prefix
+#     (python/CMakeLists.txt says which)
 #
 # looprange.1 is written by hand (man/looprange.1.in, the version filled in
 # here); looprange-batch.1 is made at build time by help2man from the
@@ -49,9 +52,15 @@ endif()
 if(LOOPRANGE_TESTS)
   # Installs into a temporary prefix and checks the files and that the
   # installed programs run.
+  set(python_install_test_args)
+  if(LOOPRANGE_PYTHON)
+    set(python_install_test_args ${Python3_EXECUTABLE}
+        ${LOOPRANGE_PYTHON_PREFIX_DIR} $<TARGET_FILE_NAME:looprange_python>)
+  endif()
   add_test(NAME install.files
            COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/install_test.sh
-                   ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${LOOPRANGE_STUDIES})
+                   ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${LOOPRANGE_STUDIES}
+                   ${python_install_test_args})
   if(LOOPRANGE_STUDIES)
     add_test(NAME install.man_pages
              COMMAND bash ${PROJECT_SOURCE_DIR}/man/man_page_test.sh
@@ -91,5 +100,19 @@ if(LOOPRANGE_STUDIES)
   # PLplot loads its SVG and PNG driver at run time: no shared-library link
   # for dpkg-shlibdeps to find.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS plplot-driver-cairo)
+endif()
+if(LOOPRANGE_PYTHON)
+  # The compiled module is for one version of Python 3 and imports NumPy;
+  # neither is a shared-library link.
+  set(python_version ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR})
+  math(EXPR python_next "${Python3_VERSION_MINOR} + 1")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+    ", python3 (>= ${python_version}), python3 (<< ${Python3_VERSION_MAJOR}.${python_next}), python3-numpy")
+  # Python writes byte code beside the package when root imports it: prerm
+  # removes it, so that removing the package leaves nothing behind.
+  configure_file(${PROJECT_SOURCE_DIR}/python/prerm.in
+                 ${PROJECT_BINARY_DIR}/debian/prerm @ONLY)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/prerm)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 include(CPack)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# install_test.sh CMAKE BUILD_DIR STUDIES: `cmake --install` of the build
-# into a temporary prefix installs exactly the files it should (the studies
-# tool's only when STUDIES is ON), and the installed programs run.
+# install_test.sh CMAKE BUILD_DIR STUDIES [PYTHON PYTHON_DIR MODULE]:
+# `cmake --install` of the build into a temporary prefix installs exactly
+# the files it should (the studies tool's only when STUDIES is ON, the
+# Python package's in PYTHON_DIR of the prefix, its compiled part named
+# MODULE, when PYTHON is given), and the installed programs and package run.
 set -u
-cmake=$1 build=$2 studies=$3
+cmake=$1 build=$2 studies=$3 python=${4:-} python_dir=${5:-} module=${6:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failed=0
@@ -34,6 +36,11 @@ case $studies in
     ;;
   *) studies=0 ;;
 esac
+if [ -n "$python" ]; then
+  for file in __init__.py __init__.pyi py.typed "$module"; do
+    expected+=("$python_dir/looprange/$file")
+  done
+fi
 
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
@@ -54,5 +61,14 @@ if [ "$studies" = 1 ]; then
     { echo "installed looprange-batch --version failed"; failed=1; }
   MANPATH="$prefix/share/man" man -w looprange-batch >/dev/null 2>&1 ||
     { echo "man does not find looprange-batch under $prefix"; failed=1; }
+fi
+if [ -n "$python" ]; then
+  # The installed package, not the build's, with the example of the README.
+  out=$(cd "$prefix" && PYTHONPATH="$prefix/$python_dir" "$python" -c '
+import looprange
+print(looprange.__file__)
+print(looprange.groundwave(1e6, [1e3, 1e5], ground="land-3ms"))')
+  [[ $out == "$prefix/$python_dir/looprange/__init__.py"$'\n'"[107.65"*" 37.87"*"]" ]] ||
+    { echo "the installed Python package: $out"; failed=1; }
 fi
 exit $failed

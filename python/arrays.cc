@@ -65,8 +65,7 @@ py::array names(const Argument& argument, py::handle value) {
     const std::string where =
         argument.keyword + index_text(shape, static_cast<std::size_t>(i));
     if (!py::isinstance<py::str>(element))
-      throw ArgumentError{where + ": " + repr_text(element) +
-                          " is not a name"};
+      throw ArgumentError{where + ": " + repr_text(element) + " is not a name"};
     const std::string text = py::str(element);
     const auto found =
         std::find(argument.names.begin(), argument.names.end(), text);
@@ -97,8 +96,8 @@ ArgumentArray to_array(const Argument& argument, py::handle value) {
 
 std::string first_refusal(const ArgumentArray& argument) {
   const Argument& a = *argument.argument;
-  if (!argument.given() || (a.kind != ArgumentKind::number &&
-                            a.kind != ArgumentKind::whole_number))
+  if (!argument.given() ||
+      (a.kind != ArgumentKind::number && a.kind != ArgumentKind::whole_number))
     return {};
   const Shape shape = shape_of(argument.array);
   ElementWalk walk(shape, {&argument, 1});
@@ -106,8 +105,7 @@ std::string first_refusal(const ArgumentArray& argument) {
   for (std::size_t i = 0; i < count; ++i, walk.next()) {
     const double value = walk.number(0);
     if (!accepts(a, value))
-      return a.keyword + index_text(shape, i) + ": " +
-             number_refusal(a, value);
+      return a.keyword + index_text(shape, i) + ": " + number_refusal(a, value);
   }
   return {};
 }
@@ -128,10 +126,10 @@ Shape broadcast_shape(std::span<const ArgumentArray> arguments) {
       const py::ssize_t mine = own[own.size() - 1 - back];
       if (mine == size || mine == 1) continue;
       if (size != 1)
-        throw ArgumentError{
-            argument.argument->keyword + ": its shape " + shape_text(own) +
-            " does not broadcast with " + set_by[back]->argument->keyword +
-            "'s " + shape_text(shape_of(set_by[back]->array))};
+        throw ArgumentError{argument.argument->keyword + ": its shape " +
+                            shape_text(own) + " does not broadcast with " +
+                            set_by[back]->argument->keyword + "'s " +
+                            shape_text(shape_of(set_by[back]->array))};
       size = mine;
       set_by[back] = &argument;
     }

@@ -41,7 +41,8 @@ std::vector<ArgumentArray> convert(Function function,
     if (value.is_none() && a.default_number)
       value = py::float_(*a.default_number);
     // A flag left out is false.
-    if (value.is_none() && a.kind == ArgumentKind::flag) value = py::bool_(false);
+    if (value.is_none() && a.kind == ArgumentKind::flag)
+      value = py::bool_(false);
     if (a.kind == ArgumentKind::text) value = py::none();
     arrays.push_back(to_array(a, value));
   }
@@ -176,8 +177,7 @@ class Curves {
 
 py::object groundwave(const py::sequence& values) {
   enum { kFrequency, kDistance, kGround, kSigma, kEpsilon, kRefractivity };
-  const std::vector<ArgumentArray> all =
-      convert(Function::groundwave, values);
+  const std::vector<ArgumentArray> all = convert(Function::groundwave, values);
   check_given(Function::groundwave, all);
   const GivenArrays given = given_arrays(all);
   const Shape shape = broadcast_shape(given.arrays);
@@ -199,8 +199,8 @@ py::object groundwave(const py::sequence& values) {
       GroundwaveInputs in{walk.number(given.slot[kFrequency]), 0, 0,
                           walk.number(given.slot[kRefractivity])};
       if (by_name) {
-        const Ground& g = *find_ground(
-            ground_argument.names[walk.name(given.slot[kGround])]);
+        const Ground& g =
+            *find_ground(ground_argument.names[walk.name(given.slot[kGround])]);
         in.sigma = g.sigma;
         in.epsilon_r = g.epsilon_r;
       } else {
@@ -214,10 +214,9 @@ py::object groundwave(const py::sequence& values) {
                         previous->sigma == in.sigma &&
                         previous->epsilon_r == in.epsilon_r &&
                         previous->refractivity == in.refractivity;
-      const GroundwaveField field =
-          same || d >= switch_distance_m(in.freq_Hz)
-              ? curves.at(in).field(d)
-              : groundwave_field(in, d);
+      const GroundwaveField field = same || d >= switch_distance_m(in.freq_Hz)
+                                        ? curves.at(in).field(d)
+                                        : groundwave_field(in, d);
       previous = in;
       E[i] = field.E_dBuV_m ? *field.E_dBuV_m : std::nan("");
       if (!field.E_dBuV_m && refusal.empty()) {
@@ -228,12 +227,12 @@ py::object groundwave(const py::sequence& values) {
   }
   if (!error.empty()) throw ArgumentError{error};
   if (!refusal.empty())
-    PyErr_WarnEx(PyExc_RuntimeWarning,
-                 ("no ground-wave field over this ground from " +
-                  short_number(refused_from) + " m on: " + refusal +
-                  "; E is NaN there")
-                     .c_str(),
-                 1);
+    PyErr_WarnEx(
+        PyExc_RuntimeWarning,
+        ("no ground-wave field over this ground from " +
+         short_number(refused_from) + " m on: " + refusal + "; E is NaN there")
+            .c_str(),
+        1);
   return scalar_or_array(out);
 }
 
@@ -320,10 +319,9 @@ py::dict noise(const py::sequence& values) {
         const double latitude = walk.number(given.slot[kLatitude]);
         const double longitude = walk.number(given.slot[kLongitude]);
         const double month = walk.number(given.slot[kMonth]);
-        const PlaceNoiseFigures p =
-            files->at(latitude, longitude, month,
-                      walk.number(given.slot[kLocalHour]),
-                      static_cast<std::size_t>(env), with_galactic, f);
+        const PlaceNoiseFigures p = files->at(
+            latitude, longitude, month, walk.number(given.slot[kLocalHour]),
+            static_cast<std::size_t>(env), with_galactic, f);
         at["latitude"][i] = latitude;
         at["longitude"][i] = longitude;
         at["month"][i] = month;
@@ -353,7 +351,8 @@ py::dict noise(const py::sequence& values) {
     record[key] = scalar_or_array(numbers.at(key));
   };
   put("freq");
-  record["environment"] = text_column(environment_texts, environment_ids, false);
+  record["environment"] =
+      text_column(environment_texts, environment_ids, false);
   put("BW");
   if (at_place) {
     put("latitude");
@@ -429,20 +428,22 @@ py::dict interference_range(const py::sequence& values) {
         runner.clear();
         for (std::size_t k = 0; k < given.arrays.size(); ++k)
           if (given.arrays[k].argument->kind != ArgumentKind::text)
-            runner.set(static_cast<std::size_t>(
-                           given.arrays[k].argument - list.data()),
+            runner.set(static_cast<std::size_t>(given.arrays[k].argument -
+                                                list.data()),
                        walk.value(k));
       };
       // The rules first, for every element where they can differ (and
       // with none, on which inputs are given), then the scenarios.
       ElementWalk check_walk(shape, given.arrays);
-      const std::size_t checked = rules_vary ? count : std::min<std::size_t>(count, 1);
+      const std::size_t checked =
+          rules_vary ? count : std::min<std::size_t>(count, 1);
       for (std::size_t i = 0; error.empty() && i < checked;
            ++i, check_walk.next()) {
         set_element(check_walk);
         error = runner.check();
         if (!error.empty() && rules_vary)
-          error += " (at " + index_text(shape, i) + " of the broadcast arguments)";
+          error +=
+              " (at " + index_text(shape, i) + " of the broadcast arguments)";
       }
       // No element: the rules on which inputs are given, all the same.
       if (error.empty() && count == 0) {
@@ -515,8 +516,9 @@ py::list argument_list(const std::string& function) {
     entry["label"] = std::string(a.label);
     entry["unit"] = std::string(a.unit);
     entry["range"] = a.range;
-    entry["default"] =
-        a.default_number ? py::object(py::float_(*a.default_number)) : py::none();
+    entry["default"] = a.default_number
+                           ? py::object(py::float_(*a.default_number))
+                           : py::none();
     py::list names;
     for (std::string_view name : a.names) names.append(std::string(name));
     entry["names"] = names;
@@ -549,7 +551,8 @@ PYBIND11_MODULE(_core, m) {
   m.def("arguments", &argument_list, "function"_a,
         "The arguments of a function as the input table describes them.");
   m.def(
-      "rules", [](const std::string& function) {
+      "rules",
+      [](const std::string& function) {
         return rules_doc(function_named(function));
       },
       "function"_a, "The rules that join a function's arguments, in words.");

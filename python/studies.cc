@@ -236,12 +236,11 @@ PlaceNoiseFigures PlaceNoiseFiles::at(double latitude, double longitude,
   try {
     const NoisePlaceTime place =
         batch::place_time(latitude, longitude, month, local_hour);
-    const PlaceNoise p =
-        place_noise(state_->source.at(place),
-                    *find_noise_environment(a.names[environment]), galactic,
-                    freq_Hz);
-    return {p.FaA,  p.DuA, p.DlA, p.FaM, p.DuM,      p.DlM,
-            p.FaG,  p.FamT, p.DuT, p.DlT, place.block};
+    const PlaceNoise p = place_noise(
+        state_->source.at(place), *find_noise_environment(a.names[environment]),
+        galactic, freq_Hz);
+    return {p.FaA, p.DuA,  p.DlA, p.FaM, p.DuM,      p.DlM,
+            p.FaG, p.FamT, p.DuT, p.DlT, place.block};
   } catch (const batch::InputError& e) {
     throw ArgumentError{"p372_data: " + e.message};
   }
@@ -312,8 +311,8 @@ void RangeRunner::set(std::size_t argument, double value) {
           const std::string_view name =
               arguments(Function::interference_range)[argument]
                   .names[static_cast<std::size_t>(value)];
-          if constexpr (std::is_same_v<Member, const Ground* batch::
-                                                   ScenarioInputs::*>)
+          if constexpr (std::is_same_v<Member,
+                                       const Ground * batch::ScenarioInputs::*>)
             in.*member = find_ground(name);
           else
             in.*member = find_noise_environment(name);
@@ -330,8 +329,8 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   if (state_->inputs.latitude) require_folder(state_->has_folder);
   batch::ScenarioResult result;
   try {
-    result = batch::run_scenario(state_->inputs, state_->curves,
-                                 &state_->places);
+    result =
+        batch::run_scenario(state_->inputs, state_->curves, &state_->places);
   } catch (const batch::InputError& e) {
     throw ArgumentError{"p372_data: " + e.message};
   } catch (const ArithmeticFault& f) {

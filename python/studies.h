@@ -157,8 +157,8 @@ class TextValues {
 
 // Where one column's rows go: buffers of the caller's, as long as the rows.
 struct ColumnOutput {
-  double* numbers = nullptr;    // number
-  bool* flags = nullptr;        // flag
+  double* numbers = nullptr;      // number
+  bool* flags = nullptr;          // flag
   std::ptrdiff_t* ids = nullptr;  // text, texts: into `texts`; -1 for none
   TextValues texts;
 };

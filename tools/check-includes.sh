@@ -10,6 +10,9 @@
 #                  in layers, each on those before it:
 #     messages/ report/ scenario/ options/ study/ charts/ commands/
 #                  and studies/main.cc on commands/
+#   python/        python/ propagation/ model/ textio/, and the studies
+#                  tool's layers in python/studies.cc alone, the Python
+#                  module's one door into it
 # Tests (*_test.cc, *_test_support.h) may also include the shared test
 # support in tests/; a studies/ test may include dialogue/ to run the
 # calculator beside the studies tool.
@@ -36,6 +39,11 @@ allowed() {  # allowed PATH TEST(0|1) -> the folders it may include
       done
       ;;
     studies/*) own="propagation model textio chart studies/commands" ;;
+    python/studies.cc)
+      own="python propagation model textio"
+      for layer in "${studies_layers[@]}"; do own+=" studies/$layer"; done
+      ;;
+    python/*) own="python propagation model textio" ;;
     *) own="" ;;
   esac
   if [ "$2" = 1 ]; then
@@ -61,5 +69,5 @@ while IFS= read -r file; do
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
              sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/')
 done < <(git ls-files 'textio/*' 'model/*' 'propagation/*' 'chart/*' \
-           'dialogue/*' 'studies/*' | grep -E '\.(cc|h|c|inc)$')
+           'dialogue/*' 'studies/*' 'python/*' | grep -E '\.(cc|h|c|inc)$')
 exit $status

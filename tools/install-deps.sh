@@ -16,6 +16,8 @@ packages=(
   libxml2-utils             # xmllint: chart tests check the SVG
   pkg-config                # finds PLplot
   help2man                  # manual page of looprange-batch
+  python3-dev pybind11-dev python3-pybind11 python3-numpy  # Python module
+  python3-pytest            # tests of the Python module
   man-db                    # tests find the installed manual pages
   dpkg-dev file             # cpack -G DEB: dpkg-shlibdeps
   clang-format              # CI checks the format

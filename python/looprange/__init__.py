@@ -17,6 +17,7 @@ functions release the GIL while they compute, so that threads run beside
 them.
 """
 
+import inspect
 import textwrap
 
 from . import _core
@@ -73,10 +74,10 @@ _TYPES = {
 
 def _wrap(text, indent=""):
     return textwrap.fill(text, 76, initial_indent=indent,
-                         subsequent_indent=indent)
+                         subsequent_indent=indent, break_on_hyphens=False)
 
 
-def _argument_doc(argument):
+def _argument_doc(argument, parameter):
     label = argument["label"].replace(" (listed below)", "")
     text = label
     if argument["unit"]:
@@ -86,15 +87,17 @@ def _argument_doc(argument):
     text += "."
     if argument["names"]:
         text += " One of " + ", ".join(argument["names"]) + "."
-    if argument["default"] is not None:
-        text += " Default %g." % argument["default"]
+    if isinstance(parameter.default, float):
+        text += " Default %g." % parameter.default
     return "%s : %s\n%s" % (argument["keyword"], _TYPES[argument["kind"]],
                             _wrap(text, "    "))
 
 
 def _document(function, summary, returns, notes=""):
+    parameters = inspect.signature(function).parameters
     parts = [summary.strip(), "Parameters\n----------\n" + "\n".join(
-        _argument_doc(a) for a in _core.arguments(function.__name__))]
+        _argument_doc(a, parameters[a["keyword"]])
+        for a in _core.arguments(function.__name__))]
     parts.append(_wrap(_core.rules(function.__name__)))
     parts.append("Returns\n-------\n" + returns.strip())
     parts.append(

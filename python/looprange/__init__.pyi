@@ -1,0 +1,124 @@
+# The types of the package looprange, for editors and type checkers. The
+# package's tests check that every signature here is the one the package
+# has, and the keys of the records its functions return.
+from os import PathLike
+from typing import TypedDict
+
+import numpy as np
+from numpy.typing import ArrayLike, NDArray
+
+_Numbers = NDArray[np.float64] | np.float64
+_Flags = NDArray[np.bool_] | np.bool_
+_Texts = NDArray[np.object_] | str
+_Folder = str | PathLike[str] | None
+
+GROUNDS: tuple[str, ...]
+NOISE_ENVIRONMENTS: tuple[str, ...]
+RANGE_KEYS: tuple[str, ...]
+
+def groundwave(
+    frequency: ArrayLike,
+    distance: ArrayLike,
+    ground: ArrayLike | None = None,
+    sigma: ArrayLike | None = None,
+    epsilon: ArrayLike | None = None,
+    refractivity: ArrayLike = 315.0,
+) -> _Numbers: ...
+
+class NoiseRecord(TypedDict, total=False):
+    """Without a place: freq, environment, BW, Fam, E_noise, extrapolated.
+    At a place: the others."""
+
+    freq: _Numbers
+    environment: _Texts
+    BW: _Numbers
+    latitude: _Numbers
+    longitude: _Numbers
+    month: _Numbers
+    block: _Texts
+    galactic: _Flags
+    Fam: _Numbers
+    FaA: _Numbers
+    DuA: _Numbers
+    DlA: _Numbers
+    FaM: _Numbers
+    DuM: _Numbers
+    DlM: _Numbers
+    FaG: _Numbers
+    FamT: _Numbers
+    DuT: _Numbers
+    DlT: _Numbers
+    E_noise: _Numbers
+    extrapolated: _Flags
+
+def noise(
+    frequency: ArrayLike,
+    environment: ArrayLike,
+    latitude: ArrayLike | None = None,
+    longitude: ArrayLike | None = None,
+    month: ArrayLike | None = None,
+    local_hour: ArrayLike | None = None,
+    no_galactic: ArrayLike = False,
+    p372_data: _Folder = None,
+    *,
+    bandwidth: ArrayLike = 2700.0,
+) -> NoiseRecord: ...
+
+class RangeRecord(TypedDict):
+    freq: _Numbers
+    H_dBuA: _Numbers
+    r: _Numbers
+    groundwave: _Flags
+    E_1kW: _Numbers
+    E_1kW_source: _Texts
+    NotNoise: _Flags
+    Max_E_int: _Numbers
+    E_noise: _Numbers
+    E_noise_source: _Texts
+    BW: _Numbers
+    broadband: _Flags
+    d_transition: _Numbers
+    BW_ratio: _Numbers
+    MaxINR: _Numbers
+    H: _Numbers
+    lab_rad: _Numbers
+    K: _Numbers
+    m: _Numbers
+    P_erp: _Numbers
+    P_erp_dB: _Numbers
+    P_erp_nW: _Numbers
+    E_int_1km: _Numbers
+    E_noise_BW: _Numbers
+    E_int: _Numbers
+    H_int: _Numbers
+    d_interference: _Numbers
+    direction: _Texts
+    regime: _Texts
+    d_curve: _Numbers
+    curve_vs_model_dB: _Numbers
+    notes: NDArray[np.object_] | tuple[str, ...]
+    sigma: _Numbers
+    epsilon: _Numbers
+
+def interference_range(
+    *,
+    frequency: ArrayLike,
+    field_limit: ArrayLike,
+    distance: ArrayLike = 10.0,
+    airborne: ArrayLike = False,
+    E1kW: ArrayLike | None = None,
+    ground: ArrayLike | None = None,
+    sigma: ArrayLike | None = None,
+    epsilon: ArrayLike | None = None,
+    service_level: ArrayLike | None = None,
+    noise: ArrayLike | None = None,
+    noise_environment: ArrayLike | None = None,
+    latitude: ArrayLike | None = None,
+    longitude: ArrayLike | None = None,
+    month: ArrayLike | None = None,
+    local_hour: ArrayLike | None = None,
+    no_galactic: ArrayLike = False,
+    bandwidth: ArrayLike,
+    broadband: ArrayLike = False,
+    p372_data: _Folder = None,
+) -> RangeRecord: ...
