@@ -6,28 +6,28 @@
 #include <unordered_map>
 #include <variant>
 
-#include "batch/command.h"
-#include "batch/input/input_descriptor.h"
-#include "batch/input/input_rules.h"
-#include "batch/input/input_table.h"
-#include "batch/input/scenario_fields.h"
-#include "batch/output/result_columns.h"
-#include "batch/output/value_text.h"
-#include "batch/place_noise_source.h"
-#include "batch/scenario.h"
 #include "model/interference.h"
 #include "propagation/ground.h"
 #include "propagation/noise.h"
 #include "propagation/place_noise.h"
+#include "studies/messages/errors.h"
+#include "studies/options/input_descriptor.h"
+#include "studies/options/input_rules.h"
+#include "studies/options/input_table.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/report/value_text.h"
+#include "studies/scenario/place_noise_source.h"
+#include "studies/scenario/result_columns.h"
+#include "studies/scenario/scenario.h"
 
 namespace looprange::python {
 namespace {
 
-using batch::InputDescriptor;
-using batch::InputKind;
-using batch::InputNaming;
-using batch::InputUse;
-using batch::Need;
+using studies::InputDescriptor;
+using studies::InputKind;
+using studies::InputNaming;
+using studies::InputUse;
+using studies::Need;
 
 ArgumentKind kind_of(InputKind kind) {
   switch (kind) {
@@ -49,7 +49,7 @@ ArgumentKind kind_of(InputKind kind) {
 Argument argument_of(const InputUse& use) {
   const InputDescriptor& input = *use.input;
   Argument argument{
-      .keyword = batch::mention(input, InputNaming::argument),
+      .keyword = studies::mention(input, InputNaming::argument),
       .kind = kind_of(input.kind),
       .label = input.label,
       .unit = {},
@@ -61,7 +61,7 @@ Argument argument_of(const InputUse& use) {
   if (input.kind == InputKind::number ||
       input.kind == InputKind::whole_number) {
     argument.unit = input.limits.unit;
-    argument.range = batch::range_text(input.limits);
+    argument.range = studies::range_text(input.limits);
     argument.lowest = input.limits.lowest;
     argument.highest = input.limits.highest;
   }
@@ -72,34 +72,34 @@ Argument argument_of(const InputUse& use) {
 // The table's entries each function takes, in the order of its signature,
 // with the commands' own defaults.
 const InputUse kGroundwaveUses[]{
-    {&batch::kFrequency, Need::required},
-    {&batch::kGroundwaveDistance, Need::required},
-    {&batch::kGround},
-    {&batch::kSigma},
-    {&batch::kEpsilon},
-    {&batch::kRefractivity},
+    {&studies::kFrequency, Need::required},
+    {&studies::kGroundwaveDistance, Need::required},
+    {&studies::kGround},
+    {&studies::kSigma},
+    {&studies::kEpsilon},
+    {&studies::kRefractivity},
 };
-const batch::InputChoice kGroundwaveChoices[]{batch::kGroundChoice};
+const studies::InputChoice kGroundwaveChoices[]{studies::kGroundChoice};
 
 const InputUse kNoiseUses[]{
-    {&batch::kFrequency, Need::required},
-    {&batch::kEnvironment, Need::required},
-    {&batch::kLatitude},
-    {&batch::kLongitude},
-    {&batch::kMonth},
-    {&batch::kLocalHour},
-    {&batch::kNoGalactic},
-    {&batch::kP372Data},
-    {&batch::kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
+    {&studies::kFrequency, Need::required},
+    {&studies::kEnvironment, Need::required},
+    {&studies::kLatitude},
+    {&studies::kLongitude},
+    {&studies::kMonth},
+    {&studies::kLocalHour},
+    {&studies::kNoGalactic},
+    {&studies::kP372Data},
+    {&studies::kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
 };
-const batch::InputGroup kNoiseGroups[]{batch::kPlaceGroup,
-                                       batch::kNoGalacticGroup};
+const studies::InputGroup kNoiseGroups[]{studies::kPlaceGroup,
+                                         studies::kNoGalacticGroup};
 
 // The scenario's fields, then the folder of the P.372 files.
 std::vector<InputUse> range_uses() {
-  std::vector<InputUse> uses(batch::scenario_uses().begin(),
-                             batch::scenario_uses().end());
-  uses.push_back({&batch::kP372Data});
+  std::vector<InputUse> uses(studies::scenario_uses().begin(),
+                             studies::scenario_uses().end());
+  uses.push_back({&studies::kP372Data});
   return uses;
 }
 
@@ -131,24 +131,24 @@ void require_folder(bool has_folder) {
       "p372_data: the noise at a place needs the ITU-R P.372 coefficient "
       "files COEFF01W.txt .. COEFF12W.txt: give their folder as p372_data or "
       "in the environment variable " +
-      std::string(batch::kP372DataVariable)};
+      std::string(studies::kP372DataVariable)};
 }
 
 bool folder_known(const std::string& folder) {
-  return !folder.empty() || std::getenv(batch::kP372DataVariable) != nullptr;
+  return !folder.empty() || std::getenv(studies::kP372DataVariable) != nullptr;
 }
 
 }  // namespace
 
 std::string number_refusal(const Argument& argument, double value) {
-  const std::string typed = batch::shortest_text(value);
+  const std::string typed = studies::shortest_text(value);
   if (argument.kind == ArgumentKind::whole_number)
-    return batch::read_whole_number(typed, argument.entry->limits).reason();
-  return batch::read_number(typed, argument.entry->limits).reason();
+    return studies::read_whole_number(typed, argument.entry->limits).reason();
+  return studies::read_number(typed, argument.entry->limits).reason();
 }
 
 std::string name_refusal(const Argument& argument, std::string_view text) {
-  return batch::read_name(text, *argument.entry->names).reason();
+  return studies::read_name(text, *argument.entry->names).reason();
 }
 
 std::span<const Argument> arguments(Function function) {
@@ -181,12 +181,12 @@ std::string check_rules(Function function, const std::vector<bool>& given) {
       if (uses[i].input == &input) return given[i];
     return false;
   };
-  std::span<const batch::InputChoice> choices;
-  std::span<const batch::InputGroup> groups;
+  std::span<const studies::InputChoice> choices;
+  std::span<const studies::InputGroup> groups;
   if (function == Function::groundwave) choices = kGroundwaveChoices;
   if (function == Function::noise) groups = kNoiseGroups;
-  return batch::check_inputs(uses, choices, is_given, InputNaming::argument,
-                             groups)
+  return studies::check_inputs(uses, choices, is_given, InputNaming::argument,
+                               groups)
       .reason();
 }
 
@@ -194,32 +194,32 @@ std::string rules_doc(Function function) {
   constexpr InputNaming kNaming = InputNaming::argument;
   switch (function) {
     case Function::groundwave:
-      return batch::choice_help(batch::kGroundChoice, kNaming);
+      return studies::choice_help(studies::kGroundChoice, kNaming);
     case Function::noise:
-      return batch::group_help(batch::kPlaceGroup, kNaming) + " " +
-             batch::group_help(batch::kNoGalacticGroup, kNaming);
+      return studies::group_help(studies::kPlaceGroup, kNaming) + " " +
+             studies::group_help(studies::kNoGalacticGroup, kNaming);
     case Function::interference_range:
       break;
   }
-  return batch::choice_help(batch::kGroundWaveChoice, kNaming) + " " +
-         batch::choice_help(batch::kThresholdChoice, kNaming) + " " +
-         batch::group_help(batch::kScenarioPlaceGroup, kNaming) + " " +
-         batch::group_help(batch::kNoGalacticGroup, kNaming);
+  return studies::choice_help(studies::kGroundWaveChoice, kNaming) + " " +
+         studies::choice_help(studies::kThresholdChoice, kNaming) + " " +
+         studies::group_help(studies::kScenarioPlaceGroup, kNaming) + " " +
+         studies::group_help(studies::kNoGalacticGroup, kNaming);
 }
 
 std::string man_made_refusal(std::size_t environment) {
   const Argument& a = argument(Function::noise, "environment");
-  return batch::check_man_made(*find_noise_environment(a.names[environment]))
+  return studies::check_man_made(*find_noise_environment(a.names[environment]))
       .reason();
 }
 
-std::string block_text(int block) { return batch::block_text(block); }
+std::string block_text(int block) { return studies::block_text(block); }
 
 struct PlaceNoiseFiles::State {
   explicit State(const std::string& folder)
       : has_folder(folder_known(folder)), source(folder) {}
   bool has_folder;
-  batch::PlaceNoiseSource source;
+  studies::PlaceNoiseSource source;
 };
 
 PlaceNoiseFiles::PlaceNoiseFiles(std::string folder)
@@ -235,13 +235,13 @@ PlaceNoiseFigures PlaceNoiseFiles::at(double latitude, double longitude,
   const Argument& a = argument(Function::noise, "environment");
   try {
     const NoisePlaceTime place =
-        batch::place_time(latitude, longitude, month, local_hour);
+        studies::place_time(latitude, longitude, month, local_hour);
     const PlaceNoise p = place_noise(
         state_->source.at(place), *find_noise_environment(a.names[environment]),
         galactic, freq_Hz);
     return {p.FaA, p.DuA,  p.DlA, p.FaM, p.DuM,      p.DlM,
             p.FaG, p.FamT, p.DuT, p.DlT, place.block};
-  } catch (const batch::InputError& e) {
+  } catch (const studies::InputError& e) {
     throw ArgumentError{"p372_data: " + e.message};
   }
 }
@@ -249,10 +249,10 @@ PlaceNoiseFigures PlaceNoiseFiles::at(double latitude, double longitude,
 std::span<const Column> range_columns() {
   static const std::vector<Column> columns = [] {
     std::vector<Column> list;
-    for (const batch::ResultColumn& c : batch::result_columns()) {
+    for (const studies::ResultColumn& c : studies::result_columns()) {
       ColumnType type = ColumnType::text;
-      if (c.kind == batch::ColumnKind::number) type = ColumnType::number;
-      if (c.kind == batch::ColumnKind::flag) type = ColumnType::flag;
+      if (c.kind == studies::ColumnKind::number) type = ColumnType::number;
+      if (c.kind == studies::ColumnKind::flag) type = ColumnType::flag;
       // The one column whose value is a list of texts.
       if (c.key == "notes") type = ColumnType::texts;
       list.push_back({c.key, type});
@@ -283,9 +283,9 @@ struct RangeRunner::State {
   explicit State(const std::string& folder)
       : has_folder(folder_known(folder)), places(folder) {}
   bool has_folder;
-  batch::ScenarioInputs inputs;
-  batch::CurveCache curves;
-  batch::PlaceNoiseSource places;
+  studies::ScenarioInputs inputs;
+  studies::CurveCache curves;
+  studies::PlaceNoiseSource places;
 };
 
 RangeRunner::RangeRunner(std::string p372_data)
@@ -296,23 +296,24 @@ RangeRunner::~RangeRunner() = default;
 void RangeRunner::clear() { state_->inputs = {}; }
 
 void RangeRunner::set(std::size_t argument, double value) {
-  const std::span<const batch::ScenarioField> fields = batch::scenario_fields();
-  const batch::ScenarioField& field = fields[argument];
-  batch::ScenarioInputs& in = state_->inputs;
+  const std::span<const studies::ScenarioField> fields =
+      studies::scenario_fields();
+  const studies::ScenarioField& field = fields[argument];
+  studies::ScenarioInputs& in = state_->inputs;
   std::visit(
       [&](auto member) {
         using Member = decltype(member);
-        if constexpr (std::is_same_v<Member, batch::NumberMember>) {
+        if constexpr (std::is_same_v<Member, studies::NumberMember>) {
           in.*member = value;
         } else if constexpr (std::is_same_v<Member,
-                                            bool batch::ScenarioInputs::*>) {
+                                            bool studies::ScenarioInputs::*>) {
           in.*member = value != 0;
         } else {
           const std::string_view name =
               arguments(Function::interference_range)[argument]
                   .names[static_cast<std::size_t>(value)];
-          if constexpr (std::is_same_v<Member,
-                                       const Ground * batch::ScenarioInputs::*>)
+          if constexpr (std::is_same_v<Member, const Ground *
+                                                   studies::ScenarioInputs::*>)
             in.*member = find_ground(name);
           else
             in.*member = find_noise_environment(name);
@@ -322,23 +323,25 @@ void RangeRunner::set(std::size_t argument, double value) {
 }
 
 std::string RangeRunner::check() const {
-  return batch::check_scenario(state_->inputs, InputNaming::argument).reason();
+  return studies::check_scenario(state_->inputs, InputNaming::argument)
+      .reason();
 }
 
 void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   if (state_->inputs.latitude) require_folder(state_->has_folder);
-  batch::ScenarioResult result;
+  studies::ScenarioResult result;
   try {
     result =
-        batch::run_scenario(state_->inputs, state_->curves, &state_->places);
-  } catch (const batch::InputError& e) {
+        studies::run_scenario(state_->inputs, state_->curves, &state_->places);
+  } catch (const studies::InputError& e) {
     throw ArgumentError{"p372_data: " + e.message};
   } catch (const ArithmeticFault& f) {
-    throw ModelFault{batch::fault_message(f.fault)};
+    throw ModelFault{studies::fault_message(f.fault)};
   }
-  const std::span<const batch::ResultColumn> table = batch::result_columns();
+  const std::span<const studies::ResultColumn> table =
+      studies::result_columns();
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const batch::Value value = table[i].value_of(result);
+    const studies::Value value = table[i].value_of(result);
     ColumnOutput& out = columns[i];
     std::visit(
         [&](const auto& v) {
@@ -349,7 +352,7 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
             out.flags[row] = v;
           } else if constexpr (std::is_same_v<V, std::string_view>) {
             out.ids[row] = out.texts.id({&v, 1});
-          } else if constexpr (std::is_same_v<V, batch::TextList>) {
+          } else if constexpr (std::is_same_v<V, studies::TextList>) {
             out.ids[row] = out.texts.id(v);
           } else {
             // Nothing, or a quantity without a number ("> 10000 km"): null

@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace looprange::batch {
+namespace looprange::studies {
 struct InputDescriptor;
 }
 
@@ -49,7 +49,7 @@ struct Argument {
   std::optional<double> default_number;
   double lowest = 0, highest = 0;       // numbers: accepted, both included
   std::vector<std::string_view> names;  // names: the accepted ones
-  const batch::InputDescriptor* entry;
+  const studies::InputDescriptor* entry;
 };
 
 // Whether a number argument accepts `value`: within its range, and whole
