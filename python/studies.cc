@@ -79,7 +79,6 @@ const InputUse kGroundwaveUses[]{
     {&studies::kEpsilon},
     {&studies::kRefractivity},
 };
-const studies::InputChoice kGroundwaveChoices[]{studies::kGroundChoice};
 
 const InputUse kNoiseUses[]{
     {&studies::kFrequency, Need::required},
@@ -92,8 +91,10 @@ const InputUse kNoiseUses[]{
     {&studies::kP372Data},
     {&studies::kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
 };
-const studies::InputGroup kNoiseGroups[]{studies::kPlaceGroup,
-                                         studies::kNoGalacticGroup};
+
+// The noise command's sentence of its place and time.
+constexpr std::string_view kPlaceHelp =
+    "Give --latitude, --longitude, --month and --local-hour together.";
 
 // The scenario's fields, then the folder of the P.372 files.
 std::vector<InputUse> range_uses() {
@@ -176,35 +177,48 @@ const Argument& argument(Function function, std::string_view keyword) {
 
 std::string check_rules(Function function, const std::vector<bool>& given) {
   const std::span<const InputUse> uses = uses_of(function);
-  const auto is_given = [&](const InputDescriptor& input) {
+  for (std::size_t i = 0; i < uses.size(); ++i)
+    if (uses[i].need == Need::required && !uses[i].default_value() && !given[i])
+      return studies::refusal_message(*uses[i].input, InputNaming::argument,
+                                      "required, but not given");
+  const auto is_given = [&](const InputDescriptor& input) -> bool {
     for (std::size_t i = 0; i < uses.size(); ++i)
       if (uses[i].input == &input) return given[i];
     return false;
   };
-  std::span<const studies::InputChoice> choices;
-  std::span<const studies::InputGroup> groups;
-  if (function == Function::groundwave) choices = kGroundwaveChoices;
-  if (function == Function::noise) groups = kNoiseGroups;
-  return studies::check_inputs(uses, choices, is_given, InputNaming::argument,
-                               groups)
-      .reason();
+  studies::Checked<> checked;
+  if (function == Function::groundwave) {
+    checked = studies::check_ground(is_given(studies::kGround),
+                                    is_given(studies::kSigma),
+                                    is_given(studies::kEpsilon));
+  } else if (function == Function::noise) {
+    checked = studies::check_together(
+        {{studies::kLatitude, is_given(studies::kLatitude)},
+         {studies::kLongitude, is_given(studies::kLongitude)},
+         {studies::kMonth, is_given(studies::kMonth)},
+         {studies::kLocalHour, is_given(studies::kLocalHour)}});
+    if (checked)
+      checked = studies::check_no_galactic(is_given(studies::kNoGalactic),
+                                           is_given(studies::kLatitude));
+  }
+  return studies::named(checked.reason(), InputNaming::argument);
 }
 
 std::string rules_doc(Function function) {
-  constexpr InputNaming kNaming = InputNaming::argument;
+  std::string text;
   switch (function) {
     case Function::groundwave:
-      return studies::choice_help(studies::kGroundChoice, kNaming);
+      text = studies::kGroundHelp;
+      break;
     case Function::noise:
-      return studies::group_help(studies::kPlaceGroup, kNaming) + " " +
-             studies::group_help(studies::kNoGalacticGroup, kNaming);
+      text =
+          std::string(kPlaceHelp) + " " + std::string(studies::kNoGalacticHelp);
+      break;
     case Function::interference_range:
+      text = studies::scenario_help();
       break;
   }
-  return studies::choice_help(studies::kGroundWaveChoice, kNaming) + " " +
-         studies::choice_help(studies::kThresholdChoice, kNaming) + " " +
-         studies::group_help(studies::kScenarioPlaceGroup, kNaming) + " " +
-         studies::group_help(studies::kNoGalacticGroup, kNaming);
+  return studies::named(text, InputNaming::argument);
 }
 
 std::string man_made_refusal(std::size_t environment) {
