@@ -61,10 +61,6 @@ if(LOOPRANGE_TESTS)
            COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/install_test.sh
                    ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${LOOPRANGE_STUDIES}
                    ${python_install_test_args})
-  if(LOOPRANGE_PYTHON_SANITIZER_ENVIRONMENT)
-    set_tests_properties(install.files PROPERTIES
-                         ENVIRONMENT "${LOOPRANGE_PYTHON_SANITIZER_ENVIRONMENT}")
-  endif()
   if(LOOPRANGE_STUDIES)
     add_test(NAME install.man_pages
              COMMAND bash ${PROJECT_SOURCE_DIR}/man/man_page_test.sh
