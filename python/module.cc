@@ -292,7 +292,7 @@ py::dict noise(const py::sequence& values) {
         const std::string why =
             man_made_refusal(static_cast<std::size_t>(names.name(0)));
         if (why.empty()) continue;
-        error = "environment" + index_text(own, i) + ": " + why;
+        error = environment.keyword + index_text(own, i) + ": " + why;
         break;
       }
     }

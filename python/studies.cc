@@ -222,7 +222,7 @@ std::string rules_doc(Function function) {
 }
 
 std::string man_made_refusal(std::size_t environment) {
-  const Argument& a = argument(Function::noise, "environment");
+  const Argument& a = argument(Function::noise, "noise_environment");
   return studies::check_man_made(*find_noise_environment(a.names[environment]))
       .reason();
 }
@@ -246,7 +246,7 @@ PlaceNoiseFigures PlaceNoiseFiles::at(double latitude, double longitude,
                                       std::size_t environment, bool galactic,
                                       double freq_Hz) {
   require_folder(state_->has_folder);
-  const Argument& a = argument(Function::noise, "environment");
+  const Argument& a = argument(Function::noise, "noise_environment");
   try {
     const NoisePlaceTime place =
         studies::place_time(latitude, longitude, month, local_hour);

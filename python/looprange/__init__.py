@@ -32,10 +32,10 @@ def groundwave(frequency, distance, ground=None, sigma=None, epsilon=None,
         (frequency, distance, ground, sigma, epsilon, refractivity))
 
 
-def noise(frequency, environment, latitude=None, longitude=None, month=None,
-          local_hour=None, no_galactic=False, p372_data=None, *,
+def noise(frequency, noise_environment, latitude=None, longitude=None,
+          month=None, local_hour=None, no_galactic=False, p372_data=None, *,
           bandwidth=2700.0):
-    return _core.noise((frequency, environment, latitude, longitude, month,
+    return _core.noise((frequency, noise_environment, latitude, longitude, month,
                         local_hour, no_galactic, p372_data, bandwidth))
 
 
@@ -57,7 +57,7 @@ def interference_range(*, frequency, field_limit, distance=10.0,
 GROUNDS = tuple(next(a["names"] for a in _core.arguments("groundwave")
                      if a["keyword"] == "ground"))
 NOISE_ENVIRONMENTS = tuple(next(a["names"] for a in _core.arguments("noise")
-                                if a["keyword"] == "environment"))
+                                if a["keyword"] == "noise_environment"))
 RANGE_KEYS = tuple(_core.range_keys())
 
 

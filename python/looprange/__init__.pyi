@@ -53,7 +53,7 @@ class NoiseRecord(TypedDict, total=False):
 
 def noise(
     frequency: ArrayLike,
-    environment: ArrayLike,
+    noise_environment: ArrayLike,
     latitude: ArrayLike | None = None,
     longitude: ArrayLike | None = None,
     month: ArrayLike | None = None,

@@ -25,7 +25,7 @@ def test_agrees_with_the_cli_bit_for_bit():
                              [e for e, _, _ in CASES],
                              bandwidth=[b for _, _, b in CASES])
     for i, (environment, freq, bandwidth) in enumerate(CASES):
-        expected = batch_json("noise", "--frequency", freq, "--environment",
+        expected = batch_json("noise", "--frequency", freq, "--noise-environment",
                               environment, "--bandwidth", bandwidth)
         assert_same_record(element(record, i), expected)
 
@@ -33,7 +33,7 @@ def test_agrees_with_the_cli_bit_for_bit():
 def test_a_scalar_call_gives_scalars():
     record = looprange.noise(1e6, "city")
     assert_same_record(record, batch_json("noise", "--frequency", "1M",
-                                          "--environment", "city"))
+                                          "--noise-environment", "city"))
     assert isinstance(record["E_noise"], np.float64)
     assert record["environment"] == "city"
 
@@ -67,7 +67,7 @@ def test_at_a_place_agrees_with_the_cli_bit_for_bit(p372_data):
     for i, (lat, lon, month, hour, env, freq, no_galactic) in enumerate(
             PLACES):
         expected = batch_json(
-            "noise", "--frequency", freq, "--environment", env, "--latitude",
+            "noise", "--frequency", freq, "--noise-environment", env, "--latitude",
             lat, "--longitude", lon, "--month", month, "--local-hour", hour,
             "--p372-data", p372_data, *(["--no-galactic"] if no_galactic else []))
         assert_same_record(element(record, i), expected)
@@ -82,7 +82,7 @@ def test_the_folder_of_the_files_may_come_from_the_environment(
 
 
 REFUSALS = [
-    (dict(environment="town"), "environment: 'town' is not a noise "
+    (dict(noise_environment="town"), "noise_environment: 'town' is not a noise "
      "environment; one of: city, residential, rural, quiet-rural, galactic"),
     (dict(frequency=[1e6, 8e3]), "frequency[1]: 8000 is outside the accepted "
      "range, 9 kHz to 30 MHz"),
@@ -97,9 +97,9 @@ REFUSALS = [
      "month: 13 is outside the accepted range, 1 to 12"),
     (dict(latitude=91, longitude=8, month=1, local_hour=0),
      "latitude: 91 is outside the accepted range, -90 to 90 deg"),
-    (dict(environment=["city", "galactic"], latitude=50, longitude=8,
+    (dict(noise_environment=["city", "galactic"], latitude=50, longitude=8,
           month=1, local_hour=0),
-     "environment[1]: galactic is not man-made noise; at a place give city, "
+     "noise_environment[1]: galactic is not man-made noise; at a place give city, "
      "residential, rural or quiet-rural (a place adds galactic noise by "
      "itself)"),
     (dict(latitude=50, longitude=8, month=1, local_hour=0,
@@ -112,7 +112,7 @@ REFUSALS = [
 
 @pytest.mark.parametrize("changes, message", REFUSALS)
 def test_refusals_name_the_argument_and_the_first_bad_index(changes, message):
-    kwargs = dict(frequency=1e6, environment="city")
+    kwargs = dict(frequency=1e6, noise_environment="city")
     kwargs.update(changes)
     with pytest.raises(ValueError) as refused:
         looprange.noise(**kwargs)
@@ -130,7 +130,7 @@ def test_a_place_without_the_files_says_how_to_give_them(monkeypatch):
 
 
 def test_refusals_are_the_clis():
-    expected = batch_error("noise", "--frequency", "1M", "--environment",
+    expected = batch_error("noise", "--frequency", "1M", "--noise-environment",
                            "city", "--latitude", "50", "--longitude", "8",
                            "--month", "1", "--local-hour", "2.5")
     with pytest.raises(ValueError) as refused:
