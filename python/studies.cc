@@ -362,15 +362,22 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
           using V = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<V, double>) {
             out.numbers[row] = v;
+          } else if constexpr (std::is_same_v<V, long>) {
+            out.numbers[row] = static_cast<double>(v);
           } else if constexpr (std::is_same_v<V, bool>) {
             out.flags[row] = v;
           } else if constexpr (std::is_same_v<V, std::string_view>) {
             out.ids[row] = out.texts.id({&v, 1});
+          } else if constexpr (std::is_same_v<V, studies::Named>) {
+            // The code, as JSON writes it.
+            out.ids[row] = out.texts.id({&v.code, 1});
           } else if constexpr (std::is_same_v<V, studies::TextList>) {
             out.ids[row] = out.texts.id(v);
           } else {
             // Nothing, or a quantity without a number ("> 10000 km"): null
-            // in JSON.
+            // in JSON. A kind of value not named here fails to compile.
+            static_assert(std::is_same_v<V, std::monostate> ||
+                          std::is_same_v<V, studies::NoNumber>);
             if (out.numbers) out.numbers[row] = std::nan("");
             if (out.ids) out.ids[row] = -1;
           }
