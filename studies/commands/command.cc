@@ -46,7 +46,7 @@ OutputChoice read_output_choice(const InputOptions& options,
     const std::optional<char> separator = csv_separator(text);
     if (!separator)
       throw input_error(option_name(kCsvSeparator) + ": " + in_quotes(text) +
-                       " is not ',', ';' or tab");
+                        " is not ',', ';' or tab");
     choice.csv.separator = *separator;
     choice.csv_separator_given = true;
   }

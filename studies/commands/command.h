@@ -36,7 +36,8 @@ inline constexpr InputUse kRowOutputOptions[]{
 // The output options given; --all only where the command takes it. In
 // --columns the name of an input whose value a column shows names that
 // column ("frequency" for freq): the command's own inputs, and `shown`.
-// Throws an input_error() for a --csv-separator that is none of ',', ';' and tab.
+// Throws an input_error() for a --csv-separator that is none of ',', ';' and
+// tab.
 OutputChoice read_output_choice(const InputOptions& options,
                                 std::span<const InputUse> shown = {});
 

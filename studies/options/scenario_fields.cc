@@ -160,9 +160,12 @@ Checked<bool> read_as(bool ScenarioInputs::*, const InputDescriptor&,
   return read_flag(text);
 }
 
+// A path's sections are separated by commas: its distances always take a
+// decimal point.
 Checked<std::shared_ptr<const GroundPath>> read_as(PathMember,
                                                    const InputDescriptor&,
-                                                   std::string_view text) {
+                                                   std::string_view text,
+                                                   DecimalMark) {
   const Checked<GroundPath> path = read_ground_path(text);
   if (!path) return Refusal{path.reason()};
   return std::make_shared<const GroundPath>(*path);
