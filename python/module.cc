@@ -55,6 +55,24 @@ std::string folder_text(py::handle value) {
   return py::str(py::module_::import("os").attr("fspath")(value));
 }
 
+// The path of grounds given (a str, the same for every element), or empty.
+std::string path_text(std::span<const Argument> list,
+                      const py::sequence& values) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].keyword != "path") continue;
+    const py::object value = values[i];
+    if (value.is_none()) return {};
+    if (!py::isinstance<py::str>(value))
+      throw ArgumentError{
+          "path: a str as --path takes it, such as "
+          "'land-3ms:20k,sea-average-salinity'"};
+    const std::string text = py::str(value);
+    if (text.empty()) throw ArgumentError{"path: empty"};
+    return text;
+  }
+  return {};
+}
+
 // The rules of groundwave and noise, on which arguments are given: a flag
 // only where it is true somewhere, as a flag left out is false.
 void check_given(Function function, const std::vector<ArgumentArray>& arrays) {
@@ -206,6 +224,15 @@ py::object groundwave(const py::sequence& values) {
       } else {
         in.sigma = walk.number(given.slot[kSigma]);
         in.epsilon_r = walk.number(given.slot[kEpsilon]);
+        // A vacuum is no ground: refused as looprange-batch refuses it.
+        error = ground_constants_refusal(in.sigma, in.epsilon_r);
+        if (!error.empty()) {
+          if (count > 1)
+            error += " (at " + index_text(shape, i) +
+                     " of the broadcast "
+                     "arguments)";
+          break;
+        }
       }
       const double d = walk.number(given.slot[kDistance]);
       // The flat formula needs no roots: a ground met once is not worth a
@@ -379,6 +406,7 @@ py::dict interference_range(const py::sequence& values) {
   const std::vector<ArgumentArray> all =
       convert(Function::interference_range, values);
   const std::string folder = folder_text(values[list.size() - 1]);
+  const std::string path = path_text(list, values);
   const GivenArrays given = given_arrays(all);
   const Shape shape = broadcast_shape(given.arrays);
   const std::size_t count = element_count(shape);
@@ -424,6 +452,7 @@ py::dict interference_range(const py::sequence& values) {
     error = first_refusal(all);
     try {
       RangeRunner runner(folder);
+      runner.set_path(path);
       const auto set_element = [&](const ElementWalk& walk) {
         runner.clear();
         for (std::size_t k = 0; k < given.arrays.size(); ++k)

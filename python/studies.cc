@@ -14,6 +14,7 @@
 #include "studies/options/input_descriptor.h"
 #include "studies/options/input_rules.h"
 #include "studies/options/input_table.h"
+#include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/place_noise_source.h"
@@ -91,6 +92,10 @@ const InputUse kNoiseUses[]{
     {&studies::kP372Data},
     {&studies::kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
 };
+
+// groundwave takes no path of grounds.
+constexpr std::string_view kGroundHelp =
+    "The ground is required: give --ground, or --sigma and --epsilon.";
 
 // The noise command's sentence of its place and time.
 constexpr std::string_view kPlaceHelp =
@@ -208,7 +213,7 @@ std::string rules_doc(Function function) {
   std::string text;
   switch (function) {
     case Function::groundwave:
-      text = studies::kGroundHelp;
+      text = kGroundHelp;
       break;
     case Function::noise:
       text =
@@ -255,9 +260,18 @@ PlaceNoiseFigures PlaceNoiseFiles::at(double latitude, double longitude,
         galactic, freq_Hz);
     return {p.FaA, p.DuA,  p.DlA, p.FaM, p.DuM,      p.DlM,
             p.FaG, p.FamT, p.DuT, p.DlT, place.block};
-  } catch (const studies::InputError& e) {
+  } catch (const studies::CommandError& e) {
     throw ArgumentError{"p372_data: " + e.message};
+  } catch (const P372DataError& e) {
+    throw ArgumentError{"p372_data: " + studies::p372_message(e)};
   }
+}
+
+std::string ground_constants_refusal(double sigma, double epsilon) {
+  const studies::Checked<> ground =
+      studies::check_ground_constants(sigma, epsilon);
+  return ground ? std::string()
+                : studies::named(ground.reason(), InputNaming::argument);
 }
 
 std::span<const Column> range_columns() {
@@ -298,6 +312,7 @@ struct RangeRunner::State {
       : has_folder(folder_known(folder)), places(folder) {}
   bool has_folder;
   studies::ScenarioInputs inputs;
+  std::shared_ptr<const studies::GroundPath> path;
   studies::CurveCache curves;
   studies::PlaceNoiseSource places;
 };
@@ -307,7 +322,21 @@ RangeRunner::RangeRunner(std::string p372_data)
 
 RangeRunner::~RangeRunner() = default;
 
-void RangeRunner::clear() { state_->inputs = {}; }
+void RangeRunner::set_path(std::string_view text) {
+  if (text.empty()) {
+    state_->path = nullptr;
+    return;
+  }
+  const studies::Checked<studies::GroundPath> path =
+      studies::read_ground_path(text);
+  if (!path) throw ArgumentError{"path: " + path.reason()};
+  state_->path = std::make_shared<const studies::GroundPath>(*path);
+}
+
+void RangeRunner::clear() {
+  state_->inputs = {};
+  state_->inputs.path = state_->path;
+}
 
 void RangeRunner::set(std::size_t argument, double value) {
   const std::span<const studies::ScenarioField> fields =
@@ -322,6 +351,8 @@ void RangeRunner::set(std::size_t argument, double value) {
         } else if constexpr (std::is_same_v<Member,
                                             bool studies::ScenarioInputs::*>) {
           in.*member = value != 0;
+        } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
+          // The path is the same for every scenario (set_path()).
         } else {
           const std::string_view name =
               arguments(Function::interference_range)[argument]
@@ -347,8 +378,10 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   try {
     result =
         studies::run_scenario(state_->inputs, state_->curves, &state_->places);
-  } catch (const studies::InputError& e) {
+  } catch (const studies::CommandError& e) {
     throw ArgumentError{"p372_data: " + e.message};
+  } catch (const P372DataError& e) {
+    throw ArgumentError{"p372_data: " + studies::p372_message(e)};
   } catch (const ArithmeticFault& f) {
     throw ModelFault{studies::fault_message(f.fault)};
   }

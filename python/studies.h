@@ -83,6 +83,10 @@ const Argument& argument(Function function, std::string_view keyword);
 // them per scenario (RangeRunner::check).
 std::string check_rules(Function function, const std::vector<bool>& given);
 
+// Why a ground's constants are no ground (a vacuum: sigma 0, epsilon 1),
+// naming the arguments, or empty.
+std::string ground_constants_refusal(double sigma, double epsilon);
+
 // The rules of a function as sentences in the words of its arguments: "The
 // ground is required: give ground, or sigma and epsilon."
 std::string rules_doc(Function function);
@@ -172,7 +176,11 @@ class RangeRunner {
   explicit RangeRunner(std::string p372_data);
   ~RangeRunner();
 
-  // Starts the next scenario: no argument given.
+  // The path of grounds of every scenario (a text as --path reads it), or
+  // none when empty. Throws ArgumentError naming path when it is refused.
+  void set_path(std::string_view text);
+
+  // Starts the next scenario: no argument given but the path.
   void clear();
 
   // Gives argument i of arguments(Function::interference_range): a number,

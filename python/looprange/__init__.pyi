@@ -99,6 +99,8 @@ class RangeRecord(TypedDict):
     notes: NDArray[np.object_] | tuple[str, ...]
     sigma: _Numbers
     epsilon: _Numbers
+    rise_from: _Numbers
+    rise_dB: _Numbers
 
 def interference_range(
     *,
@@ -110,6 +112,7 @@ def interference_range(
     ground: ArrayLike | None = None,
     sigma: ArrayLike | None = None,
     epsilon: ArrayLike | None = None,
+    path: str | None = None,
     service_level: ArrayLike | None = None,
     noise: ArrayLike | None = None,
     noise_environment: ArrayLike | None = None,

@@ -21,8 +21,8 @@ CASES = [
      dict(ground="medium-dry-ground", refractivity=250)),
     (["--frequency", "13.56M", "--sigma", "0.01", "--epsilon", "30",
       "--refractivity", "400"], dict(sigma=0.01, epsilon=30, refractivity=400)),
-    (["--frequency", "10k", "--sigma", "0", "--epsilon", "1"],
-     dict(sigma=0, epsilon=1)),
+    (["--frequency", "10k", "--sigma", "0", "--epsilon", "2"],
+     dict(sigma=0, epsilon=2)),
     (["--frequency", "30M", "--sigma", "1e8", "--epsilon", "1000"],
      dict(sigma=1e8, epsilon=1000)),
 ]
@@ -112,6 +112,10 @@ REFUSALS = [
     (dict(sigma=0.01), "ground: give either ground or sigma and epsilon, "
      "not both"),
     (dict(ground=None, sigma=0.01), "epsilon: required with sigma"),
+    (dict(ground=None, sigma=[0.01, 0], epsilon=1), "sigma: 0 S/m with "
+     "epsilon 1 is a vacuum, not a ground (the ground-wave model would give "
+     "the field over a perfect conductor): give the ground's conductivity, or "
+     "a permittivity above 1 (at [1] of the broadcast arguments)"),
     (dict(ground=None, sigma=-1, epsilon=10), "sigma: -1 is outside the "
      "accepted range, 0 to 1e8 S/m"),
     (dict(frequency=[1e6, 2e6], distance=[1, 2, 3]), "distance: its shape "

@@ -50,6 +50,10 @@ SCENARIOS = [
      "bandwidth": 9e3},
     {"frequency": 30e6, "field-limit": -100, "distance": 0.01, "E1kW": 200,
      "service-level": 200, "bandwidth": 1, "broadband": True},
+    # Along a path onto the sea, where the field rises again.
+    {"frequency": 1e6, "field-limit": 80,
+     "path": "land-3ms:20k,sea-average-salinity:50k,land-3ms",
+     "service-level": -10, "bandwidth": 9e3},
 ]
 
 
@@ -139,10 +143,14 @@ REFUSALS = [
     (dict(distance=0), "distance: 0 is outside the accepted range, 0.01 m to "
      "10 km"),
     (dict(bandwidth=None), "bandwidth: required, but not given"),
-    (dict(ground="land-3ms"), "ground: give only one of E1kW, ground, or "
-     "sigma and epsilon"),
+    (dict(ground="land-3ms"), "ground: give only one of E1kW, ground, sigma "
+     "and epsilon, or path"),
     (dict(E1kW=None), "E1kW: a ground-wave field is required at ground "
-     "level: give E1kW, ground, or sigma and epsilon (or airborne)"),
+     "level: give E1kW, ground, sigma and epsilon, or path (or airborne)"),
+    (dict(E1kW=None, path="land-3ms:500"), "path: the path ends at "
+     "500 m, short of 1 km, where E_1kW is taken"),
+    (dict(E1kW=None, path=5), "path: a str as --path takes it, such as "
+     "'land-3ms:20k,sea-average-salinity'"),
     (dict(noise=None), "service_level: the range needs a threshold: give "
      "service_level, noise or noise_environment"),
     (dict(airborne=[False, True]), "E1kW: applies at ground level only, not "
@@ -177,6 +185,6 @@ def test_refusals_are_the_clis():
     expected = batch_error("range", *cli_args(ROAD), "--ground", "land-3ms")
     with pytest.raises(ValueError) as refused:
         looprange.interference_range(**kwargs(ROAD), ground="land-3ms")
-    for option in ("E1kW", "ground", "sigma", "epsilon"):
+    for option in ("E1kW", "ground", "sigma", "epsilon", "path"):
         expected = expected.replace("--" + option, option)
     assert str(refused.value) == expected

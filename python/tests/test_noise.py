@@ -92,9 +92,9 @@ REFUSALS = [
     (dict(month=1, local_hour=0), "latitude: required with month"),
     (dict(no_galactic=True), "no_galactic: applies only with latitude"),
     (dict(latitude=50, longitude=8, month=1, local_hour=[0, 2.5]),
-     "local_hour[1]: '2.5' is not a whole number"),
+     "local_hour[1]: '2.5' is not a whole number from 0 to 23"),
     (dict(latitude=50, longitude=8, month=13, local_hour=0),
-     "month: 13 is outside the accepted range, 1 to 12"),
+     "month: '13' is not a whole number from 1 to 12"),
     (dict(latitude=91, longitude=8, month=1, local_hour=0),
      "latitude: 91 is outside the accepted range, -90 to 90 deg"),
     (dict(noise_environment=["city", "galactic"], latitude=50, longitude=8,
@@ -104,7 +104,8 @@ REFUSALS = [
      "itself)"),
     (dict(latitude=50, longitude=8, month=1, local_hour=0,
           p372_data="/nonexistent"),
-     "p372_data: /nonexistent: no such directory of P.372 coefficient files"),
+     "p372_data: /nonexistent: cannot be read as the folder of the P.372 "
+     "coefficient files: No such file or directory"),
     (dict(no_galactic="yes"), "no_galactic: True or False, or an array of "
      "them, not 'yes'"),
 ]

@@ -93,7 +93,7 @@ DOCUMENTED = [
     ("groundwave", "The ground is required: give ground, or sigma and "
      "epsilon."),
     ("noise", "month : int or array_like\n"
-     "    Month, for the season: 1 to 12."),
+     "    Month: 1 to 12."),
     ("noise", "bandwidth : float or array_like\n"
      "    Receiver bandwidth, in Hz: 1 Hz to 100 MHz. Default 2700."),
     ("noise", "Give latitude, longitude, month and local_hour together."),
