@@ -17,8 +17,7 @@ set -u
 exe=$1
 case_dir=$2
 . "$(dirname "$0")/../tests/transcript_lib.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_dir
 
 for file in "$case_dir"/*; do
   case $(basename "$file") in

@@ -27,8 +27,7 @@ set -u
 exe=$1
 case_dir=$2
 . "$(dirname "$0")/../tests/transcript_lib.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_dir
 
 p372_data=${LOOPRANGE_TEST_P372_DATA:-}
 if cat "$case_dir/args" "$case_dir/env" 2>/dev/null | grep -qF '${P372_DATA}' &&

@@ -13,6 +13,12 @@
 
 updating() { [ "${LOOPRANGE_UPDATE_TRANSCRIPTS:-}" = 1 ]; }
 
+# Sets `work` to a fresh temporary directory, removed when the runner exits.
+make_work_dir() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+}
+
 # Runs "$@" with nothing in its environment but PATH, LC_ALL, the
 # sanitizers' options (a sanitized build keeps its leak suppressions) and
 # the NAME=VALUE entries of the array case_env, which a runner may set.

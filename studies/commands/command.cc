@@ -63,4 +63,17 @@ std::vector<InputUse> options_of(
   return options;
 }
 
+void check_noise_place(const InputOptions& options, bool environment_too) {
+  const GivenInput latitude{kLatitude, options.given(kLatitude)};
+  const GivenInput longitude{kLongitude, options.given(kLongitude)};
+  const GivenInput month{kMonth, options.given(kMonth)};
+  const GivenInput hour{kLocalHour, options.given(kLocalHour)};
+  const GivenInput environment{kEnvironment, options.given(kEnvironment)};
+  (environment_too
+       ? check_together({latitude, longitude, month, hour, environment})
+       : check_together({latitude, longitude, month, hour}))
+      .or_throw();
+  check_no_galactic(options.given(kNoGalactic), latitude.given).or_throw();
+}
+
 }  // namespace looprange::studies

@@ -49,6 +49,11 @@ std::vector<InputUse> options_of(
 // Each subcommand runs on the options it was given and returns the exit
 // status; it writes its results to `out` and reports refused rows on the
 // error output itself. The footer ends its help.
+// A place and time of the noise come whole, with the environment of the
+// sum where `environment_too`; galactic noise is left out of a place's
+// noise only. Throws an input_error().
+void check_noise_place(const InputOptions& options, bool environment_too);
+
 int run_range_command(const InputOptions& options, TextOutput& out);
 int run_batch_command(const InputOptions& options, TextOutput& out);
 std::string batch_footer();

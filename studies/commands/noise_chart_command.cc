@@ -13,26 +13,10 @@
 #include "studies/scenario/place_noise_source.h"
 
 namespace looprange::studies {
-namespace {
-
-// A place and time come whole, with the environment of the sum; galactic
-// noise is left out of a place's noise only.
-void check_place(const InputOptions& options) {
-  check_together({{kLatitude, options.given(kLatitude)},
-                  {kLongitude, options.given(kLongitude)},
-                  {kMonth, options.given(kMonth)},
-                  {kLocalHour, options.given(kLocalHour)},
-                  {kEnvironment, options.given(kEnvironment)}})
-      .or_throw();
-  check_no_galactic(options.given(kNoGalactic), options.given(kLatitude))
-      .or_throw();
-}
-
-}  // namespace
 
 int run_noise_chart_command(const InputOptions& options, TextOutput& out) {
   const ChartFileOptions file(options);
-  check_place(options);
+  check_noise_place(options, true);
   file.check_format();
   if (!options.given(kLatitude)) {
     file.write(noise_reference_chart(),

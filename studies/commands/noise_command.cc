@@ -16,18 +16,6 @@
 namespace looprange::studies {
 namespace {
 
-// A place and time come whole; galactic noise is left out of a place's
-// noise only.
-void check_place(const InputOptions& options) {
-  check_together({{kLatitude, options.given(kLatitude)},
-                  {kLongitude, options.given(kLongitude)},
-                  {kMonth, options.given(kMonth)},
-                  {kLocalHour, options.given(kLocalHour)}})
-      .or_throw();
-  check_no_galactic(options.given(kNoGalactic), options.given(kLatitude))
-      .or_throw();
-}
-
 constexpr auto kNumber = ColumnKind::number;
 constexpr auto kFlag = ColumnKind::flag;
 
@@ -68,7 +56,7 @@ void add_place_items(const InputOptions& options, Record& record,
 
 int run_noise_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
-  check_place(options);
+  check_noise_place(options, false);
   const double freq = options.number(kFrequency);
   const NoiseEnvironment* env =
       find_noise_environment(options.name(kEnvironment));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "propagation/noise.h"
@@ -108,7 +109,7 @@ TEST_F(PlaceNoiseSourceTest, KeepsTheMapOfTheLastPlace) {
 // A month or hour that no int holds is refused as one out of range, never
 // converted.
 TEST(PlaceTime, RefusesMonthsAndHoursBeyondAnInt) {
-  constexpr double nan = std::nan("");
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
     double month, hour;
     const char* reason;

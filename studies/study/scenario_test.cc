@@ -367,10 +367,10 @@ TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
   for (double s : ends(kSigma))
     for (double eps : ends(kEpsilon))
       if (s != 0 || eps != 1) constants.emplace_back(s, eps);
-  for (const auto& [s, eps] : constants)
-    grounds.push_back([s, eps](ScenarioInputs& in) {
-      in.sigma = s;
-      in.epsilon = eps;
+  for (const std::pair<double, double>& c : constants)
+    grounds.push_back([c](ScenarioInputs& in) {
+      in.sigma = c.first;
+      in.epsilon = c.second;
     });
   std::vector<Change> thresholds{[](ScenarioInputs& in) {
     in.noise_environment = find_noise_environment("city");
