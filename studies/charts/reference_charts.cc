@@ -72,14 +72,14 @@ std::string frequency_text(double freq_Hz) {
   return text;
 }
 
-// The field at d, or a ChartError with the model's reason.
+// The field at d, or an input_error() with the model's reason.
 template <typename Field>
 double field_or_throw(const Field& field, double d) {
   if (!field.E_dBuV_m) {
     char where[48];
     std::snprintf(where, sizeof where,
                   "no ground-wave field at %g km: ", d / 1e3);
-    throw ChartError(where + std::string(field.refusal));
+    throw input_error(where + std::string(field.refusal));
   }
   return *field.E_dBuV_m;
 }

@@ -41,7 +41,7 @@ Chart groundwave_distance_chart(double freq_Hz, double refractivity);
 // distance, from 1 km (from 1 m where the path ends within 10 km) to its
 // end or 10 000 km, with the field over each ground of the path alone
 // dashed and the section boundaries marked, down to the floor of the
-// chart over distance. Throws ChartError where the model has no value.
+// chart over distance. Throws an input_error() where the model has no value.
 Chart groundwave_path_chart(double freq_Hz, double refractivity,
                             const GroundPath& path);
 

@@ -129,8 +129,9 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
   while (reader.next(record)) {
     progress.row_done();
     ScenarioInputs inputs;
-    std::string error = read_scenario(record, *columns, inputs, carried);
-    if (error.empty()) {
+    const Checked<> scenario = read_scenario(record, *columns, inputs, carried);
+    std::string error = scenario.reason();
+    if (scenario) {
       try {
         rows.add_result(record.line, run_scenario(inputs, curves, &places),
                         carried, &inputs);

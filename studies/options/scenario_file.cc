@@ -166,16 +166,15 @@ Checked<ScenarioColumns> read_columns(const CsvRecord& header, char separator) {
   return columns;
 }
 
-std::string read_scenario(const CsvRecord& record,
-                          const ScenarioColumns& columns,
-                          ScenarioInputs& inputs,
-                          std::vector<std::string_view>& carried) {
+Checked<> read_scenario(const CsvRecord& record, const ScenarioColumns& columns,
+                        ScenarioInputs& inputs,
+                        std::vector<std::string_view>& carried) {
   carried.clear();
-  if (!record.error.empty()) return record.error;
+  if (!record.error.empty()) return Refusal{record.error};
   if (record.fields.size() != columns.fields.size())
-    return "has " + std::to_string(record.fields.size()) +
-           " fields where the header has " +
-           std::to_string(columns.fields.size());
+    return Refusal{"has " + std::to_string(record.fields.size()) +
+                   " fields where the header has " +
+                   std::to_string(columns.fields.size())};
   std::string problems;
   for (std::size_t i = 0; i < columns.fields.size(); ++i) {
     const ScenarioField* field = columns.fields[i];
@@ -192,8 +191,8 @@ std::string read_scenario(const CsvRecord& record,
         refusal_message(*field->input, InputNaming::column, set.reason());
   }
   // Whether the inputs make a scenario means little while some are refused.
-  if (!problems.empty()) return problems;
-  return check_scenario(inputs, InputNaming::column).reason();
+  if (!problems.empty()) return Refusal{problems};
+  return check_scenario(inputs, InputNaming::column);
 }
 
 }  // namespace looprange::studies

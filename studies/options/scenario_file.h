@@ -40,14 +40,13 @@ Checked<ScenarioColumns> read_columns(const CsvRecord& header,
 
 // Reads the scenario of one record into `inputs` and the texts of its
 // carried columns, as they are, into `carried` (views into `record`; left
-// empty when the record's fields do not match the header). Returns what is
-// wrong with it, every refused cell named by its column and separated by
-// "; ", or an empty text when it is a scenario. Cells are read trimmed of
-// blanks; an empty one takes the input's default.
-std::string read_scenario(const CsvRecord& record,
-                          const ScenarioColumns& columns,
-                          ScenarioInputs& inputs,
-                          std::vector<std::string_view>& carried);
+// empty when the record's fields do not match the header). Refuses it with
+// what is wrong, every refused cell named by its column and separated by
+// "; ". Cells are read trimmed of blanks; an empty one takes the input's
+// default.
+Checked<> read_scenario(const CsvRecord& record, const ScenarioColumns& columns,
+                        ScenarioInputs& inputs,
+                        std::vector<std::string_view>& carried);
 
 }  // namespace looprange::studies
 

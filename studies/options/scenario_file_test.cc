@@ -173,7 +173,7 @@ TEST(ReadScenario, ReadsTrimmedCellsAndCarriesLabelsAsTheyAre) {
   std::vector<std::string_view> carried;
   const CsvRecord row =
       record_of({" road 1 ", " 125k\t", "42 ", "80", "30", " 9k"}, 2);
-  EXPECT_EQ(read_scenario(row, columns, inputs, carried), "");
+  EXPECT_EQ(read_scenario(row, columns, inputs, carried).reason(), "");
   EXPECT_EQ(inputs.frequency, 125e3);
   EXPECT_EQ(inputs.bandwidth, 9e3);
   EXPECT_EQ(carried, (std::vector<std::string_view>{" road 1 "}));
@@ -206,8 +206,9 @@ TEST(ReadScenario, NamesEveryRefusedCell) {
   for (const auto& c : cases) {
     ScenarioInputs inputs;
     std::vector<std::string_view> carried;
-    EXPECT_EQ(read_scenario(record_of(c.row, 2), columns, inputs, carried),
-              c.problems)
+    EXPECT_EQ(
+        read_scenario(record_of(c.row, 2), columns, inputs, carried).reason(),
+        c.problems)
         << c.row.front();
     EXPECT_EQ(carried.size(), c.carried) << c.row.front();
   }
@@ -224,7 +225,8 @@ TEST(ReadScenario, TakesADecimalCommaWhereTheCommaSeparatesNoFields) {
     const ScenarioColumns columns = *read_columns(header, separator);
     ScenarioInputs inputs;
     std::vector<std::string_view> carried;
-    EXPECT_EQ(read_scenario(row, columns, inputs, carried), "") << separator;
+    EXPECT_EQ(read_scenario(row, columns, inputs, carried).reason(), "")
+        << separator;
     EXPECT_EQ(inputs.frequency, 13.56e6);
     EXPECT_EQ(inputs.field_limit, 42.5);
     EXPECT_EQ(inputs.distance, 0.5);
@@ -238,7 +240,7 @@ TEST(ReadScenario, TakesADecimalCommaWhereTheCommaSeparatesNoFields) {
   const ScenarioColumns columns = *read_columns(header, ',');
   ScenarioInputs inputs;
   std::vector<std::string_view> carried;
-  EXPECT_EQ(read_scenario(row, columns, inputs, carried),
+  EXPECT_EQ(read_scenario(row, columns, inputs, carried).reason(),
             "column frequency: '13,56M' is not a number; column field-limit: "
             "'42,5' is not a number; column distance: '0,5' is not a number; "
             "column latitude: '48,85' is not a number; column longitude: "
