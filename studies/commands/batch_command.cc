@@ -107,8 +107,10 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
   reader.set_before_read([&out] { out.flush(); });
   const char separator = reader.detect_separator();
   CsvRecord record;
-  if (!reader.next_or_stop_at_limit(record))
+  if (!reader.next_or_stop_at_limit(record)) {
+    if (reader.read_error() != 0) throw source.unreadable(reader.read_error());
     throw input_error(source.name() + ": no header line");
+  }
   const Checked<ScenarioColumns> columns = read_columns(record, separator);
   if (!columns)
     throw input_error(source.name() + " line " + std::to_string(record.line) +
@@ -150,6 +152,8 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
                  error);
     status = kExitBadInput;
   }
+  // Rows written before a failed read stand; the output is left as it is.
+  if (reader.read_error() != 0) throw source.unreadable(reader.read_error());
   progress.finish();
   rows.finish();
   return status;
@@ -159,11 +163,7 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
 
 int run_batch_command(const InputOptions& options, TextOutput& out) {
   const ScenarioSource source(std::string(options.text(kScenarioFile)));
-  try {
-    return run_rows(options, source, out);
-  } catch (const CsvReadError& e) {
-    throw source.unreadable(e.error);
-  }
+  return run_rows(options, source, out);
 }
 
 std::string batch_footer() {

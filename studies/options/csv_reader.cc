@@ -19,9 +19,6 @@ constexpr std::size_t kMaxSeparatorScan = kChunk / 2;
 constexpr const char* kTooLong =
     "longer than the limit of 1 MiB (1048576 bytes)";
 
-// Ends reading a record at the limit, for next_or_stop_at_limit().
-struct StopAtLimit {};
-
 bool is_blank(const std::string& field) {
   return field.find_first_not_of(" \t") == std::string::npos;
 }
@@ -47,7 +44,11 @@ void CsvReader::refill(std::size_t wanted) {
     const ssize_t n =
         ::read(fd_, storage_.data() + size_, storage_.size() - size_);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw CsvReadError{errno};
+    if (n < 0) {
+      read_error_ = errno;
+      at_end_ = true;
+      return;
+    }
     if (n == 0) at_end_ = true;
     size_ += static_cast<std::size_t>(n);
   }
@@ -92,10 +93,16 @@ void CsvReader::skip_line_end() {
   ++line_;
 }
 
+void CsvReader::stop_reading() {
+  stopped_ = true;
+  at_end_ = true;
+  size_ = pos_;
+}
+
 void CsvReader::append(std::string& field, char c) {
   if (++record_bytes_ > kMaxCsvRecordBytes) {
     too_long_ = true;
-    if (stop_at_limit_) throw StopAtLimit{};
+    if (stop_at_limit_) stop_reading();
     return;
   }
   field += c;
@@ -180,7 +187,7 @@ void CsvReader::read_record(CsvRecord& record) {
       if (++record_bytes_ > kMaxCsvRecordBytes) {
         // Past the limit no field is added, empty ones neither.
         too_long_ = true;
-        if (stop_at_limit_) throw StopAtLimit{};
+        if (stop_at_limit_) stop_reading();
         dropping = true;
       }
       continue;
@@ -257,6 +264,7 @@ bool CsvReader::next(CsvRecord& record) {
   }
   while (peek() >= 0) {
     read_record(record);
+    if (read_error_ != 0) return false;
     if (!record.error.empty() || record.fields.size() != 1 || quoted_ ||
         !is_blank(record.fields.front()))
       return true;
@@ -266,14 +274,11 @@ bool CsvReader::next(CsvRecord& record) {
 
 bool CsvReader::next_or_stop_at_limit(CsvRecord& record) {
   stop_at_limit_ = true;
-  try {
-    const bool read = next(record);
-    stop_at_limit_ = false;
-    return read;
-  } catch (const StopAtLimit&) {
-    record.error = kTooLong;
-    return true;
-  }
+  const bool read = next(record);
+  stop_at_limit_ = false;
+  if (!stopped_) return read;
+  record.error = kTooLong;
+  return true;
 }
 
 std::vector<CsvRecord> read_csv(std::string_view text) {

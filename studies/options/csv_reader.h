@@ -36,11 +36,6 @@ struct CsvRecord {
   std::string error;
 };
 
-// Reading the input failed; `error` is the errno value.
-struct CsvReadError {
-  int error;
-};
-
 class CsvReader {
  public:
   // Reads the descriptor `fd` (not closed here) from where it stands.
@@ -56,12 +51,12 @@ class CsvReader {
 
   // Chooses the separator from the first line, before the first record is
   // read: the most frequent of `,` `;` and tab outside quotes, a comma when
-  // none is there or on a tie with it. Returns it. Throws CsvReadError when
-  // reading fails.
+  // none is there or on a tie with it. Returns it.
   char detect_separator();
 
   // The next record, into `record` (its storage is reused); false at the
-  // end of the input. Throws CsvReadError when reading fails.
+  // end of the input, and where reading fails (a record cut short by the
+  // failure is none): read_error() then says why.
   bool next(CsvRecord& record);
 
   // Like next(), for a record that is of no use when too long (a header):
@@ -69,6 +64,10 @@ class CsvReader {
   // is not to be used after that. An endless line (/dev/zero) is refused
   // at once instead of read to its end.
   bool next_or_stop_at_limit(CsvRecord& record);
+
+  // The errno value of the read that failed, or 0: reading stops there as
+  // at the end of the input.
+  int read_error() const { return read_error_; }
 
  private:
   enum class LineEnds { unknown, lf, cr };
@@ -82,6 +81,8 @@ class CsvReader {
   void read_record(CsvRecord& record);
   void read_quoted_field(CsvRecord& record, std::string& field);
   void append(std::string& field, char c);
+  // Ends the input here: what is left of it is not read.
+  void stop_reading();
   void skip_byte_order_mark();
 
   int fd_ = -1;
@@ -93,6 +94,7 @@ class CsvReader {
   std::size_t offset_ = 0;        // of the buffer's first byte in the input
   std::size_t text_crs_end_ = 0;  // the CRs before this offset are text
   bool at_end_ = false;           // nothing more to read into the buffer
+  int read_error_ = 0;
   LineEnds line_ends_ = LineEnds::unknown;
   char separator_ = ',';
   bool started_ = false;  // past the byte order mark, if any
@@ -103,7 +105,8 @@ class CsvReader {
   std::size_t record_bytes_ = 0;
   bool too_long_ = false;
   bool stop_at_limit_ = false;
-  bool quoted_ = false;  // a field was quoted: not a blank line
+  bool stopped_ = false;  // at the limit, by next_or_stop_at_limit()
+  bool quoted_ = false;   // a field was quoted: not a blank line
 };
 
 // Every record of `text`, its separator detected.

@@ -238,12 +238,8 @@ TEST(CsvReader, ReportsAFailedRead) {
   ASSERT_GE(folder, 0);
   CsvReader reader(folder);
   CsvRecord record;
-  try {
-    reader.next(record);
-    ADD_FAILURE() << "a folder read as a file";
-  } catch (const CsvReadError& e) {
-    EXPECT_EQ(e.error, EISDIR);
-  }
+  EXPECT_FALSE(reader.next(record));
+  EXPECT_EQ(reader.read_error(), EISDIR);
   ::close(folder);
 }
 
