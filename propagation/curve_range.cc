@@ -197,6 +197,16 @@ std::optional<FieldRise> CurveRangeSolver::first_rise(double to_m) const {
   return std::nullopt;
 }
 
+CurveField CurveRangeSolver::highest_beyond(double distance_m) const {
+  double highest = -std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < d_.size(); ++i) {
+    if (!(d_[i] > distance_m)) continue;
+    if (std::isnan(E_[i])) return {std::nullopt, field(d_[i]).refusal};
+    highest = std::max(highest, E_[i]);
+  }
+  return {highest, {}};
+}
+
 double curve_start_m(const Calculation& calc) {
   return kCrossover_kr * calc.lab_rad.value();
 }

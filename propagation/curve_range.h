@@ -110,6 +110,12 @@ class CurveRangeSolver {
   // along a path.
   std::optional<FieldRise> first_rise(double to_m) const;
 
+  // The highest field of 1 kW at the points of the table beyond distance_m
+  // (the table holds the peaks of a path, and both sides of a ground's
+  // switch distance): none, with the model's refusal, where one of them has
+  // no value; -infinity where no point lies beyond.
+  CurveField highest_beyond(double distance_m) const;
+
  private:
   void add(double d);
   void tabulate(double first_m, double last_m, double points_per_decade,
