@@ -94,6 +94,7 @@ StudyInputs study_inputs(const ScenarioColumns& columns) {
     study.varying.push_back(field);
     ground = ground || field->input == &kGround || field->input == &kSigma ||
              field->input == &kPath;
+    study.inverse = study.inverse || field->input == &kSeparation;
   }
   study.curve = curve_applies(false, false, ground);
   return study;

@@ -133,9 +133,16 @@ std::span<const Subcommand> program_commands() {
       {
           .name = "range",
           .summary = "One scenario: its range and every derived value",
-          .options = options_of({scenario_uses(), kP372Option, kOutputOptions}),
+          .options = options_of({range_uses(), kP372Option, kOutputOptions}),
           .footer = scenario_help,
           .run = run_range_command,
+      },
+      {
+          .name = "limit",
+          .summary = "One scenario: the largest limit for a separation",
+          .options = options_of({limit_uses(), kP372Option, kOutputOptions}),
+          .footer = limit_footer,
+          .run = run_limit_command,
       },
       {
           .name = "batch",

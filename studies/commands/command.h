@@ -55,6 +55,8 @@ std::vector<InputUse> options_of(
 void check_noise_place(const InputOptions& options, bool environment_too);
 
 int run_range_command(const InputOptions& options, TextOutput& out);
+int run_limit_command(const InputOptions& options, TextOutput& out);
+std::string limit_footer();
 int run_batch_command(const InputOptions& options, TextOutput& out);
 std::string batch_footer();
 int run_sweep_command(const InputOptions& options, TextOutput& out);

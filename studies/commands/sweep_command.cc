@@ -14,6 +14,7 @@ StudyInputs study_inputs(const SweepPlan& plan) {
   StudyInputs study;
   for (const SweepAxis& axis : plan.axes) study.varying.push_back(axis.field);
   study.curve = plan.has_curve();
+  study.inverse = plan.point(0, 0).separation.has_value();
   return study;
 }
 

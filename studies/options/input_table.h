@@ -58,6 +58,16 @@ inline constexpr InputDescriptor kFieldLimit{
     .kind = InputKind::number,
     .limits = {"dBuA/m", "", -100, 200},
 };
+// The inverse question: the distance at which the victim must be protected,
+// in place of the field limit; the answer is the largest limit that keeps
+// the range within it (limit, and inverse rows of batch and sweep).
+inline constexpr InputDescriptor kSeparation{
+    .name = "separation",
+    .key = "separation",
+    .label = "Required separation",
+    .kind = InputKind::number,
+    .limits = {"m", "kM", 0.01, 10e6},
+};
 inline constexpr InputDescriptor kMeasuringDistance{
     .name = "distance",
     .key = "r",

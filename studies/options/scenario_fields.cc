@@ -16,6 +16,7 @@ using In = ScenarioInputs;
 constexpr ScenarioField kFields[]{
     {&kFrequency, Need::required_later, &In::frequency},
     {&kFieldLimit, Need::required_later, &In::field_limit},
+    {&kSeparation, Need::optional, &In::separation},
     {&kMeasuringDistance, Need::optional, &In::distance},
     {&kAirborne, Need::optional, &In::airborne},
     {&kE1kW, Need::optional, &In::E1kW},
@@ -133,7 +134,13 @@ Checked<> check_place(const ScenarioInputs& in) {
 
 Checked<> check_rules(const ScenarioInputs& in) {
   if (!in.frequency) return Refusal{"--frequency: required, but not given"};
-  if (!in.field_limit) return Refusal{"--field-limit: required, but not given"};
+  // The field limit, or the separation it is found for.
+  if (in.field_limit && in.separation)
+    return Refusal{
+        "--separation: give --field-limit or --separation (which finds the "
+        "limit), not both"};
+  if (!in.field_limit && !in.separation)
+    return Refusal{"--field-limit: required, but not given"};
   if (Checked<> field = check_ground_wave(in); !field) return field;
   if (Checked<> threshold = check_threshold(in); !threshold) return threshold;
   if (Checked<> place = check_place(in); !place) return place;
@@ -215,6 +222,32 @@ const ScenarioField* find_scenario_field(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+
+// The fields as a command takes them, but `left_out`; `required` with the
+// need Need::required.
+std::vector<InputUse> uses_but(const InputDescriptor& left_out,
+                               const InputDescriptor* required = nullptr) {
+  std::vector<InputUse> list;
+  for (const ScenarioField& field : kFields)
+    if (field.input != &left_out)
+      list.push_back({field.input, field.input == required ? Need::required
+                                                           : field.need});
+  return list;
+}
+
+}  // namespace
+
+std::span<const InputUse> range_uses() {
+  static const std::vector<InputUse> uses = uses_but(kSeparation);
+  return uses;
+}
+
+std::span<const InputUse> limit_uses() {
+  static const std::vector<InputUse> uses = uses_but(kFieldLimit, &kSeparation);
+  return uses;
+}
+
 std::vector<std::string_view> numeric_field_names() {
   std::vector<std::string_view> names;
   for (const ScenarioField& field : kFields)
@@ -276,7 +309,7 @@ Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming) {
 ScenarioInputs read_scenario_options(const InputOptions& options) {
   ScenarioInputs inputs;
   for (const ScenarioField& field : kFields) {
-    if (!options.given(*field.input)) continue;
+    if (!options.takes(*field.input) || !options.given(*field.input)) continue;
     option_value(*field.input,
                  set_field(inputs, field, options.text(*field.input)));
   }

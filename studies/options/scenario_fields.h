@@ -39,8 +39,12 @@ struct ScenarioField {
 // All fields, in order.
 std::span<const ScenarioField> scenario_fields();
 
-// The fields as a command takes them, in the same order.
+// The fields as a command takes them, in the same order: all of them
+// (sweep, batch), all but the separation (range), all but the field limit,
+// the separation required (limit).
 std::span<const InputUse> scenario_uses();
+std::span<const InputUse> range_uses();
+std::span<const InputUse> limit_uses();
 
 // The field of this name or output key ("frequency" or "freq"); nullptr
 // when there is none. Names are matched exactly.
@@ -82,8 +86,8 @@ Checked<> check_ground_constants(double sigma, double epsilon);
 // or column.
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 
-// The inputs a command's options give (range, sweep), which must take
-// scenario_uses(); throws an input_error() naming the option of a refused
+// The inputs a command's options give (range, limit, sweep), which must
+// take scenario_uses(), range_uses() or limit_uses(); throws an input_error() naming the option of a refused
 // value. Whether they make a scenario is check_scenario()'s to say.
 ScenarioInputs read_scenario_options(const InputOptions& options);
 

@@ -19,6 +19,7 @@ bool is_output_key(std::string_view name) {
     std::unordered_set<std::string_view> set(std::begin(kRowKeys),
                                              std::end(kRowKeys));
     for (const ResultColumn& column : result_columns()) set.insert(column.key);
+    for (const ResultColumn& column : limit_columns()) set.insert(column.key);
     return set;
   }();
   return keys.contains(name);

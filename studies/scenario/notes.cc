@@ -48,6 +48,13 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
      "farthest distance where it reaches E_int."},
     {"beyond_path_end",
      "A range lies beyond the end of the path, where the field is not known."},
+    {"limit_not_monotonic",
+     "A higher limit than H_dBuA_max gives a range within the separation\n"
+     "again (the slope model's range falls where its regime changes):\n"
+     "H_dBuA_max is the largest limit up to which every limit keeps it."},
+    {"separation_beyond_curve",
+     "No H_dBuA_max_curve: the separation lies beyond the end of the\n"
+     "ground-wave curve, where the field is not known."},
 }};
 
 const NoteEntry& entry(Note note) {

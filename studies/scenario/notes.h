@@ -28,8 +28,10 @@ enum class Note {
   E_1kW_from_path,            // E_1kW is the field along a path at 1 km
   path_field_rises,           // the field rises again along the path
   beyond_path_end,            // a range beyond the end of the path
+  limit_not_monotonic,        // a higher limit is again within the separation
+  separation_beyond_curve,    // no H_dBuA_max_curve beyond the curve's end
 };
-inline constexpr std::size_t kNoteCount = 13;
+inline constexpr std::size_t kNoteCount = 15;
 
 // "beyond_flat_earth".
 std::string_view note_code(Note note);

@@ -134,9 +134,31 @@ constexpr ResultColumn kColumns[]{
      }},
 };
 
+// The answer to the inverse question (a result with a separation).
+Value limit_curve(const Result& r) {
+  return r.limit && r.limit->H_dBuA_max_curve
+             ? Value(*r.limit->H_dBuA_max_curve)
+             : Value();
+}
+
+constexpr ResultColumn kLimitColumns[]{
+    {{"separation", "Required separation", "m", kNumber},
+     [](const Result& r) {
+       return r.limit ? Value(r.limit->separation) : Value();
+     }},
+    {{"H_dBuA_max", "Largest limit for the separation", "dBuA/m", kNumber},
+     [](const Result& r) {
+       return r.limit ? Value(r.limit->H_dBuA_max) : Value();
+     }},
+    {{"H_dBuA_max_curve", "Largest limit on the curve", "dBuA/m", kNumber},
+     limit_curve},
+};
+
 }  // namespace
 
 std::span<const ResultColumn> result_columns() { return kColumns; }
+
+std::span<const ResultColumn> limit_columns() { return kLimitColumns; }
 
 bool is_number_column(const ResultColumn& column) {
   return column.kind == ColumnKind::number;

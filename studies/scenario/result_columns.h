@@ -26,6 +26,11 @@ struct ResultColumn : Column {
 
 std::span<const ResultColumn> result_columns();
 
+// The columns of the answer to the inverse question, which the output of a
+// scenario with a separation adds after result_columns(): the separation,
+// H_dBuA_max and H_dBuA_max_curve; nothing in a result without one.
+std::span<const ResultColumn> limit_columns();
+
 // Whether a column holds a number where it applies.
 bool is_number_column(const ResultColumn& column);
 

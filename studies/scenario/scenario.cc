@@ -5,6 +5,7 @@
 #include "studies/scenario/scenario_notes.h"
 
 #include "model/calculation_cycle.h"
+#include "propagation/field_limit.h"
 #include "propagation/place_noise.h"
 #include "textio/channels.h"
 
@@ -88,7 +89,6 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   ScenarioResult result;
   Calculation& rec = result.rec;
   rec.freq = *in.frequency;
-  rec.H_dBuA = *in.field_limit;
   rec.r = in.distance.value_or(kDefaultMeasuringDistance);
   rec.groundwave = !in.airborne;
   if (rec.groundwave) rec.E_1kW = ground_field(in, curves, result.E_1kW_source);
@@ -105,20 +105,43 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   rec.BW = *in.bandwidth;
   rec.broadband = in.broadband;
 
+  // The inverse question: the scenario is the one at the slope model's
+  // answer.
+  const Calculation inputs = rec;
+  if (in.separation) {
+    const SlopeLimit slope = slope_limit(inputs, *in.separation);
+    result.limit.emplace();
+    result.limit->separation = *in.separation;
+    result.limit->H_dBuA_max = slope.H_dBuA_max;
+    result.limit->again_within = slope.again_within;
+    rec.H_dBuA = slope.H_dBuA_max;
+  } else {
+    rec.H_dBuA = *in.field_limit;
+  }
+
   TextOutput none;  // closed: the model's report lines are not wanted here
   const CycleOutcome outcome = calculate(rec, {none, none});
   result.direction = outcome.direction;
   result.regime = outcome.regime;
+  const CurveRangeSolver* solver = nullptr;
   if (const std::optional<GroundwaveInputs> ground = known_ground(in)) {
-    result.curve = curve_range(rec, curves.solver(*ground, curve_start_m(rec)));
+    solver = &curves.solver(*ground, curve_start_m(rec));
     result.beyond_curve = "> 10000 km";
   } else if (const GroundPath* path = known_path(in)) {
-    const CurveRangeSolver& solver = curves.path_solver(
-        rec.freq.value(), path->sections, curve_start_m(rec));
-    result.curve = curve_range(rec, solver);
+    solver = &curves.path_solver(rec.freq.value(), path->sections,
+                                 curve_start_m(rec));
     std::string end;
-    append_readable(end, solver.end_m() / 1000);
+    append_readable(end, solver->end_m() / 1000);
     result.beyond_curve = "> " + end + " km";
+  }
+  if (solver) {
+    result.curve = curve_range(rec, *solver);
+    if (result.limit) {
+      const CurveLimit curve = curve_limit(inputs, *solver, *in.separation);
+      result.limit->H_dBuA_max_curve = curve.H_dBuA_max;
+      result.limit->curve_beyond_end = curve.beyond_end;
+      result.limit->curve_refusal = curve.refusal;
+    }
   }
   result.notes = scenario_notes(in, result);
   return result;

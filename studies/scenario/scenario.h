@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/calculation.h"
 #include "propagation/curve_range.h"
@@ -27,6 +28,10 @@ namespace looprange::studies {
 struct ScenarioInputs {
   std::optional<double> frequency;    // Hz
   std::optional<double> field_limit;  // dBuA/m at the measuring distance
+  // Or the inverse question: the separation, m, within which the range
+  // must stay; the scenario is then computed at the largest limit that
+  // keeps it so (LimitAnswer).
+  std::optional<double> separation;
   std::optional<double> distance;     // m, measuring distance
   bool airborne = false;              // free space, not ground level
   std::optional<double> E1kW;         // dBuV/m, 1 kW at 1 km
@@ -48,6 +53,21 @@ struct ScenarioInputs {
   bool no_galactic = false;
   std::optional<double> bandwidth;  // Hz, of the victim receiver
   bool broadband = false;
+};
+
+// The answer to the inverse question: the largest field strength limit
+// such that every limit up to it gives a range within the separation
+// (propagation/field_limit.h), by the slope model and on the curve.
+struct LimitAnswer {
+  double separation = 0;  // m
+  double H_dBuA_max = 0;  // dBuA/m
+  // A higher limit gives a range within the separation again.
+  bool again_within = false;
+  // Where the curve applies: none where the separation lies at or beyond
+  // its end (curve_beyond_end) or where it has no value.
+  std::optional<double> H_dBuA_max_curve;
+  bool curve_beyond_end = false;
+  std::string_view curve_refusal{};
 };
 
 // The measuring distance when none is given: the usual one of loop
@@ -73,6 +93,9 @@ struct ScenarioResult {
   // What text shows for d_curve where the field still reaches E_int where
   // the curve ends: "> 10000 km", or "> 70 km" at the end of a path.
   std::string beyond_curve;
+  // With a separation: the answer, and every value above is that of the
+  // scenario at its limit H_dBuA_max.
+  std::optional<LimitAnswer> limit;
   NoteList notes;
 };
 
@@ -86,7 +109,9 @@ bool curve_applies(bool airborne, bool E1kW, bool ground);
 bool curve_applies(const ScenarioInputs& in);
 
 // Runs the model on inputs that check_scenario() accepted, the range on the
-// ground-wave curve with a solver from `curves`, and finds the notes; the
+// ground-wave curve with a solver from `curves`, and finds the notes; with
+// a separation, first the limits for it, and then the model at the slope
+// model's limit; the
 // noise at a place comes from `places`, which a scenario with a place needs
 // (std::logic_error without). Throws ArithmeticFault should a step of the
 // model fault all the same, an input_error() when the place's coefficient file

@@ -48,6 +48,11 @@ NoteList scenario_notes(const ScenarioInputs& in,
     notes.add(Note::model_range_in_near_field);
   if (in.path && ground_level) notes.add(Note::E_1kW_from_path);
   if (curve && curve->rise) notes.add(Note::path_field_rises);
+  if (const std::optional<LimitAnswer>& limit = result.limit) {
+    if (limit->again_within) notes.add(Note::limit_not_monotonic);
+    if (limit->curve_beyond_end) notes.add(Note::separation_beyond_curve);
+    if (!limit->curve_refusal.empty()) notes.add(Note::curve_no_value);
+  }
   return notes;
 }
 

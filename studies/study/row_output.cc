@@ -32,7 +32,9 @@ Column varying_input_column(const InputDescriptor& input) {
 // Whether text shows the result column unless --columns or --all chooses.
 bool in_study_text(const ResultColumn& column, const StudyInputs& study) {
   return column.key == "d_interference" || column.key == "regime" ||
-         (study.curve && column.key == "d_curve");
+         column.key == "H_dBuA_max" ||
+         (study.curve &&
+          (column.key == "d_curve" || column.key == "H_dBuA_max_curve"));
 }
 
 }  // namespace
@@ -43,6 +45,7 @@ RowOutput::RowOutput(TextOutput& out, const OutputChoice& choice,
                      std::vector<std::string> carried, StudyInputs study)
     : carried_(std::move(carried)),
       inputs_(std::move(study.varying)),
+      inverse_(study.inverse),
       writer_(make_record_writer(out, choice, RecordCount::rows)) {
   std::vector<Column> columns;
   columns.push_back({.key = "row",
@@ -59,6 +62,12 @@ RowOutput::RowOutput(TextOutput& out, const OutputChoice& choice,
     column.in_text = in_study_text(c, study);
     columns.push_back(column);
   }
+  if (inverse_)
+    for (const ResultColumn& c : limit_columns()) {
+      Column column = c;
+      column.in_text = in_study_text(c, study);
+      columns.push_back(column);
+    }
   columns.push_back(
       {.key = "error", .role = ColumnRole::error, .in_text = false});
   writer_->begin(columns);
@@ -81,6 +90,9 @@ void RowOutput::add_result(long row, const ScenarioResult& result,
     values_[i++] = inputs ? field_value(*inputs, *field) : Value();
   for (const ResultColumn& column : result_columns())
     values_[i++] = column.value_of(result);
+  if (inverse_)
+    for (const ResultColumn& column : limit_columns())
+      values_[i++] = column.value_of(result);
   values_[i] = Value();
   writer_->row(values_);
 }

@@ -24,9 +24,13 @@ namespace looprange::studies {
 // its columns: the inputs that vary from row to row (a sweep's axes, the
 // input columns of a scenario file), in their order, and whether a row can
 // have a range on the ground-wave curve (a ground known at ground level).
+// A study whose rows may have a separation (inverse rows) adds the columns
+// of the answer (limit_columns()) after the result's, and shows
+// H_dBuA_max (and H_dBuA_max_curve where the curve applies) in text.
 struct StudyInputs {
   std::vector<const ScenarioField*> varying;
   bool curve = false;
+  bool inverse = false;
 };
 
 // The columns: "row", the carried columns (texts a scenario file labels its
@@ -62,6 +66,7 @@ class RowOutput {
 
   std::vector<std::string> carried_;
   std::vector<const ScenarioField*> inputs_;
+  bool inverse_ = false;
   std::unique_ptr<RecordWriter> writer_;
   std::vector<Value> values_;  // of the row being written
 };
