@@ -103,8 +103,8 @@ constexpr std::string_view kPlaceHelp =
 
 // The scenario's fields, then the folder of the P.372 files.
 std::vector<InputUse> range_uses() {
-  std::vector<InputUse> uses(studies::scenario_uses().begin(),
-                             studies::scenario_uses().end());
+  std::vector<InputUse> uses(studies::range_uses().begin(),
+                             studies::range_uses().end());
   uses.push_back({&studies::kP372Data});
   return uses;
 }

@@ -16,7 +16,6 @@ using In = ScenarioInputs;
 constexpr ScenarioField kFields[]{
     {&kFrequency, Need::required_later, &In::frequency},
     {&kFieldLimit, Need::required_later, &In::field_limit},
-    {&kSeparation, Need::optional, &In::separation},
     {&kMeasuringDistance, Need::optional, &In::distance},
     {&kAirborne, Need::optional, &In::airborne},
     {&kE1kW, Need::optional, &In::E1kW},
@@ -34,6 +33,9 @@ constexpr ScenarioField kFields[]{
     {&kNoGalactic, Need::optional, &In::no_galactic},
     {&kBandwidth, Need::required_later, &In::bandwidth},
     {&kBroadband, Need::optional, &In::broadband},
+    // Last, so that the others keep their places (the Python module's
+    // arguments follow them).
+    {&kSeparation, Need::optional, &In::separation},
 };
 
 // The rules of a scenario, each a sentence of its help and a check, in the
@@ -224,15 +226,18 @@ const ScenarioField* find_scenario_field(std::string_view name) {
 
 namespace {
 
-// The fields as a command takes them, but `left_out`; `required` with the
-// need Need::required.
+// The fields as a command takes them, but `left_out`; `instead`, if given,
+// in its place, required on the command line.
 std::vector<InputUse> uses_but(const InputDescriptor& left_out,
-                               const InputDescriptor* required = nullptr) {
+                               const InputDescriptor* instead = nullptr) {
   std::vector<InputUse> list;
-  for (const ScenarioField& field : kFields)
+  for (const ScenarioField& field : kFields) {
+    if (field.input == instead) continue;
     if (field.input != &left_out)
-      list.push_back({field.input, field.input == required ? Need::required
-                                                           : field.need});
+      list.push_back({field.input, field.need});
+    else if (instead)
+      list.push_back({instead, Need::required});
+  }
   return list;
 }
 

@@ -40,8 +40,8 @@ struct ScenarioField {
 std::span<const ScenarioField> scenario_fields();
 
 // The fields as a command takes them, in the same order: all of them
-// (sweep, batch), all but the separation (range), all but the field limit,
-// the separation required (limit).
+// (sweep, batch), all but the separation (range), the separation in place
+// of the field limit and required on the command line (limit).
 std::span<const InputUse> scenario_uses();
 std::span<const InputUse> range_uses();
 std::span<const InputUse> limit_uses();

@@ -146,11 +146,11 @@ constexpr ResultColumn kLimitColumns[]{
      [](const Result& r) {
        return r.limit ? Value(r.limit->separation) : Value();
      }},
-    {{"H_dBuA_max", "Largest limit for the separation", "dBuA/m", kNumber},
+    {{"H_dBuA_max", "Largest limit", "dBuA/m", kNumber},
      [](const Result& r) {
        return r.limit ? Value(r.limit->H_dBuA_max) : Value();
      }},
-    {{"H_dBuA_max_curve", "Largest limit on the curve", "dBuA/m", kNumber},
+    {{"H_dBuA_max_curve", "Largest limit, curve", "dBuA/m", kNumber},
      limit_curve},
 };
 
