@@ -146,6 +146,16 @@ TEST(CheckScenario, NamesTheFirstProblem) {
        "frequency", "required, but not given"},
       {"no field limit", [](ScenarioInputs& in) { in.field_limit.reset(); },
        "field-limit", "required, but not given"},
+      {"a separation in place of the field limit",
+       [](ScenarioInputs& in) {
+         in.field_limit.reset();
+         in.separation = 300;
+       },
+       nullptr, ""},
+      {"a separation and a field limit",
+       [](ScenarioInputs& in) { in.separation = 300; }, "separation",
+       "give --field-limit or --separation (which finds the limit), not "
+       "both"},
       {"no bandwidth", [](ScenarioInputs& in) { in.bandwidth.reset(); },
        "bandwidth", "required, but not given"},
       {"no distance: the default",
@@ -269,6 +279,78 @@ TEST(CheckScenario, NamesTheFirstProblem) {
     }
     EXPECT_EQ(checked.reason(), "--" + std::string(c.field) + ": " + c.message)
         << c.what;
+  }
+}
+
+// With a separation the scenario is the one at the slope model's answer:
+// the same result as `range` at field-limit H_dBuA_max, its range within
+// the separation; over a known ground the answer on the curve too, whose
+// d_curve at it is the separation (the curve is searched to 2.3e-12 of the
+// distance). The cases: the reference cycle in the near field, 1 MHz over
+// wet ground (40 dB/decade), airborne at 13.56 MHz, and the regime gap at
+// 77.5 kHz, where a higher limit is again within 1.7 km.
+TEST(RunScenario, AnswersTheInverseQuestion) {
+  struct Case {
+    const char* what;
+    std::function<void(ScenarioInputs&)> change;
+    double separation;
+    bool curve, again_within;
+  };
+  const Case cases[] = {
+      {"near field", [](ScenarioInputs&) {}, 200, false, false},
+      {"wet ground",
+       [](ScenarioInputs& in) {
+         in.frequency = 1e6;
+         in.E1kW.reset();
+         in.ground = find_ground("wet-ground");
+       },
+       3000, true, false},
+      {"airborne",
+       [](ScenarioInputs& in) {
+         in.frequency = 13.56e6;
+         in.E1kW.reset();
+         in.airborne = true;
+       },
+       30, false, false},
+      {"regime gap",
+       [](ScenarioInputs& in) {
+         in.frequency = 77.5e3;
+         in.E1kW = 109.49;
+         in.noise.reset();
+         in.service_level = 9.26;
+       },
+       1700, false, true},
+  };
+  for (const Case& c : cases) {
+    ScenarioInputs in = reference_inputs();
+    c.change(in);
+    ScenarioInputs inverse = in;
+    inverse.field_limit.reset();
+    inverse.separation = c.separation;
+    const ScenarioResult result = run_scenario(inverse);
+    ASSERT_TRUE(result.limit) << c.what;
+    const LimitAnswer& limit = *result.limit;
+    EXPECT_EQ(limit.separation, c.separation) << c.what;
+    EXPECT_EQ(limit.again_within, c.again_within) << c.what;
+    EXPECT_EQ(has_note(result, Note::limit_not_monotonic), c.again_within)
+        << c.what;
+    EXPECT_LE(result.rec.d_interference.value(), c.separation) << c.what;
+    EXPECT_NEAR(result.rec.d_interference.value(), c.separation,
+                1e-9 * c.separation)
+        << c.what;
+
+    in.field_limit = limit.H_dBuA_max;
+    const ScenarioResult forward = run_scenario(in);
+    EXPECT_EQ(forward.rec.d_interference.value(),
+              result.rec.d_interference.value())
+        << c.what;
+    EXPECT_EQ(limit.H_dBuA_max_curve.has_value(), c.curve) << c.what;
+    if (!c.curve) continue;
+    in.field_limit = *limit.H_dBuA_max_curve;
+    const std::optional<double> d_curve = run_scenario(in).curve->d_curve;
+    ASSERT_TRUE(d_curve) << c.what;
+    EXPECT_LE(*d_curve, c.separation) << c.what;
+    EXPECT_NEAR(*d_curve, c.separation, 1e-9 * c.separation) << c.what;
   }
 }
 
