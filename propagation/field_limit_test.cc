@@ -64,8 +64,7 @@ TEST(SlopeLimit, InvertsEachRegime) {
        false},
       {"airborne 20 dB/decade", shortwave, 60, 20, Regime::regime_20dB, 2000,
        false},
-      {"ground 40 dB/decade", medium, 60, 40, Regime::regime_40dB, 5000,
-       false},
+      {"ground 40 dB/decade", medium, 60, 40, Regime::regime_40dB, 5000, false},
       {"regime gap", gap, 78, 20, Regime::regime_20dB, 1700, true},
       {"regime gap, above the far field's start", gap, 78, 20,
        Regime::regime_20dB, 1460, true},
@@ -130,14 +129,12 @@ TEST(FieldLimit, MeetsTheForwardModel) {
     const Ground& ground = grounds[n % grounds.size()];
     const GroundwaveInputs in{f, ground.sigma, ground.epsilon_r};
     const Calculation calc = scenario(
-        f, r,
-        airborne ? std::nullopt : std::optional(groundwave_E_1kW(in)), E_int);
-    const std::string label = "f " + std::to_string(f) + " Hz, r " +
-                              std::to_string(r) + " m, " +
-                              std::string(ground.name) + ", E_int " +
-                              std::to_string(E_int) + ", D " +
-                              std::to_string(D) + " m" +
-                              (airborne ? ", airborne" : "");
+        f, r, airborne ? std::nullopt : std::optional(groundwave_E_1kW(in)),
+        E_int);
+    const std::string label =
+        "f " + std::to_string(f) + " Hz, r " + std::to_string(r) + " m, " +
+        std::string(ground.name) + ", E_int " + std::to_string(E_int) + ", D " +
+        std::to_string(D) + " m" + (airborne ? ", airborne" : "");
 
     const SlopeLimit slope = slope_limit(calc, D);
     EXPECT_LE(slope_range(calc, slope.H_dBuA_max), D) << label;
@@ -147,8 +144,8 @@ TEST(FieldLimit, MeetsTheForwardModel) {
     }
     if (airborne) continue;
 
-    const CurveRangeSolver solver(in, kCrossover_kr * 299792458 /
-                                          (f * 6.2831852));
+    const CurveRangeSolver solver(in,
+                                  kCrossover_kr * 299792458 / (f * 6.2831852));
     const CurveLimit curve = curve_limit(calc, solver, D);
     if (curve.beyond_end) continue;
     ASSERT_TRUE(curve.H_dBuA_max) << label << ": " << curve.refusal;

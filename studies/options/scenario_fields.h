@@ -87,8 +87,9 @@ Checked<> check_ground_constants(double sigma, double epsilon);
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 
 // The inputs a command's options give (range, limit, sweep), which must
-// take scenario_uses(), range_uses() or limit_uses(); throws an input_error() naming the option of a refused
-// value. Whether they make a scenario is check_scenario()'s to say.
+// take scenario_uses(), range_uses() or limit_uses(); throws an input_error()
+// naming the option of a refused value. Whether they make a scenario is
+// check_scenario()'s to say.
 ScenarioInputs read_scenario_options(const InputOptions& options);
 
 // The choices that join the options, and the ground and environment names,

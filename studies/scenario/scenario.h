@@ -32,12 +32,12 @@ struct ScenarioInputs {
   // must stay; the scenario is then computed at the largest limit that
   // keeps it so (LimitAnswer).
   std::optional<double> separation;
-  std::optional<double> distance;     // m, measuring distance
-  bool airborne = false;              // free space, not ground level
-  std::optional<double> E1kW;         // dBuV/m, 1 kW at 1 km
-  const Ground* ground = nullptr;     // or E1kW computed over this ground
-  std::optional<double> sigma;        // S/m, or over these constants
-  std::optional<double> epsilon;      // relative permittivity
+  std::optional<double> distance;  // m, measuring distance
+  bool airborne = false;           // free space, not ground level
+  std::optional<double> E1kW;      // dBuV/m, 1 kW at 1 km
+  const Ground* ground = nullptr;  // or E1kW computed over this ground
+  std::optional<double> sigma;     // S/m, or over these constants
+  std::optional<double> epsilon;   // relative permittivity
   // Or E1kW taken from the field along a path of grounds at 1 km, and the
   // range on the curve along it.
   std::shared_ptr<const GroundPath> path;
