@@ -28,6 +28,21 @@ Complex faddeeva(Complex z) {
   return {__extension__ __real__ r, __extension__ __imag__ r};
 }
 
+// The correction form from e^(i pi/4) q, 4 q^3 and 4 q^6.
+Complex corrected(Complex eighth_turn_q, Complex four_q3, Complex four_q6,
+                  double x) {
+  // sqrt(p) = v; with arg q in [-3pi/4, -pi/4] v is the principal root of p.
+  const Complex v = eighth_turn_q * std::sqrt(x);
+  const Complex p = v * v;
+  const Complex F = sommerfeld_norton(-v);
+  const Complex i_sqrt_pi_p = 1i * kSqrtPi * v;
+  const Complex first = (1.0 - i_sqrt_pi_p - (1.0 + 2.0 * p) * F) / four_q3;
+  const Complex second = (1.0 - i_sqrt_pi_p * (1.0 - p) - 2.0 * p +
+                          5.0 / 6.0 * p * p + (p * p / 2.0 - 1.0) * F) /
+                         four_q6;
+  return F + first + second;
+}
+
 }  // namespace
 
 std::complex<double> sommerfeld_norton(std::complex<double> u) {
@@ -35,17 +50,8 @@ std::complex<double> sommerfeld_norton(std::complex<double> u) {
 }
 
 std::complex<double> curvature_correction(std::complex<double> q, double x) {
-  // sqrt(p) = v; with arg q in [-3pi/4, -pi/4] v is the principal root of p.
-  const Complex v = kEighthTurn * q * std::sqrt(x);
-  const Complex p = v * v;
-  const Complex F = sommerfeld_norton(-v);
   const Complex q3 = q * q * q;
-  const Complex i_sqrt_pi_p = 1i * kSqrtPi * v;
-  const Complex first = (1.0 - i_sqrt_pi_p - (1.0 + 2.0 * p) * F) / (4.0 * q3);
-  const Complex second = (1.0 - i_sqrt_pi_p * (1.0 - p) - 2.0 * p +
-                          5.0 / 6.0 * p * p + (p * p / 2.0 - 1.0) * F) /
-                         (4.0 * q3 * q3);
-  return F + first + second;
+  return corrected(kEighthTurn * q, 4.0 * q3, 4.0 * q3 * q3, x);
 }
 
 std::complex<double> curvature_power_series(std::complex<double> q, double x) {
@@ -83,6 +89,18 @@ std::complex<double> curvature_power_series(std::complex<double> q, double x) {
 std::complex<double> flat_earth_attenuation(std::complex<double> q, double x) {
   return std::abs(q) > kSeriesBelowQ ? curvature_correction(q, x)
                                      : curvature_power_series(q, x);
+}
+
+FlatEarthAttenuation::FlatEarthAttenuation(std::complex<double> q)
+    : q_(q),
+      power_series_(!(std::abs(q) > kSeriesBelowQ)),
+      eighth_turn_q_(kEighthTurn * q),
+      four_q3_(4.0 * (q * q * q)),
+      four_q6_(four_q3_ * (q * q * q)) {}
+
+std::complex<double> FlatEarthAttenuation::operator()(double x) const {
+  return power_series_ ? curvature_power_series(q_, x)
+                       : corrected(eighth_turn_q_, four_q3_, four_q6_, x);
 }
 
 }  // namespace looprange

@@ -20,6 +20,22 @@ std::complex<double> sommerfeld_norton(std::complex<double> u);
 // where the corrections cancel badly.
 std::complex<double> flat_earth_attenuation(std::complex<double> q, double x);
 
+// flat_earth_attenuation(q, x) at any number of distances over one ground,
+// what depends on q alone (the form, q^3, q^6) worked out once: the same
+// values, bit for bit, in less time.
+class FlatEarthAttenuation {
+ public:
+  explicit FlatEarthAttenuation(std::complex<double> q);
+
+  std::complex<double> operator()(double x) const;
+
+ private:
+  std::complex<double> q_;
+  bool power_series_;
+  // For the correction form: e^(i pi/4) q, 4 q^3, 4 q^6.
+  std::complex<double> eighth_turn_q_, four_q3_, four_q6_;
+};
+
 // The two forms, each for any q and x >= 0 (the correction form divides by
 // q^3 and q^6, so q = 0 gives NaN there):
 //   W = F + [1 - i sqrt(pi p) - (1 + 2p) F] / (4 q^3)

@@ -53,6 +53,21 @@ TEST(FlatEarthAttenuation, ChoosesTheFormByQ) {
   EXPECT_EQ(flat_earth_attenuation(above, x), curvature_correction(above, x));
 }
 
+// Over one ground at many distances: the same W, bit for bit, on both
+// sides of the switch between the forms and over a perfect conductor.
+TEST(FlatEarthAttenuation, OneGroundGivesTheSameValues) {
+  for (double q_abs : {0.0, 0.05, 0.0999, 0.1, 0.1001, 0.5, 60.0})
+    for (double degrees : {-135.0, -90.0, -45.0}) {
+      const Complex q = std::polar(q_abs, degrees * std::numbers::pi / 180.0);
+      const FlatEarthAttenuation over(q);
+      for (double x : {0.0, 1e-9, 1e-3, 0.05, 0.2, 0.41293}) {
+        const Complex W = over(x), expected = flat_earth_attenuation(q, x);
+        EXPECT_EQ(W.real(), expected.real()) << "q " << q << ", x " << x;
+        EXPECT_EQ(W.imag(), expected.imag()) << "q " << q << ", x " << x;
+      }
+    }
+}
+
 // Over a perfect conductor (q = 0) only the curvature is left: the series
 // is whole there and continuous as q -> 0 (W moves by about sqrt(pi x) |q|);
 // at x = 0 W is 1 for any q.

@@ -32,16 +32,17 @@ GroundwaveField field_of(double distance_m, const GroundwaveAttenuation& a) {
   return {E, a.method, {}};
 }
 
-// W over the path at distance_m, its roots from `series`.
+// W over the path at distance_m, the flat formula from `flat`, the roots
+// from `series`.
 GroundwaveAttenuation attenuation_on(const GroundwavePath& path,
+                                     const FlatEarthAttenuation& flat,
                                      const ResidueSeries& series,
                                      double distance_m) {
   const double x = path.x_per_m * distance_m;
   // The strict inequality is ITU-R P.368's: the switch distance itself
   // takes the residue series.
   if (distance_m < path.switch_distance_m)
-    return attenuation_of(GroundwaveMethod::flat_earth,
-                          flat_earth_attenuation(path.q, x));
+    return attenuation_of(GroundwaveMethod::flat_earth, flat(x));
   if (!series.failure().empty())
     return {std::nullopt, GroundwaveMethod::residue_series, series.failure()};
   return attenuation_of(GroundwaveMethod::residue_series,
@@ -82,7 +83,8 @@ GroundwaveField groundwave_field(const GroundwaveInputs& in,
                                    flat_earth_attenuation(path.q, x)));
   // The roots that this one distance needs, no more.
   return field_of(distance_m,
-                  attenuation_on(path, ResidueSeries(path.q, x), distance_m));
+                  attenuation_on(path, FlatEarthAttenuation(path.q),
+                                 ResidueSeries(path.q, x), distance_m));
 }
 
 double groundwave_E_1kW(const GroundwaveInputs& in) {
@@ -95,6 +97,7 @@ double groundwave_E_1kW(const GroundwaveInputs& in) {
 
 GroundwaveCurve::GroundwaveCurve(const GroundwaveInputs& in)
     : path_(groundwave_path(in)),
+      flat_(path_.q),
       series_(path_.q, path_.x_per_m * path_.switch_distance_m) {}
 
 GroundwaveField GroundwaveCurve::field(double distance_m) const {
@@ -102,7 +105,7 @@ GroundwaveField GroundwaveCurve::field(double distance_m) const {
 }
 
 GroundwaveAttenuation GroundwaveCurve::attenuation(double distance_m) const {
-  return attenuation_on(path_, series_, distance_m);
+  return attenuation_on(path_, flat_, series_, distance_m);
 }
 
 }  // namespace looprange

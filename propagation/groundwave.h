@@ -23,6 +23,7 @@
 #include <optional>
 #include <string_view>
 
+#include "propagation/flat_earth_attenuation.h"
 #include "propagation/ground.h"
 #include "propagation/residue_series.h"
 
@@ -108,6 +109,7 @@ class GroundwaveCurve {
 
  private:
   GroundwavePath path_;
+  FlatEarthAttenuation flat_;
   ResidueSeries series_;
 };
 

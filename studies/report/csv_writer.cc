@@ -1,11 +1,12 @@
 #include "studies/report/csv_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
-#include "studies/report/shortest_number.h"
 #include "studies/report/value_text.h"
 
 namespace looprange::studies {
@@ -51,18 +52,39 @@ void CsvRecordWriter::flush() {
   used_ = 0;
 }
 
-void CsvRecordWriter::add(const Value& value) {
+void CsvRecordWriter::add_number(double value, NumberMemo* memo) {
+  char* const start = buffer_ + used_;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  if (memo && memo->size > 0 && memo->bits == bits) {
+    std::memcpy(start, memo->text, memo->size);
+    used_ += memo->size;
+    return;
+  }
+  char* const end = write_shortest(start, value);
+  if (style_.decimal_comma) std::replace(start, end, '.', ',');
+  used_ = end - buffer_;
+  if (memo) {
+    memo->bits = bits;
+    memo->size = static_cast<std::size_t>(end - start);
+    std::memcpy(memo->text, start, memo->size);
+  }
+}
+
+void CsvRecordWriter::add(const Value& value) { add_value(value, nullptr); }
+
+void CsvRecordWriter::add(const Value& value, NumberMemo& memo) {
+  add_value(value, &memo);
+}
+
+void CsvRecordWriter::add_value(const Value& value, NumberMemo* memo) {
   reserve(1 + kShortestNumberSize);
   if (!first_) buffer_[used_++] = style_.separator;
   first_ = false;
   std::visit(
-      [this](const auto& v) {
+      [this, memo](const auto& v) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, double>) {
-          char* const start = buffer_ + used_;
-          char* const end = write_shortest(start, v);
-          if (style_.decimal_comma) std::replace(start, end, '.', ',');
-          used_ = end - buffer_;
+          add_number(v, memo);
         } else if constexpr (std::is_same_v<T, long>) {
           used_ =
               std::to_chars(buffer_ + used_, buffer_ + sizeof buffer_, v).ptr -
@@ -112,8 +134,9 @@ void CsvRecords::write_start(std::string& out, std::span<const Value>) {
 
 // Each value straight into the record: a study may stream millions.
 void CsvRecords::write_row(std::string& out, std::span<const Value> values) {
+  if (memos_.size() != values.size()) memos_.assign(values.size(), {});
   CsvRecordWriter record(out, choice().csv);
-  for (std::size_t i : shown()) record.add(values[i]);
+  for (std::size_t i : shown()) record.add(values[i], memos_[i]);
   record.end();
 }
 

@@ -12,17 +12,30 @@
 #ifndef LOOPRANGE_STUDIES_REPORT_CSV_WRITER_H_
 #define LOOPRANGE_STUDIES_REPORT_CSV_WRITER_H_
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "studies/report/record_writer.h"
+#include "studies/report/shortest_number.h"
 #include "studies/report/value_text.h"
 
 namespace looprange::studies {
 
 void append_csv_text(std::string& out, std::string_view text,
                      char separator = ',');
+
+// The text of the last number written in one column. A study's columns
+// mostly repeat their value from row to row (the frequency, the ground, the
+// outer axis of a sweep, what follows from them alone): the same bits are
+// given the text they had, copied rather than written again.
+struct NumberMemo {
+  std::uint64_t bits = 0;
+  std::size_t size = 0;  // 0: no text yet
+  char text[kShortestNumberSize];
+};
 
 // Writes one record into `out`, value by value: numbers, flags and the
 // commas go through a buffer of its own, a record's texts straight to
@@ -35,6 +48,9 @@ class CsvRecordWriter {
   CsvRecordWriter& operator=(const CsvRecordWriter&) = delete;
 
   void add(const Value& value);
+  // The same, a number's text copied from `memo` when it holds the same
+  // value, else written and kept there.
+  void add(const Value& value, NumberMemo& memo);
   // Ends the record with "\n"; nothing is added after it.
   void end();
 
@@ -43,6 +59,8 @@ class CsvRecordWriter {
   // to `out` when needed.
   void reserve(std::size_t size);
   void flush();
+  void add_value(const Value& value, NumberMemo* memo);
+  void add_number(double value, NumberMemo* memo);
 
   std::string& out_;
   CsvStyle style_;
@@ -66,6 +84,8 @@ class CsvRecords : public RecordWriter {
   void write_error(std::string& out, std::span<const Value> values,
                    std::string_view message) override;
   void write_end(std::string& out, std::span<const std::string> notes) override;
+
+  std::vector<NumberMemo> memos_;  // by column
 };
 
 }  // namespace looprange::studies

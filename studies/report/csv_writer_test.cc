@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,32 @@ TEST(CsvWriter, WritesForASpreadsheetWhereTheCommaIsTheDecimalMark) {
     std::string out;
     append_csv_record(out, values, c.style);
     EXPECT_EQ(out, c.written) << c.style.separator;
+  }
+}
+
+// Records written with the text of each column's last number kept: every
+// record as it is written without, whether its numbers repeat, change,
+// differ only in sign (0 and -0) or are not numbers, and in the spreadsheet
+// style.
+TEST(CsvWriter, KeptNumberTextsChangeNothing) {
+  const double nan = std::nan("");
+  const std::vector<std::vector<Value>> rows = {
+      {Value(1e6), Value(0.0), Value(nan), Value(0.1)},
+      {Value(1e6), Value(-0.0), Value(nan), Value(std::string_view("a,b"))},
+      {Value(1e6), Value(-0.0), Value(-nan), Value(0.1)},
+      {Value(2e6), Value(0.0), Value(), Value(0.1)},
+      {Value(1e6), Value(0.0), Value(nan), Value(93.57012593557997)},
+  };
+  for (const CsvStyle style : {CsvStyle{}, CsvStyle{';', true}}) {
+    std::vector<NumberMemo> memos(rows.front().size());
+    for (const std::vector<Value>& row : rows) {
+      std::string kept, plain;
+      CsvRecordWriter record(kept, style);
+      for (std::size_t i = 0; i < row.size(); ++i) record.add(row[i], memos[i]);
+      record.end();
+      append_csv_record(plain, row, style);
+      EXPECT_EQ(kept, plain);
+    }
   }
 }
 

@@ -41,6 +41,16 @@ const CurveRangeSolver& CurveCache::solver(const GroundwaveInputs& in,
   return *last_;
 }
 
+double CurveCache::E_1kW(const GroundwaveInputs& in) {
+  const Key key{in.freq_Hz, in.sigma, in.epsilon_r, in.refractivity, 0.0};
+  if (!has_E_1kW_ || !(key == last_E_1kW_key_)) {
+    last_E_1kW_ = groundwave_E_1kW(in);
+    last_E_1kW_key_ = key;
+    has_E_1kW_ = true;
+  }
+  return last_E_1kW_;
+}
+
 bool CurveCache::PathKey::operator==(const PathKey& other) const {
   return freq_Hz == other.freq_Hz && same_sections(sections, other.sections);
 }

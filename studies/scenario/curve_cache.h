@@ -3,7 +3,7 @@
 // ground, or along one path, at one frequency share one: building a solver
 // (the roots of the residue series and a table of the field) costs about
 // 0.07 ms over a ground and 0.4 ms along a path of three sections, using
-// it a few microseconds.
+// it a few microseconds. E_1kW over the last ground met is kept too.
 #ifndef LOOPRANGE_STUDIES_SCENARIO_CURVE_CACHE_H_
 #define LOOPRANGE_STUDIES_SCENARIO_CURVE_CACHE_H_
 
@@ -37,6 +37,10 @@ class CurveCache {
                                       std::span<const PathSection> sections,
                                       double start_m);
 
+  // groundwave_E_1kW(in), computed again only when the ground or the
+  // frequency differs from the last call's.
+  double E_1kW(const GroundwaveInputs& in);
+
   static constexpr std::size_t kCapacity = 4096;
 
  private:
@@ -67,6 +71,10 @@ class CurveCache {
   // The last one used: consecutive rows mostly share their curve.
   Key last_key_{};
   const CurveRangeSolver* last_ = nullptr;
+
+  Key last_E_1kW_key_{};
+  double last_E_1kW_ = 0.0;
+  bool has_E_1kW_ = false;
 
   std::unordered_map<PathKey, std::unique_ptr<PathEntry>, PathKeyHash> paths_;
   PathEntry* last_path_ = nullptr;

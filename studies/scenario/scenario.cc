@@ -47,7 +47,7 @@ Real ground_field(const ScenarioInputs& in, CurveCache& curves,
     source = "sigma " + shortest_text(*in.sigma) + " S/m, epsilon " +
              shortest_text(*in.epsilon);
   }
-  return groundwave_E_1kW(*known_ground(in));
+  return curves.E_1kW(*known_ground(in));
 }
 
 Real noise_level(const ScenarioInputs& in, PlaceNoiseSource* places,

@@ -120,6 +120,28 @@ TEST(RunScenario, ComputesTheGroundWaveAndNoiseItWasNotGiven) {
   EXPECT_EQ(run_scenario(in).E_1kW_source, "ground wet-ground");
 }
 
+// Rows sharing one cache of curves, the ground and the frequency changing
+// from row to row and back: each row's E_1kW that of its own ground.
+TEST(RunScenario, RowsSharingCurvesKeepTheirOwnE1kW) {
+  ScenarioInputs in = reference_inputs();
+  in.E1kW.reset();
+  CurveCache curves;
+  const struct {
+    const char* ground;
+    double freq_Hz;
+  } rows[] = {{"wet-ground", 125e3}, {"wet-ground", 125e3},
+              {"dry-ground", 125e3}, {"wet-ground", 125e3},
+              {"wet-ground", 1e6},   {"wet-ground", 125e3}};
+  for (const auto& row : rows) {
+    in.ground = find_ground(row.ground);
+    in.frequency = row.freq_Hz;
+    EXPECT_EQ(
+        run_scenario(in, curves).rec.E_1kW.value(),
+        groundwave_E_1kW({row.freq_Hz, in.ground->sigma, in.ground->epsilon_r}))
+        << row.ground << " " << row.freq_Hz;
+  }
+}
+
 TEST(RunScenario, AirborneUsesNoGroundWave) {
   ScenarioInputs in = reference_inputs();
   in.E1kW.reset();
