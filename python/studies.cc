@@ -17,6 +17,7 @@
 #include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/value_text.h"
+#include "studies/scenario/noise_decile.h"
 #include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario.h"
@@ -360,6 +361,10 @@ void RangeRunner::set(std::size_t argument, double value) {
           if constexpr (std::is_same_v<Member, const Ground *
                                                    studies::ScenarioInputs::*>)
             in.*member = find_ground(name);
+          else if constexpr (std::is_same_v<Member,
+                                            const studies::NoiseDecile *
+                                                studies::ScenarioInputs::*>)
+            in.*member = studies::find_noise_decile(name);
           else
             in.*member = find_noise_environment(name);
         }

@@ -101,6 +101,11 @@ class RangeRecord(TypedDict):
     epsilon: _Numbers
     rise_from: _Numbers
     rise_dB: _Numbers
+    BW_ref: _Numbers
+    E_wanted: _Numbers
+    protection_ratio: _Numbers
+    I_N: _Numbers
+    noise_decile: _Texts
 
 def interference_range(
     *,
@@ -114,6 +119,8 @@ def interference_range(
     epsilon: ArrayLike | None = None,
     path: str | None = None,
     service_level: ArrayLike | None = None,
+    wanted_field: ArrayLike | None = None,
+    protection_ratio: ArrayLike | None = None,
     noise: ArrayLike | None = None,
     noise_environment: ArrayLike | None = None,
     latitude: ArrayLike | None = None,
@@ -121,6 +128,8 @@ def interference_range(
     month: ArrayLike | None = None,
     local_hour: ArrayLike | None = None,
     no_galactic: ArrayLike = False,
+    noise_decile: ArrayLike | None = None,
+    i_n: ArrayLike | None = None,
     bandwidth: ArrayLike,
     broadband: ArrayLike = False,
     p372_data: _Folder = None,

@@ -22,6 +22,13 @@ std::vector<std::string_view> noise_environment_names() {
   return names;
 }
 
+std::vector<std::string_view> noise_decile_names() {
+  std::vector<std::string_view> names;
+  for (const NoiseDecile& decile : noise_deciles())
+    names.push_back(decile.name);
+  return names;
+}
+
 std::vector<std::string_view> number_column_names() {
   std::vector<std::string_view> names;
   for (const ResultColumn& column : result_columns())

@@ -20,6 +20,7 @@ namespace looprange::studies {
 // columns of a result and the output formats, in their tables' order.
 std::vector<std::string_view> ground_names();
 std::vector<std::string_view> noise_environment_names();
+std::vector<std::string_view> noise_decile_names();
 std::vector<std::string_view> number_column_names();
 // The number column a scenario input's name stands for: "freq" for
 // "frequency".
@@ -30,6 +31,7 @@ std::vector<std::string_view> chart_format_names();
 inline constexpr NameList kGroundNames{"standard ground", ground_names};
 inline constexpr NameList kNoiseEnvironmentNames{"noise environment",
                                                  noise_environment_names};
+inline constexpr NameList kNoiseDecileNames{"noise decile", noise_decile_names};
 inline constexpr NameList kNumberColumnNames{
     "number column of the results", number_column_names, number_column_meant};
 inline constexpr NameList kOutputFormatNames{"output format",
@@ -122,6 +124,23 @@ inline constexpr InputDescriptor kServiceLevel{
     .kind = InputKind::number,
     .limits = kLevelLimits,
 };
+// Or the service's threshold from the field it must receive and its
+// protection ratio: the acceptable level is wanted - ratio.
+inline constexpr InputDescriptor kWantedField{
+    .name = "wanted-field",
+    .key = "E_wanted",
+    .label = "Wanted field",
+    .note = ", the service's minimum",
+    .kind = InputKind::number,
+    .limits = kLevelLimits,
+};
+inline constexpr InputDescriptor kProtectionRatio{
+    .name = "protection-ratio",
+    .key = "protection_ratio",
+    .label = "Protection ratio",
+    .kind = InputKind::number,
+    .limits = {"dB", "", -100, 100},
+};
 inline constexpr InputDescriptor kNoise{
     .name = "noise",
     .key = "E_noise",
@@ -174,6 +193,26 @@ inline constexpr InputDescriptor kNoGalactic{
     .name = "no-galactic",
     .label = "Leave out galactic noise (kept out by the ionosphere)",
     .kind = InputKind::flag,
+};
+// The decile of the computed noise, and the interference tolerated against
+// the noise: the criterion of a noise-limited protection study.
+inline constexpr InputDescriptor kNoiseDecile{
+    .name = "noise-decile",
+    .key = "noise_decile",
+    .label = "Noise decile",
+    .note = " of the computed noise",
+    .kind = InputKind::name,
+    .names = &kNoiseDecileNames,
+    .default_name = "median",
+};
+inline constexpr InputDescriptor kInterferenceToNoise{
+    .name = "i-n",
+    .key = "I_N",
+    .label = "Interference-to-noise ratio",
+    .note = " tolerated",
+    .kind = InputKind::number,
+    .limits = {"dB", "", -100, 100},
+    .default_number = 0,
 };
 inline constexpr InputDescriptor kBandwidth{
     .name = "bandwidth",

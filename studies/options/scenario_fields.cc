@@ -24,6 +24,8 @@ constexpr ScenarioField kFields[]{
     {&kEpsilon, Need::optional, &In::epsilon},
     {&kPath, Need::optional, &In::path},
     {&kServiceLevel, Need::optional, &In::service_level},
+    {&kWantedField, Need::optional, &In::wanted_field},
+    {&kProtectionRatio, Need::optional, &In::protection_ratio},
     {&kNoise, Need::optional, &In::noise},
     {&kNoiseEnvironment, Need::optional, &In::noise_environment},
     {&kLatitude, Need::optional, &In::latitude},
@@ -31,6 +33,8 @@ constexpr ScenarioField kFields[]{
     {&kMonth, Need::optional, &In::month},
     {&kLocalHour, Need::optional, &In::local_hour},
     {&kNoGalactic, Need::optional, &In::no_galactic},
+    {&kNoiseDecile, Need::optional, &In::noise_decile},
+    {&kInterferenceToNoise, Need::optional, &In::i_n},
     {&kBandwidth, Need::required_later, &In::bandwidth},
     {&kBroadband, Need::optional, &In::broadband},
     // Last, so that the others keep their places (the Python module's
@@ -98,9 +102,38 @@ constexpr std::string_view kThresholdHelp =
     "The range needs a threshold: give --service-level, --noise or "
     "--noise-environment.";
 
+// A service's threshold is its level, or the wanted field with the
+// protection ratio: one or the other. Their difference is a level like
+// any other.
+constexpr std::string_view kWantedFieldHelp =
+    "Or give --wanted-field with --protection-ratio in place of "
+    "--service-level: the acceptable level is their difference.";
+
+Checked<> check_wanted_field(const ScenarioInputs& in) {
+  if (!in.wanted_field && !in.protection_ratio) return {};
+  const std::string given(in.wanted_field ? "--wanted-field"
+                                          : "--protection-ratio");
+  if (in.service_level)
+    return Refusal{given +
+                   ": one or the other: give --service-level, or "
+                   "--wanted-field with --protection-ratio"};
+  if (!in.protection_ratio)
+    return Refusal{"--protection-ratio: required with --wanted-field"};
+  if (!in.wanted_field)
+    return Refusal{"--wanted-field: required with --protection-ratio"};
+  const double level = *in.wanted_field - *in.protection_ratio;
+  if (level < kLevelLimits.lowest || level > kLevelLimits.highest)
+    return Refusal{"--protection-ratio: the acceptable level, " +
+                   shortest_text(level) + " dBuV/m, is outside " +
+                   range_text(kLevelLimits) + " (--wanted-field minus " +
+                   "--protection-ratio)"};
+  return {};
+}
+
 Checked<> check_threshold(const ScenarioInputs& in) {
-  const int thresholds = int{in.service_level.has_value()} +
-                         int{in.noise.has_value()} +
+  if (Checked<> wanted = check_wanted_field(in); !wanted) return wanted;
+  const bool service = in.service_level || in.wanted_field;
+  const int thresholds = int{service} + int{in.noise.has_value()} +
                          int{in.noise_environment != nullptr};
   if (thresholds == 0)
     return Refusal{
@@ -110,9 +143,35 @@ Checked<> check_threshold(const ScenarioInputs& in) {
   if (thresholds > 1)
     return Refusal{
         std::string(in.noise_environment ? "--noise-environment" : "--noise") +
-        ": give only one of --service-level, --noise or --noise-environment"};
+        ": give only one of " +
+        (in.wanted_field ? "--wanted-field" : "--service-level") +
+        ", --noise or --noise-environment"};
   return {};
 }
+
+// The criterion of a noise-limited scenario: a decile of the noise
+// computed, and the interference tolerated against the noise.
+constexpr std::string_view kNoiseCriterionHelp =
+    "--noise-decile takes the lower or upper decile of the computed noise "
+    "(P.372's FamT - DlT or FamT + DuT; of the environment alone without a "
+    "place), and only with --noise-environment; --i-n only with --noise or "
+    "--noise-environment.";
+
+Checked<> check_noise_criterion(const ScenarioInputs& in) {
+  if (in.noise_decile && !in.noise_environment)
+    return Refusal{"--noise-decile: applies only with --noise-environment"};
+  if (in.i_n && (in.service_level || in.wanted_field))
+    return Refusal{
+        "--i-n: applies only to a noise-limited scenario (--noise or "
+        "--noise-environment), not with " +
+        std::string(in.service_level ? "--service-level" : "--wanted-field")};
+  return {};
+}
+
+// The broadband correction's reference bandwidth, which no option sets.
+constexpr std::string_view kBroadbandHelp =
+    "--broadband corrects the threshold by 10 log10(BW_ref / bandwidth), BW_ref "
+    "200 Hz up to 150 kHz and 9 kHz above.";
 
 // A place and time come whole, and place the noise of an environment,
 // which must be man-made (checked last, as a value): the place adds
@@ -146,6 +205,8 @@ Checked<> check_rules(const ScenarioInputs& in) {
   if (Checked<> field = check_ground_wave(in); !field) return field;
   if (Checked<> threshold = check_threshold(in); !threshold) return threshold;
   if (Checked<> place = check_place(in); !place) return place;
+  if (Checked<> criterion = check_noise_criterion(in); !criterion)
+    return criterion;
   if (!in.bandwidth) return Refusal{"--bandwidth: required, but not given"};
   if (in.latitude)
     if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)
@@ -189,6 +250,8 @@ Checked<const Named*> read_as(const Named* ScenarioInputs::*,
   if (!name) return Refusal{name.reason()};
   if constexpr (std::is_same_v<Named, Ground>)
     return find_ground(*name);
+  else if constexpr (std::is_same_v<Named, NoiseDecile>)
+    return find_noise_decile(*name);
   else
     return find_noise_environment(*name);
 }
@@ -287,7 +350,9 @@ Value field_value(const ScenarioInputs& in, const ScenarioField& field) {
         } else if constexpr (std::is_same_v<Member, PathMember>) {
           return value ? Value(std::string_view(value->text)) : Value();
         } else {
-          return value ? Value(value->name) : Value();
+          if (value) return Value(value->name);
+          const auto& fallback = field.input->default_name;
+          return fallback.empty() ? Value() : Value(fallback);
         }
       },
       field.member);
@@ -323,8 +388,10 @@ ScenarioInputs read_scenario_options(const InputOptions& options) {
 
 std::string scenario_help() {
   return wrap(std::string(kGroundWaveHelp) + " " + std::string(kThresholdHelp) +
-              " " + std::string(kPlaceHelp) + " " +
-              std::string(kNoGalacticHelp)) +
+              " " + std::string(kWantedFieldHelp) + " " +
+              std::string(kPlaceHelp) + " " + std::string(kNoGalacticHelp) +
+              " " + std::string(kNoiseCriterionHelp) + " " +
+              std::string(kBroadbandHelp)) +
          wrap(std::string(kPathHelp)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +

@@ -28,7 +28,8 @@ using PathMember = std::shared_ptr<const GroundPath> ScenarioInputs::*;
 using ScenarioMember =
     std::variant<NumberMember, bool ScenarioInputs::*,
                  const Ground * ScenarioInputs::*,
-                 const NoiseEnvironment * ScenarioInputs::*, PathMember>;
+                 const NoiseEnvironment * ScenarioInputs::*,
+                 const NoiseDecile * ScenarioInputs::*, PathMember>;
 
 struct ScenarioField {
   const InputDescriptor* input;
@@ -82,8 +83,10 @@ Checked<> check_ground_constants(double sigma, double epsilon);
 // required one missing, a choice not made exactly once (the ground-wave
 // field, the threshold), a path that ends short of 1 km, where E_1kW is
 // taken, a place and time given in part or without a noise environment, or
-// galactic noise as a place's man-made noise; the message names the option
-// or column.
+// galactic noise as a place's man-made noise, a wanted field without its
+// protection ratio (or the reverse) or with a service level, an I/N or a
+// noise decile where the noise is not computed; the message names the
+// option or column.
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 
 // The inputs a command's options give (range, limit, sweep), which must

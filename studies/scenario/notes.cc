@@ -18,9 +18,22 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
     {"noise_extrapolated",
      "Below 0.3 MHz the fits are extrapolated: take the noise as a rough "
      "estimate."},
+    {"noise_total_below_source",
+     "The ITU-R P.372 sum of the noise sources has a median below that of its\n"
+     "strongest source, which the median of a sum cannot be: the ITU's figure\n"
+     "is kept (the reference, and it errs towards the victim receiver)."},
+    {"range_inside_measuring_distance",
+     "d_interference is shorter than the measuring distance r, where the "
+     "limit\nis set: the model is extrapolated inwards from its own reference "
+     "point."},
     {"below_p368_frequency",
      "Below 10 kHz the ground wave is extrapolated: the ITU-R P.368 curves "
      "start at 10 kHz."},
+    {"regime_gap",
+     "The 40 dB/decade range lies beyond d_transition but short of 2.354 "
+     "radian\nwavelengths: the model falls back to the 20 dB/decade line "
+     "beyond\nd_transition, where the range can fall as the limit rises; "
+     "d_curve, where\nthe ground is known, does not."},
     {"beyond_flat_earth",
      "The slope model's range lies beyond the flat-earth distance\n"
      "80/f(MHz)^(1/3) km, where its 40 dB/decade no longer holds."},
@@ -39,6 +52,9 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
     {"model_range_in_near_field",
      "No curve_vs_model_dB: d_interference lies in the near field, short of\n"
      "the ground-wave curve."},
+    {"curve_far_from_model",
+     "The slope model misjudges the field at its own range by more than 6 dB\n"
+     "(curve_vs_model_dB): d_curve is the range over this ground."},
     {"E_1kW_from_path",
      "E_1kW is the field along the path at 1 km; the slope model goes on from\n"
      "it as if the whole path were of one ground, d_curve follows the path."},

@@ -15,23 +15,27 @@ namespace looprange::studies {
 
 // In the order a result lists them.
 enum class Note {
-  noise_no_atmospheric,       // noise from an environment: the median fits
-  noise_extrapolated,         // ... below 0.3 MHz
-  below_p368_frequency,       // ground wave below 10 kHz
-  beyond_flat_earth,          // d_interference beyond 80/f(MHz)^(1/3) km
+  noise_no_atmospheric,      // noise from an environment: the median fits
+  noise_extrapolated,        // ... below 0.3 MHz
+  noise_total_below_source,  // the P.372 sum below its strongest source
+  range_inside_measuring_distance,  // d_interference short of r
+  below_p368_frequency,             // ground wave below 10 kHz
+  regime_gap,         // 40 dB/decade range short of 2.354 radian wavelengths
+  beyond_flat_earth,  // d_interference beyond 80/f(MHz)^(1/3) km
   beyond_terrestrial_path,    // free-space d_interference beyond 1000 km
   beyond_10000km,             // a range beyond the end of the curves
   d_curve_unknown_ground,     // E_1kW given: no curve to search
   d_curve_airborne,           // no ground-wave curve for an airborne receiver
   curve_no_value,             // the ground-wave model refused part of it
   model_range_in_near_field,  // no curve_vs_model_dB
+  curve_far_from_model,       // |curve_vs_model_dB| above 6 dB
   E_1kW_from_path,            // E_1kW is the field along a path at 1 km
   path_field_rises,           // the field rises again along the path
   beyond_path_end,            // a range beyond the end of the path
   limit_not_monotonic,        // a higher limit is again within the separation
   separation_beyond_curve,    // no H_dBuA_max_curve beyond the curve's end
 };
-inline constexpr std::size_t kNoteCount = 15;
+inline constexpr std::size_t kNoteCount = 19;
 
 // "beyond_flat_earth".
 std::string_view note_code(Note note);

@@ -14,6 +14,9 @@ Value on_ground(const Result& r, Real value) {
 Value if_noise(const Result& r, Real value) {
   return r.rec.NotNoise ? Value() : Value(value.value());
 }
+Value optional_number(const std::optional<double>& value) {
+  return value ? Value(*value) : Value();
+}
 Value text_or_nothing(std::string_view text) {
   return text.empty() ? Value() : Value(text);
 }
@@ -131,6 +134,22 @@ constexpr ResultColumn kColumns[]{
      [](const Result& r) {
        return r.curve && r.curve->rise ? Value(r.curve->rise->gain_dB)
                                        : Value();
+     }},
+    // The reference bandwidth of the broadband correction, and the inputs
+    // of the threshold beyond the service level and the noise: the wanted
+    // field and protection ratio the service level came from, the tolerated
+    // I/N and the decile of a computed noise.
+    {{"BW_ref", "Broadband reference bandwidth", "Hz", kNumber},
+     [](const Result& r) { return Value(r.BW_ref); }},
+    {{"E_wanted", "Wanted field", "dBuV/m", kNumber},
+     [](const Result& r) { return optional_number(r.wanted_field); }},
+    {{"protection_ratio", "Protection ratio", "dB", kNumber},
+     [](const Result& r) { return optional_number(r.protection_ratio); }},
+    {{"I_N", "Interference-to-noise ratio", "dB", kNumber},
+     [](const Result& r) { return optional_number(r.i_n); }},
+    {{"noise_decile", "Noise decile", "", kText, 6},
+     [](const Result& r) {
+       return r.noise_decile ? Value(r.noise_decile->name) : Value();
      }},
 };
 

@@ -50,30 +50,46 @@ Real ground_field(const ScenarioInputs& in, CurveCache& curves,
   return curves.E_1kW(*known_ground(in));
 }
 
+// The noise field in 2.7 kHz, given or of the chosen decile of the noise
+// computed for an environment: of its own decile deviations alone, of the
+// sum of the sources at a place (kept in `result`).
 Real noise_level(const ScenarioInputs& in, PlaceNoiseSource* places,
-                 std::string& source) {
+                 ScenarioResult& result) {
+  std::string& source = result.E_noise_source;
   if (in.noise) {
     source = "given";
     return *in.noise;
   }
   source = "environment ";
   source += in.noise_environment->name;
-  if (!in.latitude)
-    return noise_field(*in.noise_environment, *in.frequency,
-                       noise_reference_bandwidth_Hz);
+  const NoiseDecile& decile =
+      in.noise_decile ? *in.noise_decile : median_decile();
+  result.noise_decile = &decile;
+  if (!in.latitude) {
+    const NoiseEnvironment& env = *in.noise_environment;
+    const double Fam = noise_figure_Fam(env, *in.frequency);
+    return noise_field_from_figure(decile_figure(decile, Fam, env.Du, env.Dl),
+                                   *in.frequency, noise_reference_bandwidth_Hz);
+  }
 
   if (!places) throw std::logic_error("a place's noise needs its source");
   const NoisePlaceTime place =
       place_time(*in.latitude, *in.longitude, *in.month, *in.local_hour);
   source += ", " + place_time_brief(place);
   if (in.no_galactic) source += ", no galactic";
-  const PlaceNoise noise = place_noise(places->at(place), *in.noise_environment,
-                                       !in.no_galactic, *in.frequency);
-  return noise_field_from_figure(noise.FamT, *in.frequency,
-                                 noise_reference_bandwidth_Hz);
+  const PlaceNoise& noise = result.place_noise.emplace(
+      place_noise(places->at(place), *in.noise_environment, !in.no_galactic,
+                  *in.frequency));
+  return noise_field_from_figure(
+      decile_figure(decile, noise.FamT, noise.DuT, noise.DlT), *in.frequency,
+      noise_reference_bandwidth_Hz);
 }
 
 }  // namespace
+
+double broadband_reference_bandwidth_Hz(double freq_Hz) {
+  return freq_Hz > 150e3 ? 9e3 : 200.0;
+}
 
 bool curve_applies(bool airborne, bool E1kW, bool ground) {
   return !airborne && !E1kW && ground;
@@ -96,14 +112,20 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
     result.sigma = ground->sigma;
     result.epsilon = ground->epsilon_r;
   }
-  rec.NotNoise = in.service_level.has_value();
-  if (rec.NotNoise) {
+  rec.NotNoise = in.service_level || in.wanted_field;
+  if (in.service_level) {
     rec.Max_E_int = *in.service_level;
+  } else if (in.wanted_field) {
+    result.wanted_field = in.wanted_field;
+    result.protection_ratio = in.protection_ratio;
+    rec.Max_E_int = *in.wanted_field - *in.protection_ratio;
   } else {
-    rec.E_noise = noise_level(in, places, result.E_noise_source);
+    rec.E_noise = noise_level(in, places, result);
+    result.i_n = in.i_n.value_or(0.0);
   }
   rec.BW = *in.bandwidth;
   rec.broadband = in.broadband;
+  result.BW_ref = broadband_reference_bandwidth_Hz(*in.frequency);
 
   // The inverse question: the scenario is the one at the slope model's
   // answer.
@@ -120,7 +142,17 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   }
 
   TextOutput none;  // closed: the model's report lines are not wanted here
-  const CycleOutcome outcome = calculate(rec, {none, none});
+  CycleOutcome outcome = calculate(rec, {none, none});
+  if (result.i_n && *result.i_n != 0) {
+    // The interference tolerated lies I/N above the noise in the receiver
+    // bandwidth: the model's threshold for a service level of that, its
+    // broadband correction added as to any other. The noise figures stay
+    // those of the noise.
+    rec.NotNoise = true;
+    rec.Max_E_int = rec.E_noise_BW + *result.i_n;
+    outcome = compute_range(rec, {none, none});
+    rec.NotNoise = false;
+  }
   result.direction = outcome.direction;
   result.regime = outcome.regime;
   const CurveRangeSolver* solver = nullptr;

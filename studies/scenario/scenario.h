@@ -16,8 +16,10 @@
 #include "propagation/curve_range.h"
 #include "propagation/groundwave.h"
 #include "propagation/noise.h"
+#include "propagation/place_noise.h"
 #include "studies/scenario/curve_cache.h"
 #include "studies/scenario/ground_path.h"
+#include "studies/scenario/noise_decile.h"
 #include "studies/scenario/notes.h"
 #include "studies/scenario/place_noise_source.h"
 
@@ -42,7 +44,12 @@ struct ScenarioInputs {
   // range on the curve along it.
   std::shared_ptr<const GroundPath> path;
   std::optional<double> service_level;  // dBuV/m, threshold set by a service
-  std::optional<double> noise;          // dBuV/m in 2.7 kHz, given
+  // Or the service's threshold from the minimum field it must receive and
+  // its protection ratio: the acceptable level wanted_field -
+  // protection_ratio.
+  std::optional<double> wanted_field;      // dBuV/m
+  std::optional<double> protection_ratio;  // dB
+  std::optional<double> noise;             // dBuV/m in 2.7 kHz, given
   const NoiseEnvironment* noise_environment = nullptr;  // or computed
   // With a place and time, the computed noise adds the atmospheric noise
   // there and galactic noise, unless no_galactic.
@@ -51,6 +58,11 @@ struct ScenarioInputs {
   std::optional<double> month;       // 1..12
   std::optional<double> local_hour;  // 0..23
   bool no_galactic = false;
+  // The decile of the computed noise; the median when none is given.
+  const NoiseDecile* noise_decile = nullptr;
+  // dB, the interference tolerated against the noise in the receiver
+  // bandwidth; 0 (interference equal to the noise) when not given.
+  std::optional<double> i_n;
   std::optional<double> bandwidth;  // Hz, of the victim receiver
   bool broadband = false;
 };
@@ -70,6 +82,12 @@ struct LimitAnswer {
   std::string_view curve_refusal{};
 };
 
+// Hz, the reference bandwidth of the broadband correction (BW_ratio =
+// 10 log10(BW_ref / BW)): 200 Hz up to 150 kHz, 9 kHz above, the
+// measuring bandwidths of emission measurements below and above 150 kHz.
+// The model computes BW_ratio by the same rule.
+double broadband_reference_bandwidth_Hz(double freq_Hz);
+
 // The measuring distance when none is given: the usual one of loop
 // emission measurements.
 inline constexpr double kDefaultMeasuringDistance = 10.0;
@@ -83,6 +101,17 @@ struct ScenarioResult {
   // 50N 8E, January, 20-24 h"; empty when unused.
   std::string E_1kW_source;
   std::string E_noise_source;
+  // The threshold's inputs as the result shows them: the wanted field and
+  // protection ratio of a service-limited scenario given so; the tolerated
+  // I/N (dB, 0 unless given) of a noise-limited one, and the decile of a
+  // computed noise.
+  std::optional<double> wanted_field;
+  std::optional<double> protection_ratio;
+  std::optional<double> i_n;
+  const NoiseDecile* noise_decile = nullptr;
+  // The sources of the noise at a place and their sum, when computed there.
+  std::optional<PlaceNoise> place_noise;
+  double BW_ref = 0;  // Hz, broadband_reference_bandwidth_Hz()
   // The ground's constants E_1kW was computed with (S/m, relative); none
   // when it was given, taken along a path or the receiver is airborne.
   std::optional<double> sigma;

@@ -1,5 +1,7 @@
 #include "studies/scenario/scenario_notes.h"
 
+#include <cmath>
+
 #include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
@@ -12,6 +14,17 @@ namespace {
 // Farther than any path over the earth that a free-space model could stand
 // for: beyond the radio horizon of any mast or aircraft.
 constexpr double kLongestTerrestrialPath_m = 1e6;
+
+// By more than this the slope model's field at its own range is taken to
+// misjudge the real one: a factor of 2 in the field, 4 in power.
+constexpr double kCurveFarFromModel_dB = 6.0;
+
+// Whether the P.372 sum at a place has a median below that of one of its
+// sources: its two sides' log-normal fits each give a median, and the
+// lower is kept.
+bool total_below_source(const PlaceNoise& p) {
+  return p.FamT < p.FaA || p.FamT < p.FaM || (p.FaG && p.FamT < *p.FaG);
+}
 
 }  // namespace
 
@@ -26,6 +39,10 @@ NoteList scenario_notes(const ScenarioInputs& in,
     if (!in.latitude) notes.add(Note::noise_no_atmospheric);
     if (freq < noise_fit_lowest_Hz) notes.add(Note::noise_extrapolated);
   }
+  if (result.place_noise && total_below_source(*result.place_noise))
+    notes.add(Note::noise_total_below_source);
+  if (d < result.rec.r.value())
+    notes.add(Note::range_inside_measuring_distance);
   if (ground_level) {
     // A path that ends short of 10 000 km ends the curve there.
     const double path_end = in.path ? in.path->end_m() : kOpenEnded_m;
@@ -33,6 +50,13 @@ NoteList scenario_notes(const ScenarioInputs& in,
     const bool above_at_end =
         curve && curve->where == CurveCrossing::Where::above_at_end;
     if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
+    // The 20 dB/decade line meets the 40 dB/decade one at d_transition:
+    // its range lies beyond d_transition exactly where the 40 dB/decade
+    // range does, which its regime then refused for lying short of 2.354
+    // radian wavelengths.
+    if (result.regime == Regime::regime_20dB &&
+        d > result.rec.d_transition.value())
+      notes.add(Note::regime_gap);
     if (d > switch_distance_m(freq)) notes.add(Note::beyond_flat_earth);
     if (d > kCurveEnd_m || (above_at_end && !path_ends))
       notes.add(Note::beyond_10000km);
@@ -46,6 +70,9 @@ NoteList scenario_notes(const ScenarioInputs& in,
   if (curve && !curve->refusal.empty()) notes.add(Note::curve_no_value);
   if (curve && curve->model_range_in_near_field)
     notes.add(Note::model_range_in_near_field);
+  if (curve && curve->curve_vs_model_dB &&
+      std::fabs(*curve->curve_vs_model_dB) > kCurveFarFromModel_dB)
+    notes.add(Note::curve_far_from_model);
   if (in.path && ground_level) notes.add(Note::E_1kW_from_path);
   if (curve && curve->rise) notes.add(Note::path_field_rises);
   if (const std::optional<LimitAnswer>& limit = result.limit) {
