@@ -50,9 +50,10 @@ TEST(BatchStreaming, WritesEachJsonLineWholeBeforeTheNextRowIsRead) {
       "read -t 60 -r second <&\"${run[0]}\"; "
       "exec {run[1]}>&-; "
       "for l in \"$first\" \"$second\"; do "
-      "echo \"${l%%,*} ${l: -15}\"; done; wait";
-  EXPECT_EQ(output_of(script),
-            "{\"row\":2 \"rise_dB\":null}\n{\"row\":3 \"rise_dB\":null}\n");
+      "echo \"${l%%,*} ${l: -20}\"; done; wait";
+  EXPECT_EQ(
+      output_of(script),
+      "{\"row\":2 \"noise_decile\":null}\n{\"row\":3 \"noise_decile\":null}\n");
 }
 
 }  // namespace

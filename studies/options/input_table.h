@@ -212,7 +212,6 @@ inline constexpr InputDescriptor kInterferenceToNoise{
     .note = " tolerated",
     .kind = InputKind::number,
     .limits = {"dB", "", -100, 100},
-    .default_number = 0,
 };
 inline constexpr InputDescriptor kBandwidth{
     .name = "bandwidth",

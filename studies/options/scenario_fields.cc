@@ -154,8 +154,9 @@ Checked<> check_threshold(const ScenarioInputs& in) {
 constexpr std::string_view kNoiseCriterionHelp =
     "--noise-decile takes the lower or upper decile of the computed noise "
     "(P.372's FamT - DlT or FamT + DuT; of the environment alone without a "
-    "place), and only with --noise-environment; --i-n only with --noise or "
-    "--noise-environment.";
+    "place), and only with --noise-environment. --i-n, the interference "
+    "tolerated against the noise in the bandwidth (0 dB when not given), only "
+    "with --noise or --noise-environment.";
 
 Checked<> check_noise_criterion(const ScenarioInputs& in) {
   if (in.noise_decile && !in.noise_environment)
@@ -350,9 +351,7 @@ Value field_value(const ScenarioInputs& in, const ScenarioField& field) {
         } else if constexpr (std::is_same_v<Member, PathMember>) {
           return value ? Value(std::string_view(value->text)) : Value();
         } else {
-          if (value) return Value(value->name);
-          const auto& fallback = field.input->default_name;
-          return fallback.empty() ? Value() : Value(fallback);
+          return value ? Value(value->name) : Value();
         }
       },
       field.member);

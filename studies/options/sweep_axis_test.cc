@@ -96,11 +96,13 @@ TEST(SweepAxis, RefusesMalformedAxes) {
       {"frequncy:9k:30M:5",
        "'frequncy' is not a numeric input; one of: frequency, "
        "field-limit, distance, E1kW, sigma, epsilon, "
-       "service-level, noise, latitude, longitude, bandwidth, separation"},
+       "service-level, wanted-field, protection-ratio, noise, latitude, "
+       "longitude, i-n, bandwidth, separation"},
       {"ground:1:2:2",
        "'ground' is not a numeric input; one of: frequency, "
        "field-limit, distance, E1kW, sigma, epsilon, "
-       "service-level, noise, latitude, longitude, bandwidth, separation"},
+       "service-level, wanted-field, protection-ratio, noise, latitude, "
+       "longitude, i-n, bandwidth, separation"},
       {"frequency:1k:30M:5",
        "frequency FROM: 1k is outside the accepted range, 9 kHz to 30 MHz"},
       {"frequency:9k:31M:5",

@@ -25,23 +25,29 @@ std::shared_ptr<const GroundPath> coast_and_back() {
   return std::make_shared<const GroundPath>(std::move(path));
 }
 
-// Ground level and noise-limited, then airborne and service-limited, then
-// over a known ground, then along a path where the field rises beyond the
-// coast within the range: between them every column applies somewhere.
+// Ground level and noise-limited, then airborne and limited by a wanted
+// field and protection ratio, then over a known ground with noise computed,
+// then along a path where the field rises beyond the coast within the range:
+// between them every column applies somewhere.
 std::vector<ScenarioResult> every_kind() {
   const ScenarioInputs ground = testing::reference_inputs();
   ScenarioInputs airborne = ground;
   airborne.airborne = true;
   airborne.E1kW.reset();
   airborne.noise.reset();
-  airborne.service_level = 20;
+  airborne.wanted_field = 50;
+  airborne.protection_ratio = 30;
   ScenarioInputs known_ground = ground;
   known_ground.E1kW.reset();
   known_ground.ground = find_ground("medium-dry-ground");
+  known_ground.noise.reset();
+  known_ground.noise_environment = find_noise_environment("rural");
   ScenarioInputs path = airborne;
   path.airborne = false;
   path.frequency = 3e6;
   path.field_limit = 100;
+  path.wanted_field.reset();
+  path.protection_ratio.reset();
   path.service_level = 30;
   path.path = coast_and_back();
   return {run_scenario(ground), run_scenario(airborne),
