@@ -54,6 +54,12 @@ SCENARIOS = [
     {"frequency": 1e6, "field-limit": 80,
      "path": "land-3ms:20k,sea-average-salinity:50k,land-3ms",
      "service-level": -10, "bandwidth": 9e3},
+    # The criteria of a protection study.
+    {"frequency": 77.5e3, "field-limit": 78, "E1kW": 109.49,
+     "wanted-field": 29.26, "protection-ratio": 20, "bandwidth": 9e3},
+    {"frequency": 13.56e6, "field-limit": 60, "ground": "land-3ms",
+     "noise-environment": "rural", "noise-decile": "lower", "i-n": -6,
+     "bandwidth": 9e3},
 ]
 
 
@@ -89,6 +95,24 @@ def test_at_a_place_agrees_with_the_cli_bit_for_bit(scenario, p372_data):
     record = looprange.interference_range(**kwargs(scenario),
                                           p372_data=p372_data)
     assert_same_record(record, expected)
+
+
+@pytest.mark.parametrize("decile", ["lower", "median", "upper"])
+def test_noise_deciles_are_those_of_the_noise_command(decile, p372_data):
+    # The place, season and hour where the P.372 sum lies below its
+    # strongest source.
+    place = dict(latitude=65, longitude=-150, month=7, local_hour=10)
+    noise = looprange.noise(100e3, "rural", **place, p372_data=p372_data)
+    figure = {"lower": noise["FamT"] - noise["DlT"], "median": noise["FamT"],
+              "upper": noise["FamT"] + noise["DuT"]}[decile]
+    # E_noise in 2.7 kHz of the figure at 0.1 MHz.
+    expected = figure + 20 * np.log10(0.1) + 10 * np.log10(2700) - 95.5
+    record = looprange.interference_range(
+        frequency=100e3, field_limit=42, E1kW=80, noise_environment="rural",
+        **place, noise_decile=decile, bandwidth=9e3, p372_data=p372_data)
+    assert record["E_noise"] == pytest.approx(expected, abs=1e-9)
+    assert record["noise_decile"] == decile
+    assert "noise_total_below_source" in record["notes"]
 
 
 def assert_elements_are_scalar_calls(record, calls):

@@ -183,5 +183,33 @@ TEST_F(PlaceNoiseSourceTest, AScenarioAtAPlaceTakesTheSummedNoise) {
   EXPECT_THROW(run_scenario(in, curves), std::logic_error);
 }
 
+// At a place the deciles are those of the sum: atmospheric noise of 150 dB
+// (deciles 9 and 5 dB) drowns the rest, so that the lower decile is
+// 88.81 - 5 and the upper 88.81 + 9 dBuV/m, within 0.01 dB. The sum there
+// is no lower than its strongest source.
+TEST_F(PlaceNoiseSourceTest, AScenarioAtAPlaceTakesTheDecilesOfTheSum) {
+  struct Case {
+    const char* decile;
+    double E_noise;
+  };
+  const Case cases[] = {{"lower", 83.81}, {"median", 88.81}, {"upper", 97.81}};
+  PlaceNoiseSource source(folder_.string());
+  CurveCache curves;
+  for (const Case& c : cases) {
+    ScenarioInputs in = testing::reference_inputs();
+    in.frequency = 1e6;
+    in.noise.reset();
+    in.noise_environment = find_noise_environment("rural");
+    in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
+    in.noise_decile = find_noise_decile(c.decile);
+    ASSERT_TRUE(check_scenario(in, InputNaming::option).ok()) << c.decile;
+    const ScenarioResult r = run_scenario(in, curves, &source);
+    EXPECT_NEAR(r.rec.E_noise.value(), c.E_noise, 0.01) << c.decile;
+    ASSERT_TRUE(r.place_noise) << c.decile;
+    for (std::string_view code : r.notes.codes())
+      EXPECT_NE(code, "noise_total_below_source") << c.decile;
+  }
+}
+
 }  // namespace
 }  // namespace looprange::studies

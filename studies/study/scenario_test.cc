@@ -283,6 +283,72 @@ TEST(CheckScenario, NamesTheFirstProblem) {
        "noise-environment",
        "galactic is not man-made noise; at a place give city, residential, "
        "rural or quiet-rural (a place adds galactic noise by itself)"},
+      {"a wanted field with its protection ratio",
+       [](ScenarioInputs& in) {
+         in.noise.reset(), in.wanted_field = 50, in.protection_ratio = 30;
+       },
+       nullptr, ""},
+      {"a wanted field alone",
+       [](ScenarioInputs& in) { in.noise.reset(), in.wanted_field = 50; },
+       "protection-ratio", "required with --wanted-field"},
+      {"a protection ratio alone",
+       [](ScenarioInputs& in) { in.noise.reset(), in.protection_ratio = 30; },
+       "wanted-field", "required with --protection-ratio"},
+      {"a wanted field and a service level",
+       [](ScenarioInputs& in) {
+         in.noise.reset(), in.service_level = 20;
+         in.wanted_field = 50, in.protection_ratio = 30;
+       },
+       "wanted-field",
+       "one or the other: give --service-level, or --wanted-field with "
+       "--protection-ratio"},
+      {"a protection ratio and a service level",
+       [](ScenarioInputs& in) {
+         in.noise.reset(), in.service_level = 20, in.protection_ratio = 30;
+       },
+       "protection-ratio",
+       "one or the other: give --service-level, or --wanted-field with "
+       "--protection-ratio"},
+      {"a wanted field and a noise",
+       [](ScenarioInputs& in) {
+         in.wanted_field = 50, in.protection_ratio = 30;
+       },
+       "noise",
+       "give only one of --wanted-field, --noise or --noise-environment"},
+      {"an acceptable level below the levels",
+       [](ScenarioInputs& in) {
+         in.noise.reset(), in.wanted_field = -50, in.protection_ratio = 60;
+       },
+       "protection-ratio",
+       "the acceptable level, -110 dBuV/m, is outside -100 to 200 dBuV/m "
+       "(--wanted-field minus --protection-ratio)"},
+      {"I/N over a given noise", [](ScenarioInputs& in) { in.i_n = -6; },
+       nullptr, ""},
+      {"I/N with a service level",
+       [](ScenarioInputs& in) {
+         in.noise.reset(), in.service_level = 20, in.i_n = -6;
+       },
+       "i-n",
+       "applies only to a noise-limited scenario (--noise or "
+       "--noise-environment), not with --service-level"},
+      {"I/N with a wanted field",
+       [](ScenarioInputs& in) {
+         in.noise.reset(), in.i_n = 0;
+         in.wanted_field = 50, in.protection_ratio = 30;
+       },
+       "i-n",
+       "applies only to a noise-limited scenario (--noise or "
+       "--noise-environment), not with --wanted-field"},
+      {"a decile of a computed noise",
+       [](ScenarioInputs& in) {
+         in.noise.reset();
+         in.noise_environment = find_noise_environment("rural");
+         in.noise_decile = find_noise_decile("lower");
+       },
+       nullptr, ""},
+      {"a decile of a given noise",
+       [](ScenarioInputs& in) { in.noise_decile = find_noise_decile("upper"); },
+       "noise-decile", "applies only with --noise-environment"},
       {"no galactic without a place",
        [](ScenarioInputs& in) {
          in.noise.reset();
