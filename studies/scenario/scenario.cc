@@ -127,6 +127,21 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   rec.broadband = in.broadband;
   result.BW_ref = broadband_reference_bandwidth_Hz(*in.frequency);
 
+  // A tolerated I/N makes the threshold the service level it stands for:
+  // the noise in the receiver bandwidth (the model's figure, which no limit
+  // changes) plus I/N, the broadband correction added to it as to any
+  // other. The result keeps the noise figures of the noise.
+  TextOutput none;  // closed: the model's report lines are not wanted here
+  std::optional<Real> noise_in_bandwidth;
+  if (result.i_n && *result.i_n != 0) {
+    Calculation noise_only = rec;
+    noise_only.H_dBuA = 0;
+    calculate(noise_only, {none, none});
+    noise_in_bandwidth = noise_only.E_noise_BW;
+    rec.NotNoise = true;
+    rec.Max_E_int = noise_only.E_noise_BW + *result.i_n;
+  }
+
   // The inverse question: the scenario is the one at the slope model's
   // answer.
   const Calculation inputs = rec;
@@ -141,17 +156,10 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
     rec.H_dBuA = *in.field_limit;
   }
 
-  TextOutput none;  // closed: the model's report lines are not wanted here
-  CycleOutcome outcome = calculate(rec, {none, none});
-  if (result.i_n && *result.i_n != 0) {
-    // The interference tolerated lies I/N above the noise in the receiver
-    // bandwidth: the model's threshold for a service level of that, its
-    // broadband correction added as to any other. The noise figures stay
-    // those of the noise.
-    rec.NotNoise = true;
-    rec.Max_E_int = rec.E_noise_BW + *result.i_n;
-    outcome = compute_range(rec, {none, none});
+  const CycleOutcome outcome = calculate(rec, {none, none});
+  if (noise_in_bandwidth) {
     rec.NotNoise = false;
+    rec.E_noise_BW = *noise_in_bandwidth;
   }
   result.direction = outcome.direction;
   result.regime = outcome.regime;

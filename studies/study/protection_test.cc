@@ -30,7 +30,8 @@ bool has_note(const ScenarioResult& r, Note note) {
 // in 2.7 kHz is 35.228787452803376 dBuV/m in 9 kHz.
 constexpr double kReferenceNoiseIn9kHz = 35.228787452803376;
 
-// Each criterion gives the range of the service level it stands for: I/N
+// Each criterion gives the range, and the limit for a separation, of the
+// service level it stands for: I/N
 // over the noise in the bandwidth (worked out by hand for the reference
 // noise, from a run without I/N for a computed one), the wanted field less
 // the protection ratio.
@@ -99,6 +100,24 @@ TEST(ProtectionCriterion, GivesTheRangeOfTheServiceLevelItStandsFor) {
     EXPECT_EQ(r.rec.NotNoise, in.wanted_field.has_value()) << c.what;
     EXPECT_EQ(r.i_n, in.i_n) << c.what;
     EXPECT_EQ(r.wanted_field, in.wanted_field) << c.what;
+    // And the inverse: the largest limit for a separation of 1 km, by the
+    // slope model and on the curve where a ground is known.
+    in.field_limit.reset(), service.field_limit.reset();
+    in.separation = service.separation = 1000;
+    const ScenarioResult inverse = run_scenario(in);
+    const ScenarioResult inverse_expected = run_scenario(service);
+    ASSERT_TRUE(inverse.limit && inverse_expected.limit) << c.what;
+    EXPECT_DOUBLE_EQ(inverse.limit->H_dBuA_max,
+                     inverse_expected.limit->H_dBuA_max)
+        << c.what;
+    EXPECT_EQ(inverse.limit->H_dBuA_max_curve.has_value(),
+              inverse_expected.limit->H_dBuA_max_curve.has_value())
+        << c.what;
+    if (inverse.limit->H_dBuA_max_curve) {
+      EXPECT_NEAR(*inverse.limit->H_dBuA_max_curve,
+                  *inverse_expected.limit->H_dBuA_max_curve, 1e-9)
+          << c.what;
+    }
   }
 }
 
