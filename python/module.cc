@@ -400,11 +400,11 @@ py::dict noise(const py::sequence& values) {
 
 // --- interference_range ---------------------------------------------------
 
-py::dict interference_range(const py::sequence& values) {
-  const std::span<const Argument> list =
-      arguments(Function::interference_range);
-  const std::vector<ArgumentArray> all =
-      convert(Function::interference_range, values);
+// interference_range and limit: the scenarios of the broadcast arguments,
+// one record.
+py::dict run_scenarios(Function function, const py::sequence& values) {
+  const std::span<const Argument> list = arguments(function);
+  const std::vector<ArgumentArray> all = convert(function, values);
   const std::string folder = folder_text(values[list.size() - 1]);
   const std::string path = path_text(list, values);
   const GivenArrays given = given_arrays(all);
@@ -419,7 +419,8 @@ py::dict interference_range(const py::sequence& values) {
                                 (a.argument->kind == ArgumentKind::flag ||
                                  a.argument->kind == ArgumentKind::name));
 
-  const std::span<const Column> columns = range_columns();
+  const std::span<const Column> columns =
+      function == Function::limit ? limit_columns() : range_columns();
   std::vector<py::array> arrays;
   std::vector<ColumnOutput> outputs(columns.size());
   for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -451,7 +452,7 @@ py::dict interference_range(const py::sequence& values) {
     py::gil_scoped_release release;
     error = first_refusal(all);
     try {
-      RangeRunner runner(folder);
+      RangeRunner runner(folder, function);
       runner.set_path(path);
       const auto set_element = [&](const ElementWalk& walk) {
         runner.clear();
@@ -511,12 +512,23 @@ py::dict interference_range(const py::sequence& values) {
   return record;
 }
 
+py::dict interference_range(const py::sequence& values) {
+  return run_scenarios(Function::interference_range, values);
+}
+
+// --- limit ----------------------------------------------------------------
+
+py::dict limit(const py::sequence& values) {
+  return run_scenarios(Function::limit, values);
+}
+
 // --- what the package's docstrings are made of ----------------------------
 
 Function function_named(const std::string& name) {
   if (name == "groundwave") return Function::groundwave;
   if (name == "noise") return Function::noise;
   if (name == "interference_range") return Function::interference_range;
+  if (name == "limit") return Function::limit;
   throw ArgumentError{"no function " + name};
 }
 
@@ -577,6 +589,7 @@ PYBIND11_MODULE(_core, m) {
   m.def("groundwave", &groundwave, "values"_a);
   m.def("noise", &noise, "values"_a);
   m.def("interference_range", &interference_range, "values"_a);
+  m.def("limit", &limit, "values"_a);
   m.def("arguments", &argument_list, "function"_a,
         "The arguments of a function as the input table describes them.");
   m.def(
@@ -593,4 +606,12 @@ PYBIND11_MODULE(_core, m) {
         return keys;
       },
       "The keys of interference_range's record, in their order.");
+  m.def(
+      "limit_keys",
+      [] {
+        py::list keys;
+        for (const Column& c : limit_columns()) keys.append(std::string(c.key));
+        return keys;
+      },
+      "The keys of limit's record, in their order.");
 }

@@ -110,13 +110,24 @@ std::vector<InputUse> range_uses() {
   return uses;
 }
 
+// The same with the separation in place of the field limit.
+std::vector<InputUse> limit_uses() {
+  std::vector<InputUse> uses(studies::limit_uses().begin(),
+                             studies::limit_uses().end());
+  uses.push_back({&studies::kP372Data});
+  return uses;
+}
+
 std::span<const InputUse> uses_of(Function function) {
   static const std::vector<InputUse> range = range_uses();
+  static const std::vector<InputUse> limit = limit_uses();
   switch (function) {
     case Function::groundwave:
       return kGroundwaveUses;
     case Function::noise:
       return kNoiseUses;
+    case Function::limit:
+      return limit;
     case Function::interference_range:
       break;
   }
@@ -164,11 +175,14 @@ std::span<const Argument> arguments(Function function) {
   static const std::vector<Argument> noise = arguments_of(Function::noise);
   static const std::vector<Argument> range =
       arguments_of(Function::interference_range);
+  static const std::vector<Argument> limit = arguments_of(Function::limit);
   switch (function) {
     case Function::groundwave:
       return groundwave;
     case Function::noise:
       return noise;
+    case Function::limit:
+      return limit;
     case Function::interference_range:
       break;
   }
@@ -221,6 +235,7 @@ std::string rules_doc(Function function) {
           std::string(kPlaceHelp) + " " + std::string(studies::kNoGalacticHelp);
       break;
     case Function::interference_range:
+    case Function::limit:
       text = studies::scenario_help();
       break;
   }
@@ -275,17 +290,48 @@ std::string ground_constants_refusal(double sigma, double epsilon) {
                 : studies::named(ground.reason(), InputNaming::argument);
 }
 
+namespace {
+
+void add_columns(std::vector<Column>& list,
+                 std::span<const studies::ResultColumn> table) {
+  for (const studies::ResultColumn& c : table) {
+    ColumnType type = ColumnType::text;
+    if (c.kind == studies::ColumnKind::number) type = ColumnType::number;
+    if (c.kind == studies::ColumnKind::flag) type = ColumnType::flag;
+    // The one column whose value is a list of texts.
+    if (c.key == "notes") type = ColumnType::texts;
+    list.push_back({c.key, type});
+  }
+}
+
+// The studies tool's result columns of a function: range's, and for
+// limit the answer's after them.
+std::vector<const studies::ResultColumn*> result_table(Function function) {
+  std::vector<const studies::ResultColumn*> table;
+  for (const studies::ResultColumn& c : studies::result_columns())
+    table.push_back(&c);
+  if (function == Function::limit)
+    for (const studies::ResultColumn& c : studies::limit_columns())
+      table.push_back(&c);
+  return table;
+}
+
+}  // namespace
+
 std::span<const Column> range_columns() {
   static const std::vector<Column> columns = [] {
     std::vector<Column> list;
-    for (const studies::ResultColumn& c : studies::result_columns()) {
-      ColumnType type = ColumnType::text;
-      if (c.kind == studies::ColumnKind::number) type = ColumnType::number;
-      if (c.kind == studies::ColumnKind::flag) type = ColumnType::flag;
-      // The one column whose value is a list of texts.
-      if (c.key == "notes") type = ColumnType::texts;
-      list.push_back({c.key, type});
-    }
+    add_columns(list, studies::result_columns());
+    return list;
+  }();
+  return columns;
+}
+
+std::span<const Column> limit_columns() {
+  static const std::vector<Column> columns = [] {
+    std::vector<Column> list;
+    add_columns(list, studies::result_columns());
+    add_columns(list, studies::limit_columns());
     return list;
   }();
   return columns;
@@ -309,17 +355,22 @@ std::ptrdiff_t TextValues::id(std::span<const std::string_view> texts) {
 }
 
 struct RangeRunner::State {
-  explicit State(const std::string& folder)
-      : has_folder(folder_known(folder)), places(folder) {}
+  State(const std::string& folder, Function function)
+      : function(function),
+        has_folder(folder_known(folder)),
+        places(folder),
+        table(result_table(function)) {}
+  Function function;
   bool has_folder;
   studies::ScenarioInputs inputs;
   std::shared_ptr<const studies::GroundPath> path;
   studies::CurveCache curves;
   studies::PlaceNoiseSource places;
+  std::vector<const studies::ResultColumn*> table;
 };
 
-RangeRunner::RangeRunner(std::string p372_data)
-    : state_(std::make_unique<State>(p372_data)) {}
+RangeRunner::RangeRunner(std::string p372_data, Function function)
+    : state_(std::make_unique<State>(p372_data, function)) {}
 
 RangeRunner::~RangeRunner() = default;
 
@@ -340,9 +391,9 @@ void RangeRunner::clear() {
 }
 
 void RangeRunner::set(std::size_t argument, double value) {
-  const std::span<const studies::ScenarioField> fields =
-      studies::scenario_fields();
-  const studies::ScenarioField& field = fields[argument];
+  const Argument& given = arguments(state_->function)[argument];
+  const studies::ScenarioField& field =
+      *studies::find_scenario_field(given.entry->name);
   studies::ScenarioInputs& in = state_->inputs;
   std::visit(
       [&](auto member) {
@@ -356,8 +407,7 @@ void RangeRunner::set(std::size_t argument, double value) {
           // The path is the same for every scenario (set_path()).
         } else {
           const std::string_view name =
-              arguments(Function::interference_range)[argument]
-                  .names[static_cast<std::size_t>(value)];
+              given.names[static_cast<std::size_t>(value)];
           if constexpr (std::is_same_v<Member, const Ground *
                                                    studies::ScenarioInputs::*>)
             in.*member = find_ground(name);
@@ -390,10 +440,9 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   } catch (const ArithmeticFault& f) {
     throw ModelFault{studies::fault_message(f.fault)};
   }
-  const std::span<const studies::ResultColumn> table =
-      studies::result_columns();
+  const std::vector<const studies::ResultColumn*>& table = state_->table;
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const studies::Value value = table[i].value_of(result);
+    const studies::Value value = table[i]->value_of(result);
     ColumnOutput& out = columns[i];
     std::visit(
         [&](const auto& v) {

@@ -69,7 +69,7 @@ std::string number_refusal(const Argument& argument, double value);
 // of: sea-low-salinity, ...".
 std::string name_refusal(const Argument& argument, std::string_view text);
 
-enum class Function { groundwave, noise, interference_range };
+enum class Function { groundwave, noise, interference_range, limit };
 
 // The arguments of a function, in the order of its signature.
 std::span<const Argument> arguments(Function function);
@@ -140,8 +140,10 @@ struct Column {
   ColumnType type;
 };
 
-// The columns of interference_range, in the order of `range`'s JSON.
+// The columns of interference_range, in the order of `range`'s JSON; of
+// limit, in the order of `limit`'s (range's, then the answer's).
 std::span<const Column> range_columns();
+std::span<const Column> limit_columns();
 
 // The distinct values of a text column, each row holding the index of its
 // own: a column of a million rows has a handful.
@@ -168,12 +170,15 @@ struct ColumnOutput {
 };
 
 // One scenario after another, run by the studies tool's scenario runner
-// (the one of `range`, `batch` and `sweep`), with the ground-wave curves and
-// the P.372 files kept from one to the next.
+// (the one of `range`, `limit`, `batch` and `sweep`), with the ground-wave
+// curves and the P.372 files kept from one to the next: those of
+// interference_range, or of limit (a separation in place of the field
+// limit).
 class RangeRunner {
  public:
   // The folder of the P.372 files, or empty (PlaceNoiseFiles).
-  explicit RangeRunner(std::string p372_data);
+  explicit RangeRunner(std::string p372_data,
+                       Function function = Function::interference_range);
   ~RangeRunner();
 
   // The path of grounds of every scenario (a text as --path reads it), or
@@ -183,15 +188,15 @@ class RangeRunner {
   // Starts the next scenario: no argument given but the path.
   void clear();
 
-  // Gives argument i of arguments(Function::interference_range): a number,
-  // a flag as 0 or 1, a name as its index in the argument's names.
+  // Gives argument i of arguments() of the runner's function: a number, a
+  // flag as 0 or 1, a name as its index in the argument's names.
   void set(std::size_t argument, double value);
 
   // The first rule the scenario breaks, naming the argument, or empty.
   std::string check() const;
 
   // Runs the scenario and writes its row into `columns` (range_columns()'s
-  // order). Throws ArgumentError naming p372_data when the files cannot be
+  // or limit_columns()'s order). Throws ArgumentError naming p372_data when the files cannot be
   // used, ModelFault should the model fault.
   void run(std::size_t row, std::span<ColumnOutput> columns);
 

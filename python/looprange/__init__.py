@@ -22,8 +22,8 @@ import textwrap
 
 from . import _core
 
-__all__ = ["groundwave", "noise", "interference_range", "GROUNDS",
-           "NOISE_ENVIRONMENTS", "RANGE_KEYS"]
+__all__ = ["groundwave", "noise", "interference_range", "limit", "GROUNDS",
+           "NOISE_ENVIRONMENTS", "RANGE_KEYS", "LIMIT_KEYS"]
 
 
 def groundwave(frequency, distance, ground=None, sigma=None, epsilon=None,
@@ -54,13 +54,26 @@ def interference_range(*, frequency, field_limit, distance=10.0,
          no_galactic, noise_decile, i_n, bandwidth, broadband, p372_data))
 
 
+def limit(*, frequency, separation, distance=10.0, airborne=False, E1kW=None,
+          ground=None, sigma=None, epsilon=None, path=None, service_level=None,
+          noise=None, noise_environment=None, latitude=None, longitude=None,
+          month=None, local_hour=None, no_galactic=False, bandwidth,
+          broadband=False, p372_data=None):
+    return _core.limit(
+        (frequency, separation, distance, airborne, E1kW, ground, sigma,
+         epsilon, path, service_level, noise, noise_environment, latitude,
+         longitude, month, local_hour, no_galactic, bandwidth, broadband,
+         p372_data))
+
+
 # The names the name arguments take, and the keys of interference_range's
-# record, in their order.
+# and limit's records, in their order.
 GROUNDS = tuple(next(a["names"] for a in _core.arguments("groundwave")
                      if a["keyword"] == "ground"))
 NOISE_ENVIRONMENTS = tuple(next(a["names"] for a in _core.arguments("noise")
                                 if a["keyword"] == "noise_environment"))
 RANGE_KEYS = tuple(_core.range_keys())
+LIMIT_KEYS = tuple(_core.limit_keys())
 
 
 # --- docstrings: the arguments as looprange-batch's input table has them --
@@ -171,4 +184,26 @@ record : dict of ndarray
     beyond 10 000 km); flags as bool; E_1kW_source, E_noise_source,
     direction and regime as str (None where null); notes as a tuple of
     their codes. pandas.DataFrame(record) makes a table of it.
+""")
+
+_document(limit, """
+The largest field strength limit for a required separation: every value
+looprange-batch limit gives.
+
+The arguments are the options of looprange-batch limit, with underscores:
+those of interference_range with `separation` in place of `field_limit`.
+Each element of the broadcast arguments is one scenario, run by the same
+scenario runner as limit, batch and sweep.
+""", """
+record : dict of ndarray
+    Every key of looprange-batch limit --format json, in its order
+    (LIMIT_KEYS), as interference_range gives them: those of range for the
+    scenario at the limit found (H_dBuA is H_dBuA_max), then separation,
+    H_dBuA_max and H_dBuA_max_curve (NaN where the curve does not apply or
+    the separation lies beyond its end).
+""", """
+H_dBuA_max is the largest limit H such that every limit up to H gives a
+slope-model range within the separation; where a higher limit gives a range
+within it again (the range falls where the regime changes), the notes hold
+limit_not_monotonic.
 """)

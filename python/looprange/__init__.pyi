@@ -15,6 +15,7 @@ _Folder = str | PathLike[str] | None
 GROUNDS: tuple[str, ...]
 NOISE_ENVIRONMENTS: tuple[str, ...]
 RANGE_KEYS: tuple[str, ...]
+LIMIT_KEYS: tuple[str, ...]
 
 def groundwave(
     frequency: ArrayLike,
@@ -134,3 +135,32 @@ def interference_range(
     broadband: ArrayLike = False,
     p372_data: _Folder = None,
 ) -> RangeRecord: ...
+
+class LimitRecord(RangeRecord):
+    separation: _Numbers
+    H_dBuA_max: _Numbers
+    H_dBuA_max_curve: _Numbers
+
+def limit(
+    *,
+    frequency: ArrayLike,
+    separation: ArrayLike,
+    distance: ArrayLike = 10.0,
+    airborne: ArrayLike = False,
+    E1kW: ArrayLike | None = None,
+    ground: ArrayLike | None = None,
+    sigma: ArrayLike | None = None,
+    epsilon: ArrayLike | None = None,
+    path: str | None = None,
+    service_level: ArrayLike | None = None,
+    noise: ArrayLike | None = None,
+    noise_environment: ArrayLike | None = None,
+    latitude: ArrayLike | None = None,
+    longitude: ArrayLike | None = None,
+    month: ArrayLike | None = None,
+    local_hour: ArrayLike | None = None,
+    no_galactic: ArrayLike = False,
+    bandwidth: ArrayLike,
+    broadband: ArrayLike = False,
+    p372_data: _Folder = None,
+) -> LimitRecord: ...

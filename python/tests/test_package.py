@@ -12,7 +12,7 @@ import pytest
 import looprange
 from looprange import _core
 
-FUNCTIONS = ["groundwave", "noise", "interference_range"]
+FUNCTIONS = ["groundwave", "noise", "interference_range", "limit"]
 STUB = ast.parse(pathlib.Path(looprange.__file__).with_suffix(".pyi")
                  .read_text())
 
@@ -70,6 +70,8 @@ def test_the_signatures_take_the_input_tables_arguments_and_defaults(name):
 
 def test_the_stub_has_every_key_of_the_records():
     assert tuple(stub_class_keys("RangeRecord")) == looprange.RANGE_KEYS
+    assert (tuple(stub_class_keys("RangeRecord")) +
+            tuple(stub_class_keys("LimitRecord"))) == looprange.LIMIT_KEYS
     assert set(looprange.noise(1e6, "city")) <= set(
         stub_class_keys("NoiseRecord"))
 
@@ -104,6 +106,8 @@ DOCUMENTED = [
     ("interference_range", "p372_data : str or os.PathLike\n"),
     ("interference_range", "The range needs a threshold: give service_level, "
      "noise or noise_environment."),
+    ("limit", "separation : float or array_like\n"
+     "    Required separation, in m: 0.01 m to 10 Mm."),
 ]
 
 

@@ -1,0 +1,61 @@
+"""looprange.limit against looprange-batch limit: every key and value of its
+JSON, over scenarios in every regime and where a higher limit is within the
+separation again; broadcasting over separations; and the refusals."""
+
+import numpy as np
+import pytest
+
+import looprange
+from conftest import assert_same_record, batch_error, batch_json, same_value
+from test_interference_range import cli_args, kwargs
+
+# Near field, the far field over a ground and along a path, airborne, the
+# regime gap (limit_not_monotonic), and a separation beyond the curve.
+SCENARIOS = [
+    {"frequency": 125e3, "separation": 200, "distance": 10, "E1kW": 80,
+     "noise": 30, "bandwidth": 9000},
+    {"frequency": 1e6, "separation": 5e3, "ground": "wet-ground",
+     "noise-environment": "rural", "bandwidth": 9e3},
+    {"frequency": 13.56e6, "separation": 30, "airborne": True,
+     "noise-environment": "rural", "bandwidth": 9e3, "broadband": True},
+    {"frequency": 77.5e3, "separation": 1700, "E1kW": 109.49,
+     "service-level": 9.26, "bandwidth": 9e3},
+    {"frequency": 500e3, "separation": 40e3,
+     "path": "land-3ms:20000,sea-average-salinity", "noise": 20,
+     "bandwidth": 9e3},
+    {"frequency": 6.78e6, "separation": 2, "distance": 3,
+     "sigma": 1e-3, "epsilon": 15, "noise": 10, "bandwidth": 2700},
+    {"frequency": 20e3, "separation": 10e6, "ground": "sea-average-salinity",
+     "service-level": -60, "bandwidth": 200},
+]
+
+
+@pytest.mark.parametrize("scenario", SCENARIOS)
+def test_every_value_is_looprange_batch_limits(scenario):
+    theirs = batch_json("limit", *cli_args(scenario))
+    mine = looprange.limit(**kwargs(scenario))
+    assert tuple(mine) == looprange.LIMIT_KEYS
+    assert_same_record(mine, theirs)
+
+
+def test_separations_broadcast_as_scenarios():
+    separations = np.array([300.0, 3e3, 30e3])
+    record = looprange.limit(frequency=1e6, separation=separations,
+                             ground="wet-ground", noise=20, bandwidth=9e3)
+    assert record["H_dBuA_max"].shape == (3,)
+    for i, separation in enumerate(separations):
+        theirs = batch_json("limit", "--frequency", "1M", "--separation",
+                            separation, "--ground", "wet-ground", "--noise",
+                            "20", "--bandwidth", "9k")
+        for key in ("H_dBuA_max", "H_dBuA_max_curve", "d_interference"):
+            assert same_value(record[key][i], theirs[key]), key
+
+
+def test_refusals_are_looprange_batch_limits():
+    with pytest.raises(ValueError) as refused:
+        looprange.limit(frequency=1e6, separation=0, ground="wet-ground",
+                        noise=20, bandwidth=9e3)
+    message = batch_error("limit", "--frequency", "1M", "--separation", "0",
+                          "--ground", "wet-ground", "--noise", "20",
+                          "--bandwidth", "9k")
+    assert str(refused.value) == message.replace("--", "")
