@@ -196,8 +196,8 @@ class RangeRunner {
   std::string check() const;
 
   // Runs the scenario and writes its row into `columns` (range_columns()'s
-  // or limit_columns()'s order). Throws ArgumentError naming p372_data when the files cannot be
-  // used, ModelFault should the model fault.
+  // or limit_columns()'s order). Throws ArgumentError naming p372_data when the
+  // files cannot be used, ModelFault should the model fault.
   void run(std::size_t row, std::span<ColumnOutput> columns);
 
  private:
