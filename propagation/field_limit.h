@@ -44,7 +44,7 @@ struct SlopeLimit {
 
 // The slope model's answer for a calculation whose inputs are set (its
 // H_dBuA is not used) and separation_m > 0. Faults of the model stop it
-// (ArithmeticFault).
+// (ArithmeticFault), as does an answer the forward model cannot confirm.
 SlopeLimit slope_limit(const Calculation& calc, double separation_m);
 
 // The slope model's range, m, of `calc` with the limit H_dBuA.
