@@ -152,10 +152,9 @@ SlopeLimit slope_limit(const Calculation& calc, double separation_m) {
   // The range only falls as the limit falls below the answer: lowering it
   // finds a limit within D long before the steps run out. Should it not,
   // the model cannot answer for these inputs.
-  const std::optional<double> within =
-      lower_until_within(answer.H_dBuA_max, separation_m, [&](double x) {
-        return std::optional<double>(slope_range(calc, x));
-      });
+  const std::optional<double> within = lower_until_within(
+      answer.H_dBuA_max, separation_m,
+      [&](double x) { return std::optional<double>(slope_range(calc, x)); });
   if (!within) throw ArithmeticFault{Fault::invalid};
   answer.H_dBuA_max = *within;
   return answer;
