@@ -56,14 +56,15 @@ def interference_range(*, frequency, field_limit, distance=10.0,
 
 def limit(*, frequency, separation, distance=10.0, airborne=False, E1kW=None,
           ground=None, sigma=None, epsilon=None, path=None, service_level=None,
-          noise=None, noise_environment=None, latitude=None, longitude=None,
-          month=None, local_hour=None, no_galactic=False, bandwidth,
-          broadband=False, p372_data=None):
+          wanted_field=None, protection_ratio=None, noise=None,
+          noise_environment=None, latitude=None, longitude=None, month=None,
+          local_hour=None, no_galactic=False, noise_decile=None, i_n=None,
+          bandwidth, broadband=False, p372_data=None):
     return _core.limit(
         (frequency, separation, distance, airborne, E1kW, ground, sigma,
-         epsilon, path, service_level, noise, noise_environment, latitude,
-         longitude, month, local_hour, no_galactic, bandwidth, broadband,
-         p372_data))
+         epsilon, path, service_level, wanted_field, protection_ratio, noise,
+         noise_environment, latitude, longitude, month, local_hour,
+         no_galactic, noise_decile, i_n, bandwidth, broadband, p372_data))
 
 
 # The names the name arguments take, and the keys of interference_range's
