@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include "model/source_model.h"
 #include "propagation/ground.h"
 #include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 #include "textio/channels.h"
 
 namespace looprange {
@@ -108,6 +110,36 @@ TEST(CurveLimit, ReachesEIntAtTheSeparation) {
   const double near = -20 + 60 * std::log10(30 / slope_range(calc, -20));
   EXPECT_NEAR(curve_limit(calc, solver, 30).H_dBuA_max.value(), near, 1e-9);
   EXPECT_TRUE(curve_limit(calc, solver, 1e7).beyond_end);
+}
+
+// Along a path the field can rise again beyond D: medium dry ground 20 km,
+// then sea 50 km, at 3 MHz, where the field rises by some 10 dB over the
+// first 10 km of sea. For D = 19 km, on the land, the answer is set by the
+// peak over the sea (found here by sampling the field every 2 m), not by
+// the field at D; 0.01 dB more and the range jumps to beyond the peak.
+TEST(CurveLimit, AlongAPathTheFieldBeyondTheSeparationCounts) {
+  const PathSection sections[] = {
+      {1e-3, 15.0, 20e3}, {5.0, 70.0, 50e3}, {1e-3, 15.0, kOpenEnded_m}};
+  const MixedPathCurve path(3e6, kDefaultRefractivity, sections);
+  const Calculation calc =
+      scenario(3e6, 10, path.field(1000.0).E_dBuV_m.value(), 20.0);
+  Calculation zero = calc;
+  zero.H_dBuA = 0.0;
+  TextOutput none;
+  calculate(zero, {none, none});
+  const CurveRangeSolver solver(path, kCrossover_kr * zero.lab_rad.value());
+  const double D = 19e3;
+  double peak = solver.field(D).E_dBuV_m.value();
+  for (double d = D; d <= 40e3; d += 2)
+    peak = std::max(peak, solver.field(d).E_dBuV_m.value());
+  ASSERT_GT(peak, solver.field(D).E_dBuV_m.value() + 3);
+  const double expected = zero.E_int.value() - zero.P_erp_dB.value() - peak;
+  const CurveLimit limit = curve_limit(calc, solver, D);
+  ASSERT_TRUE(limit.H_dBuA_max);
+  EXPECT_NEAR(*limit.H_dBuA_max, expected, 1e-6);
+  EXPECT_LE(curve_range_at(calc, solver, *limit.H_dBuA_max).value(), D);
+  EXPECT_GT(curve_range_at(calc, solver, *limit.H_dBuA_max + 0.01).value(),
+            30e3);
 }
 
 // Random scenarios over the whole band, every standard ground and both
