@@ -67,6 +67,11 @@ struct Chart {
   // Values the x axis spans whatever the data, {lo, hi} with lo <= hi (a
   // fixed range that curves need not all reach); unset: the data's range.
   std::optional<std::pair<double, double>> x_span;
+  // Names of the x axis's categories, or none. With them the x axis is a
+  // row of categories: category i stands at x = i (from 0) with its name
+  // for a tick label, and x values are positions 0 to size() - 1; log_x
+  // and x_span do not apply.
+  std::vector<std::string> x_categories;
   std::vector<ChartSeries> series;
   // Names of the point categories (e.g. propagation regimes). Category k
   // has the same colour and marker on every chart (chart_style.h), and no

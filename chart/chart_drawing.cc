@@ -22,6 +22,7 @@ namespace {
 
 struct Scales {
   AxisScale x, y;
+  bool categories = false;  // the x axis's
 };
 
 // What stands right of the plot: the legend, and below it the colour bar
@@ -45,9 +46,18 @@ struct Layout {
   // The subtitle as drawn, escaped for PLplot: a line, or several where it
   // is too long for the page.
   std::vector<std::string> subtitle;
+  // Rows of the x axis's category names: 2 where a name is wider than its
+  // category's share of the axis, every other name then a row lower.
+  int category_rows = 1;
 };
 
 AxisScale scale_for(const Chart& chart, bool x_axis) {
+  // Categories stand at whole positions, each half a step clear of the
+  // frame, a tick and a grid line each.
+  if (x_axis && !chart.x_categories.empty())
+    return AxisScale{.lo = -0.5,
+                     .hi = static_cast<double>(chart.x_categories.size()) - 0.5,
+                     .major_step = 1.0};
   double lo = HUGE_VAL, hi = -HUGE_VAL;
   for (const ChartSeries& s : chart.series) {
     const std::vector<double>& values = x_axis ? s.x : s.y;
@@ -92,6 +102,10 @@ double y_label_offset(const Scales& scales) {
   return kYTickGap + widest_tick_label(scales.y) * kDigitWidth + 0.4 + 0.7;
 }
 constexpr double kXLabelOffset = kXTickCentre + 1.5;
+constexpr double kCategoryRowStep = 1.2;
+double x_label_offset(const Layout& l) {
+  return kXLabelOffset + (l.category_rows - 1) * kCategoryRowStep;
+}
 // The top tick label stands half a character above the frame: the text
 // over the plot keeps clear of it.
 constexpr double kSubtitleOffset = 1.6;
@@ -166,6 +180,19 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
   l.right = 1.0 - right_chars * l.char_x;
   if (l.right - l.left < kLeastPlotShare)
     throw legend_too_wide(l.left / l.char_x + right_chars, height_px);
+  if (!chart.x_categories.empty()) {
+    double widest = 0.0;
+    for (const std::string& name : chart.x_categories)
+      widest = std::max(widest,
+                        shown_length(escape_plplot_text(name)) * kGlyphWidth);
+    const double share = (l.right - l.left) / l.char_x /
+                         static_cast<double>(chart.x_categories.size());
+    // A character's gap between neighbours.
+    if (widest + 1.0 > share) {
+      l.category_rows = 2;
+      l.bottom += kCategoryRowStep * l.char_y;
+    }
+  }
   // Text scales with the page's height, or with its width when that is
   // narrower (draw_chart): either way as many legend entries fit on a page
   // of any size.
@@ -192,7 +219,10 @@ void draw_grid_and_axes(plstream& pls, const Chart& chart, const Scales& s) {
   pls.box((log_x + "g").c_str(), s.x.major_step, 0, (log_y + "g").c_str(),
           s.y.major_step, 0);
   pls.col0(kInkColour);
-  pls.box(("bcnsto" + log_x).c_str(), s.x.major_step, 0,
+  // Categories have no minor ticks between them, and their names are
+  // drawn with the labels.
+  const std::string x_ticks = s.categories ? "bcto" : "bcnsto";
+  pls.box((x_ticks + log_x).c_str(), s.x.major_step, 0,
           ("bcnstvo" + log_y).c_str(), s.y.major_step, 0);
 }
 
@@ -280,8 +310,17 @@ double title_position(const Chart& chart, const Layout& l) {
 void draw_labels(plstream& pls, const Chart& chart, const Scales& scales,
                  const Layout& l, double char_mm) {
   pls.col0(kInkColour);
-  pls.mtex("b", kXLabelOffset, 0.5, 0.5,
+  pls.mtex("b", x_label_offset(l), 0.5, 0.5,
            escape_plplot_text(chart.x_label).c_str());
+  // Category names are drawn here rather than as tick labels, so that
+  // they can take two rows.
+  for (std::size_t i = 0; i < chart.x_categories.size(); ++i) {
+    const double at =
+        (static_cast<double>(i) - scales.x.lo) / (scales.x.hi - scales.x.lo);
+    const double row = static_cast<double>(i % l.category_rows);
+    pls.mtex("b", kXTickCentre + row * kCategoryRowStep, at, 0.5,
+             escape_plplot_text(chart.x_categories[i]).c_str());
+  }
   pls.mtex("l", y_label_offset(scales), 0.5, 0.5,
            escape_plplot_text(chart.y_label).c_str());
   const double title_at = title_position(chart, l);
@@ -303,7 +342,8 @@ void draw_chart(plstream& pls, const Chart& chart, int height_px) {
   const PageMeasures page = start_page(pls, height_px);
   const double line_width = page.line_width, char_mm = page.char_mm;
 
-  Scales scales{scale_for(chart, true), scale_for(chart, false)};
+  Scales scales{scale_for(chart, true), scale_for(chart, false),
+                !chart.x_categories.empty()};
   const Side side = side_of(chart);
   const Layout layout = make_layout(chart, scales, side, page.width_mm,
                                     page.height_mm, char_mm, height_px);

@@ -127,6 +127,25 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "the x span, point 1: x = 0 cannot go on a logarithmic "
                       "x axis"},
+        // x runs 1 to 31: 30 is the first past 30 categories (0 to 29).
+        DataErrorCase{"XPastTheLastCategory",
+                      [](Chart& c) { c.x_categories.assign(30, "name"); },
+                      "series 'third' has x 30, which is no category's "
+                      "position (0 to 29)"},
+        DataErrorCase{"XBetweenCategories",
+                      [](Chart& c) {
+                        c.x_categories.assign(31, "name");
+                        c.series[1].x[4] = 4.5;
+                      },
+                      "series 'second' has x 4.5, which is no category's "
+                      "position (0 to 30)"},
+        DataErrorCase{"CategoriesOnALogAxis",
+                      [](Chart& c) {
+                        c.x_categories.assign(31, "name");
+                        c.log_x = true;
+                      },
+                      "an x axis of categories is neither logarithmic nor "
+                      "spanned"},
         DataErrorCase{"CategoryPerPointMissing",
                       [](Chart& c) {
                         c.category_names = {"a"};

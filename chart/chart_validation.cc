@@ -103,6 +103,19 @@ void validate_chart(const Chart& chart) {
     check_categories(series, chart.category_names.size(), name);
     check_quantity_value(chart, series, name);
   }
+  if (!chart.x_categories.empty()) {
+    if (chart.log_x || chart.x_span)
+      throw ChartError(
+          "an x axis of categories is neither logarithmic nor spanned");
+    const double last = static_cast<double>(chart.x_categories.size() - 1);
+    for (std::size_t s = 0; s < chart.series.size(); ++s)
+      for (double x : chart.series[s].x)
+        if (!(x >= 0 && x <= last && x == std::floor(x)))
+          throw ChartError(series_name(chart.series[s], s) + " has x " +
+                           format_value(x) +
+                           ", which is no category's position (0 to " +
+                           format_value(last) + ")");
+  }
   if (chart.x_span) {
     const auto [lo, hi] = *chart.x_span;
     check_values({lo, hi}, 'x', chart.log_x, "the x span");

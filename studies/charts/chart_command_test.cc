@@ -64,6 +64,25 @@ const ChartCase kCases[] = {
       "Interference range against frequency, by measuring distance",
       "distance (m)", "0", "30", "near field, 1/d³",
       "ground wave, 40 dB/decade"}},
+    // A named first input is a row of categories, in the order given.
+    {"GroundsAsCategories",
+     "sweep --sweep ground:sea-average-salinity,fresh-water,land-30ms,"
+     "land-3ms,medium-dry-ground,dry-ground --sweep frequency:1M:10M:2:log"
+     " --field-limit 42 --noise-environment rural --bandwidth 9k",
+     {6, 6},
+     {"Standard ground", "sea-average-salinity", "land-3ms", "dry-ground",
+      "Interference range against standard ground, by frequency",
+      "frequency 1 MHz", "frequency 10 MHz"}},
+    // A named second input: a curve per name, each with its legend entry.
+    {"ACurvePerEnvironment",
+     "sweep --sweep frequency:100k:10M:20:log"
+     " --sweep noise-environment:city,rural,quiet-rural --field-limit 42"
+     " --ground land-3ms --bandwidth 9k",
+     {20, 20, 20},
+     {"Frequency (MHz)",
+      "Interference range against frequency, by noise environment",
+      "noise-environment city", "noise-environment rural",
+      "noise-environment quiet-rural"}},
 };
 
 class ChartCommand : public ::testing::TestWithParam<ChartCase> {

@@ -47,6 +47,18 @@ std::string unit_of(const SweepAxis& axis) {
   return std::string(axis.field->input->limits.unit);
 }
 
+// What an axis varies, as a chart's axis names it: the input's label, or
+// for a named axis what its names are ("Standard ground").
+std::string quantity_of(const SweepAxis& axis) {
+  const InputDescriptor& input = *axis.field->input;
+  if (!axis.named()) return std::string(input.label);
+  std::string text(input.names->what);
+  if (!text.empty())
+    text[0] =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 // "Frequency" within a sentence: "frequency".
 std::string in_sentence(std::string_view quantity) {
   std::string text(quantity);
@@ -65,6 +77,17 @@ bool is_swept(const SweepPlan& plan, const ScenarioField& field) {
 // The plan, when its chart is within the chart's limits; checked before
 // anything is computed or kept.
 const SweepPlan& drawable(const SweepPlan& plan, std::size_t outputs) {
+  // Named curves are told apart by colour and legend entry, not along a
+  // colour bar.
+  if (const SweepAxis* inner = plan.inner();
+      inner && inner->named() &&
+      inner->count * static_cast<long>(outputs) >
+          static_cast<long>(kMostLegendCurves))
+    throw input_error(
+        "the chart draws a curve for each name of the second --sweep, each "
+        "with its colour and legend entry: at most " +
+        std::to_string(kMostLegendCurves / outputs) + " names, not " +
+        std::to_string(inner->count));
   const auto curves = static_cast<std::size_t>(plan.inner_count()) * outputs;
   if (curves > kMostChartCurves)
     throw input_error("the chart has " + std::to_string(curves) +
@@ -158,7 +181,8 @@ ChartSeries SweepChart::series_of(std::size_t j, std::size_t k, double y_scale,
   if (const SweepAxis* inner = plan_.inner()) {
     const double value = inner->at(static_cast<long>(j));
     series.label = std::string(inner->field->input->name) + " " +
-                   value_with_unit(value, unit_of(*inner));
+                   (inner->named() ? std::string(inner->names[j])
+                                   : value_with_unit(value, unit_of(*inner)));
     if (k > 0) series.label += ", curve";
     series.quantity_value = value / inner_scale;
   } else if (comparing()) {
@@ -206,11 +230,14 @@ Chart SweepChart::finish() const {
   const ChartUnit y_unit = chart_unit(output.unit, y_largest);
 
   Chart chart;
-  chart.title = std::string(output.label) + " against " +
-                in_sentence(outer.field->input->label);
-  if (inner) chart.title += ", by " + in_sentence(inner->field->input->label);
+  chart.title =
+      std::string(output.label) + " against " + in_sentence(quantity_of(outer));
+  if (inner) chart.title += ", by " + in_sentence(quantity_of(*inner));
   chart.subtitle = fixed_inputs_summary(plan_);
-  chart.x_label = axis_label(outer.field->input->label, x_unit);
+  chart.x_label = axis_label(quantity_of(outer), x_unit);
+  // A named axis is a row of categories, its names in the order given.
+  for (std::string_view name : outer.names)
+    chart.x_categories.emplace_back(name);
   chart.y_label = axis_label(output.label, y_unit);
   chart.log_x = outer.logarithmic;
   chart.log_y = y_lo > 0 && y_hi >= kLogAxisSpan * y_lo;
@@ -220,7 +247,7 @@ Chart SweepChart::finish() const {
   for (const RegimeLegend& legend : kRegimeLegends)
     chart.category_names.emplace_back(legend.text);
   double inner_scale = 1.0;
-  if (inner) {
+  if (inner && !inner->named()) {
     const ChartUnit inner_unit =
         chart_unit(unit_of(*inner), largest_magnitude(*inner));
     inner_scale = inner_unit.scale;

@@ -281,7 +281,7 @@ inline constexpr InputDescriptor kScenarioFile{
 };
 inline constexpr InputDescriptor kSweepAxis{
     .name = "sweep",
-    .label = "NAME:FROM:TO:COUNT[:lin|log]; twice for 2-D",
+    .label = "NAME:FROM:TO:COUNT[:lin|log] or NAME:NAME,...; twice for 2-D",
     .kind = InputKind::text,
     .value_name = "AXIS",
     .repeatable = true,

@@ -305,6 +305,12 @@ std::vector<InputUse> uses_but(const InputDescriptor& left_out,
   return list;
 }
 
+bool sweepable(const ScenarioField& field) {
+  const InputKind kind = field.input->kind;
+  return kind == InputKind::number || kind == InputKind::whole_number ||
+         kind == InputKind::name;
+}
+
 }  // namespace
 
 std::span<const InputUse> range_uses() {
@@ -317,17 +323,16 @@ std::span<const InputUse> limit_uses() {
   return uses;
 }
 
-std::vector<std::string_view> numeric_field_names() {
+std::vector<std::string_view> swept_field_names() {
   std::vector<std::string_view> names;
   for (const ScenarioField& field : kFields)
-    if (field.input->kind == InputKind::number)
-      names.push_back(field.input->name);
+    if (sweepable(field)) names.push_back(field.input->name);
   return names;
 }
 
-std::string_view numeric_field_meant(std::string_view name) {
+std::string_view swept_field_meant(std::string_view name) {
   const ScenarioField* field = find_scenario_field(name);
-  if (!field || field->input->kind != InputKind::number) return {};
+  if (!field || !sweepable(*field)) return {};
   return field->input->name;
 }
 

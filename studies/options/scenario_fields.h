@@ -51,12 +51,12 @@ std::span<const InputUse> limit_uses();
 // when there is none. Names are matched exactly.
 const ScenarioField* find_scenario_field(std::string_view name);
 
-// The numeric fields, which a sweep may vary: "frequency, ...", each also
-// by its key.
-std::vector<std::string_view> numeric_field_names();
-std::string_view numeric_field_meant(std::string_view name);
-inline constexpr NameList kNumericFields{"numeric input", numeric_field_names,
-                                         numeric_field_meant};
+// The fields a sweep may vary, those of numbers, whole numbers and names:
+// "frequency, ...", each also by its key.
+std::vector<std::string_view> swept_field_names();
+std::string_view swept_field_meant(std::string_view name);
+inline constexpr NameList kSweptFields{"input a sweep can vary",
+                                       swept_field_names, swept_field_meant};
 
 // "frequency, field-limit, ...": every field, for a scenario file's help.
 std::string field_names();

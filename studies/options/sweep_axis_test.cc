@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace looprange::studies {
 namespace {
@@ -94,15 +96,20 @@ TEST(SweepAxis, RefusesMalformedAxes) {
        "NAME:FROM:TO:COUNT or "
        "NAME:FROM:TO:COUNT:lin|log"},
       {"frequncy:9k:30M:5",
-       "'frequncy' is not a numeric input; one of: frequency, "
-       "field-limit, distance, E1kW, sigma, epsilon, "
-       "service-level, wanted-field, protection-ratio, noise, latitude, "
-       "longitude, i-n, bandwidth, separation"},
-      {"ground:1:2:2",
-       "'ground' is not a numeric input; one of: frequency, "
-       "field-limit, distance, E1kW, sigma, epsilon, "
-       "service-level, wanted-field, protection-ratio, noise, latitude, "
-       "longitude, i-n, bandwidth, separation"},
+       "'frequncy' is not an input a sweep can vary; did you mean "
+       "'frequency'?"},
+      {"colour:1:2:2",
+       "'colour' is not an input a sweep can vary; one of: frequency, "
+       "field-limit, distance, E1kW, ground, sigma, epsilon, service-level, "
+       "wanted-field, protection-ratio, noise, noise-environment, latitude, "
+       "longitude, month, local-hour, noise-decile, i-n, bandwidth, "
+       "separation"},
+      {"airborne:yes,no",
+       "'airborne' is not an input a sweep can vary; one of: frequency, "
+       "field-limit, distance, E1kW, ground, sigma, epsilon, service-level, "
+       "wanted-field, protection-ratio, noise, noise-environment, latitude, "
+       "longitude, month, local-hour, noise-decile, i-n, bandwidth, "
+       "separation"},
       {"frequency:1k:30M:5",
        "frequency FROM: 1k is outside the accepted range, 9 kHz to 30 MHz"},
       {"frequency:9k:31M:5",
@@ -127,6 +134,111 @@ TEST(SweepAxis, RefusesMalformedAxes) {
        "sigma: a logarithmic sweep needs FROM and TO above zero"},
       {"field-limit:-10:10:5:log",
        "field-limit: a logarithmic sweep needs FROM and TO above zero"},
+  };
+  for (const Case& c : cases) {
+    const Checked<SweepAxis> parsed = parse_sweep_axis(c.text);
+    EXPECT_FALSE(parsed.ok()) << c.text;
+    EXPECT_EQ(parsed.reason(), c.error) << c.text;
+  }
+}
+
+// An input that takes names is swept over a list of them, in the order
+// given; its points are their positions, and each sets the input as the
+// option with that name would.
+TEST(SweepAxis, ReadsAListOfNames) {
+  const SweepAxis grounds =
+      parse("ground:sea-average-salinity, land-3ms ,dry-ground");
+  EXPECT_EQ(grounds.field->input, &kGround);
+  ASSERT_EQ(grounds.count, 3);
+  EXPECT_EQ(grounds.names,
+            (std::vector<std::string_view>{"sea-average-salinity", "land-3ms",
+                                           "dry-ground"}));
+  for (long i = 0; i < grounds.count; ++i) {
+    EXPECT_EQ(grounds.at(i), static_cast<double>(i));
+    ScenarioInputs in;
+    grounds.set(in, i);
+    ASSERT_NE(in.ground, nullptr);
+    EXPECT_EQ(in.ground->name, grounds.names[static_cast<std::size_t>(i)]);
+  }
+  const SweepAxis one = parse("noise-environment:quiet-rural");
+  ASSERT_EQ(one.count, 1);
+  ScenarioInputs in;
+  one.set(in, 0);
+  EXPECT_EQ(in.noise_environment, find_noise_environment("quiet-rural"));
+  // Only the swept input is set.
+  EXPECT_EQ(in.ground, nullptr);
+  EXPECT_FALSE(in.frequency.has_value());
+}
+
+// Months and hours step in whole numbers, up or down.
+TEST(SweepAxis, StepsWholeNumbersInWholeSteps) {
+  const struct {
+    const char* text;
+    std::vector<double> points;
+  } cases[] = {
+      {"month:1:12:12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"local-hour:0:20:6", {0, 4, 8, 12, 16, 20}},
+      {"local-hour:23:2:4", {23, 16, 9, 2}},
+      {"month:6:6:2", {6, 6}},
+  };
+  for (const auto& c : cases) {
+    const SweepAxis axis = parse(c.text);
+    EXPECT_TRUE(axis.whole) << c.text;
+    std::vector<double> points;
+    for (long i = 0; i < axis.count; ++i) points.push_back(axis.at(i));
+    EXPECT_EQ(points, c.points) << c.text;
+  }
+  EXPECT_FALSE(parse("frequency:9k:30M:3").whole);
+}
+
+TEST(SweepAxis, RefusesListsAndSpansOfTheWrongKind) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"ground:land-3m,sea-fresh",
+       "ground: 'land-3m' is not a standard ground; did you mean "
+       "'land-3ms'?"},
+      {"noise-environment:urban",
+       "noise-environment: 'urban' is not a noise environment; one of: city, "
+       "residential, rural, quiet-rural, galactic"},
+      {"ground:", "ground: the list of names is empty"},
+      {"ground: ", "ground: the list of names is empty"},
+      {"ground:land-3ms,,dry-ground",
+       "ground: 'land-3ms,,dry-ground' has an empty name"},
+      {"ground:land-3ms,", "ground: 'land-3ms,' has an empty name"},
+      {"ground:land-3ms,dry-ground,land-3ms",
+       "ground: land-3ms is listed twice"},
+      {"ground", "'ground' is not NAME:NAME,NAME,..."},
+      {"ground:1:5:3",
+       "ground takes names: sweep it as ground:NAME,NAME,..., not over a "
+       "span of numbers"},
+      {"frequency:100k,1M",
+       "frequency is a number: sweep it as frequency:FROM:TO:COUNT[:lin|log], "
+       "not over a list"},
+      {"month:1,7",
+       "month is a number: sweep it as month:FROM:TO:COUNT[:lin|log], not "
+       "over a list"},
+      {"month:1:12:5",
+       "month: 1 to 12 in 5 points steps by 2.75, but month is a whole "
+       "number: COUNT 2 or 12 steps in whole numbers"},
+      {"local-hour:0:20:7",
+       "local-hour: 0 to 20 in 7 points steps by 3.33, but "
+       "local-hour is a whole number: COUNT 2, 3, 5, 6, 11 or 21 steps in "
+       "whole numbers"},
+      {"local-hour:20:0:4",
+       "local-hour: 20 to 0 in 4 points steps by 6.67, but "
+       "local-hour is a whole number: COUNT 2, 3, 5, 6, 11 or 21 steps in "
+       "whole numbers"},
+      {"month:1.5:12:12",
+       "month FROM: '1.5' is not a whole number from 1 to 12"},
+      {"month:1:13:13", "month TO: '13' is not a whole number from 1 to 12"},
+      {"local-hour:1:23:12:log",
+       "local-hour: a whole number is swept in whole steps (lin), not log"},
+      {"month:1:12:1",
+       "month COUNT: '1' is too few points: a span has at least two, FROM "
+       "and TO"},
   };
   for (const Case& c : cases) {
     const Checked<SweepAxis> parsed = parse_sweep_axis(c.text);

@@ -12,9 +12,16 @@ namespace looprange::studies {
 namespace {
 
 void set_point(ScenarioInputs& inputs, const SweepPlan& plan, long i, long j) {
-  inputs.*plan.outer().member = plan.outer().at(i);
-  if (const SweepAxis* inner = plan.inner())
-    inputs.*inner->member = inner->at(j);
+  plan.outer().set(inputs, i);
+  if (const SweepAxis* inner = plan.inner()) inner->set(inputs, j);
+}
+
+// The points of an axis that stand for all as far as the scenario's rules
+// go: every name of a named axis (a name may break a rule another keeps,
+// galactic noise at a place), the first point of a numeric one, whose
+// values all stay within the input's limits.
+long points_to_check(const SweepAxis* axis) {
+  return axis && axis->named() ? axis->count : 1;
 }
 
 // The axes of --sweep, each of an input not also given as an option.
@@ -73,17 +80,24 @@ SweepPlan read_sweep(const InputOptions& options) {
   plan.fixed = read_scenario_options(options);
   plan.p372_data = options.text(kP372Data);
   // Which inputs are given does not change from point to point, so one
-  // check covers the sweep; the points are within the limits.
-  check_scenario(plan.point(0, 0), InputNaming::option).or_throw();
+  // check covers a numeric sweep; its points are within the limits. Each
+  // name of a named axis is checked.
+  for (long i = 0; i < points_to_check(&plan.outer()); ++i)
+    for (long j = 0; j < points_to_check(plan.inner()); ++j)
+      check_scenario(plan.point(i, j), InputNaming::option).or_throw();
   return plan;
 }
 
 std::string sweep_help(std::string_view more) {
   std::string axes =
-      "NAME is a numeric input: " + listed_names(kNumericFields) +
-      ". COUNT points from FROM to TO, both included, evenly spaced (lin, "
-      "the default) or evenly spaced in the logarithm (log). With two "
-      "--sweep the first varies slowest.";
+      "NAME is an input a sweep can vary: " + listed_names(kSweptFields) +
+      ". A number takes COUNT points from FROM to TO, both included, evenly "
+      "spaced (lin, the default) or evenly spaced in the logarithm (log); "
+      "month and local-hour step in whole numbers (month:1:12:12, or "
+      "local-hour:0:20:6 for a point in each 4-hour block). An input that "
+      "takes names takes a list of them, NAME:NAME,NAME,... "
+      "(ground:sea-average-salinity,land-3ms). With two --sweep the first "
+      "varies slowest.";
   if (!more.empty()) axes.append(" ").append(more);
   return wrap(axes) + scenario_help();
 }
@@ -93,9 +107,13 @@ long run_sweep(const SweepPlan& plan,
   ScenarioInputs inputs = plan.fixed;
   CurveCache curves;
   PlaceNoiseSource places(plan.p372_data);
-  // The month is never swept: its file, read before the first row, serves
-  // every point.
+  // The files of the months the sweep takes are read before the first row,
+  // so that one that cannot be used is refused as an input, not as a row.
   if (plan.fixed.month) places.month(static_cast<int>(*plan.fixed.month));
+  for (const SweepAxis& axis : plan.axes)
+    if (axis.member == &ScenarioInputs::month)
+      for (long i = 0; i < axis.count; ++i)
+        places.month(static_cast<int>(axis.at(i)));
   long faults = 0;
   SweepPoint point;
   for (long i = 0; i < plan.outer().count; ++i) {
