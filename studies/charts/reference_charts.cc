@@ -9,8 +9,11 @@
 #include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
+#include "studies/charts/sweep_chart.h"
 #include "studies/messages/errors.h"
+#include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario.h"
+#include "studies/study/sweep_study.h"
 
 namespace looprange::studies {
 namespace {
@@ -342,6 +345,23 @@ Chart curve_range_reference_chart() {
     chart.series.push_back(std::move(curve));
   }
   return chart;
+}
+
+Chart diurnal_range_reference_chart(const std::string& p372_folder) {
+  SweepPlan plan;
+  plan.axes = {parse_sweep_axis("local-hour:0:23:24").or_throw(),
+               parse_sweep_axis("month:1:10:4").or_throw()};
+  plan.fixed.frequency = 13.56e6;
+  plan.fixed.field_limit = 60;
+  plan.fixed.ground = find_ground("land-3ms");
+  plan.fixed.noise_environment = find_noise_environment("rural");
+  plan.fixed.bandwidth = 9e3;
+  plan.fixed.latitude = 50;
+  plan.fixed.longitude = 8;
+  plan.p372_data = p372_folder;
+  SweepChart chart(plan, *find_number_column("d_interference"));
+  run_sweep(plan, [&chart](const SweepPoint& point) { chart.add(point); });
+  return chart.finish();
 }
 
 }  // namespace looprange::studies

@@ -7,6 +7,8 @@
 #ifndef LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_
 #define LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_
 
+#include <string>
+
 #include "chart/chart.h"
 #include "studies/scenario/ground_path.h"
 
@@ -55,6 +57,14 @@ Chart noise_reference_chart();
 // against frequency by the slope model (d_interference, solid) and on the
 // ground-wave curve (d_curve, dashed), a colour per ground.
 Chart curve_range_reference_chart();
+
+// A reader at 13.56 MHz, 60 dBuA/m at 10 m, over land of 3 mS/m, and a
+// receiver 9 kHz wide at a rural site at 50°N 8°E: the interference range
+// against the local hour, one curve for a month of each season (January,
+// April, July, October), the sweep of
+//   chart sweep --sweep local-hour:0:23:24 --sweep month:1:10:4 ...
+// with the P.372 files in `p372_folder`. Throws as that command would.
+Chart diurnal_range_reference_chart(const std::string& p372_folder);
 
 }  // namespace looprange::studies
 

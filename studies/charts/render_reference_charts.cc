@@ -4,8 +4,9 @@
 //   render_reference_charts [folder [p372-folder]]
 // With the folder of the ITU-R P.372 coefficient files it adds the world
 // map of atmospheric noise (January, 00-04 h, 1 MHz) and the noise at a
-// rural place (50°N 8°E, January, 20-24 h); without, it says it left them
-// out.
+// rural place (50°N 8°E, January, 20-24 h) and the range of a 13.56 MHz
+// reader there by hour, a month of each season; without, it says it left
+// them out.
 #include <cstdio>
 #include <string>
 
@@ -44,9 +45,11 @@ int main(int argc, char** argv) {
                    folder + "/curve_range" + extension, kWidth_px, kHeight_px);
     }
     if (p372_folder.empty()) {
-      std::fprintf(stderr,
-                   "render_reference_charts: no P.372 coefficient files: "
-                   "the noise map and the noise at a place are left out\n");
+      std::fprintf(
+          stderr,
+          "render_reference_charts: no P.372 coefficient files: "
+          "the noise map, the noise at a place and the range by hour are "
+          "left out\n");
       return 0;
     }
     studies::PlaceNoiseSource source(p372_folder);
@@ -59,9 +62,13 @@ int main(int argc, char** argv) {
     // The map as PNG only: as SVG its filled contours take 5 MB.
     render_world_map(map, folder + "/noise-map.png", studies::kNoiseMapWidth_px,
                      kHeight_px);
-    for (const char* extension : {".png", ".svg"})
+    const Chart diurnal = studies::diurnal_range_reference_chart(p372_folder);
+    for (const char* extension : {".png", ".svg"}) {
       render_chart(chart, folder + "/noise-place" + extension, kWidth_px,
                    kHeight_px);
+      render_chart(diurnal, folder + "/range-by-hour" + extension, kWidth_px,
+                   kHeight_px);
+    }
   } catch (const ChartError& e) {
     std::fprintf(stderr, "render_reference_charts: %s\n", e.what());
     return 1;
