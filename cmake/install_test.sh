@@ -22,6 +22,7 @@ expected=(
   share/doc/looprange/docs/noise-map.png
   share/doc/looprange/docs/noise-place.png
   share/doc/looprange/docs/noise.png
+  share/doc/looprange/docs/range-by-hour.png
   share/doc/looprange/docs/sweep.png
   share/man/man1/looprange.1
 )
