@@ -1,7 +1,8 @@
-// A sweep over names, months and hours against `range` run once per point,
-// both as a user runs them: every row of the sweep's CSV must be the CSV
-// row of `range` with the point's inputs as options, byte for byte (the
-// sweep's "row" and "error" columns aside).
+// A sweep over names (grounds, environments, noise deciles), months and
+// hours against `range` run once per point, both as a user runs them:
+// every row of the sweep's CSV must be the CSV row of `range` with the
+// point's inputs as options, byte for byte (the sweep's "row" and "error"
+// columns aside).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -47,6 +48,13 @@ const Case kCases[] = {
      {},
      " --frequency 13.56M --field-limit 60 --ground land-3ms --bandwidth 9k"
      " --month 1 --local-hour 3" +
+         kPlace,
+     true},
+    {"noise deciles at a place, I/N -6 dB",
+     {"noise-decile:lower,median,upper", {"lower", "median", "upper"}},
+     {{"local-hour:0:20:3", {"0", "10", "20"}}},
+     " --frequency 13.56M --field-limit 60 --ground land-3ms --bandwidth 9k"
+     " --noise-environment rural --month 1 --i-n -6" +
          kPlace,
      true},
     {"months by 4-hour block",
