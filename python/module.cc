@@ -14,9 +14,11 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "python/arrays.h"
 #include "python/studies.h"
@@ -55,32 +57,35 @@ std::string folder_text(py::handle value) {
   return py::str(py::module_::import("os").attr("fspath")(value));
 }
 
-// The path of grounds given (a str, the same for every element), or empty.
-std::string path_text(std::span<const Argument> list,
-                      const py::sequence& values) {
+// The path of grounds given (a str, the same for every element), or none.
+std::optional<std::string> path_text(std::span<const Argument> list,
+                                     const py::sequence& values) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i].keyword != "path") continue;
     const py::object value = values[i];
-    if (value.is_none()) return {};
+    if (value.is_none()) return std::nullopt;
     if (!py::isinstance<py::str>(value))
       throw ArgumentError{
           "path: a str as --path takes it, such as "
           "'land-3ms:20k,sea-average-salinity'"};
-    const std::string text = py::str(value);
-    if (text.empty()) throw ArgumentError{"path: empty"};
-    return text;
+    return std::string(py::str(value));
   }
-  return {};
+  return std::nullopt;
 }
 
 // The rules of groundwave and noise, on which arguments are given: a flag
-// only where it is true somewhere, as a flag left out is false.
-void check_given(Function function, const std::vector<ArgumentArray>& arrays) {
+// only where it is true somewhere, as a flag left out is false; a text
+// (a path, a folder) where it is not None.
+void check_given(Function function, const std::vector<ArgumentArray>& arrays,
+                 const py::sequence& values) {
   std::vector<bool> given;
-  for (const ArgumentArray& a : arrays) {
+  for (std::size_t i = 0; i < arrays.size(); ++i) {
+    const ArgumentArray& a = arrays[i];
     bool is_given = a.given();
     if (is_given && a.argument->kind == ArgumentKind::flag)
       is_given = py::bool_(a.array.attr("any")());
+    if (a.argument->kind == ArgumentKind::text)
+      is_given = !py::object(values[i]).is_none();
     given.push_back(is_given);
   }
   const std::string refusal = check_rules(function, given);
@@ -193,10 +198,71 @@ class Curves {
   const GroundwaveCurve* last_ = nullptr;
 };
 
+// The curves along one path met in a call, by frequency and N_s: the roots
+// of each ground's residue series are found once.
+class PathCurves {
+ public:
+  explicit PathCurves(std::vector<PathSection> sections)
+      : sections_(std::move(sections)) {}
+
+  const MixedPathCurve& at(double freq_Hz, double refractivity) {
+    const Key key{freq_Hz, refractivity};
+    if (last_ && key == last_key_) return *last_;
+    if (curves_.size() >= kCapacity) curves_.clear();
+    std::unique_ptr<MixedPathCurve>& curve = curves_[key];
+    if (!curve)
+      curve =
+          std::make_unique<MixedPathCurve>(freq_Hz, refractivity, sections_);
+    last_key_ = key;
+    last_ = curve.get();
+    return *curve;
+  }
+
+ private:
+  struct Key {
+    double freq_Hz, refractivity;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      const std::hash<double> h;
+      return h(k.freq_Hz) ^ (h(k.refractivity) << 1);
+    }
+  };
+  static constexpr std::size_t kCapacity = 1024;
+  std::vector<PathSection> sections_;
+  std::unordered_map<Key, std::unique_ptr<MixedPathCurve>, KeyHash> curves_;
+  Key last_key_{};
+  const MixedPathCurve* last_ = nullptr;
+};
+
+// The first distance beyond the end of a path, in the distance argument's
+// own shape, as looprange-batch groundwave refuses it; empty when none is.
+std::string first_beyond(const ArgumentArray& distance, double end_m) {
+  const Shape shape = broadcast_shape({&distance, 1});
+  ElementWalk walk(shape, {&distance, 1});
+  const std::size_t count = element_count(shape);
+  for (std::size_t i = 0; i < count; ++i, walk.next())
+    if (walk.number(0) > end_m)
+      return distance.argument->keyword + index_text(shape, i) + ": " +
+             beyond_path_end(walk.number(0), end_m);
+  return {};
+}
+
 py::object groundwave(const py::sequence& values) {
-  enum { kFrequency, kDistance, kGround, kSigma, kEpsilon, kRefractivity };
+  enum {
+    kFrequency,
+    kDistance,
+    kGround,
+    kSigma,
+    kEpsilon,
+    kPath,
+    kRefractivity
+  };
   const std::vector<ArgumentArray> all = convert(Function::groundwave, values);
-  check_given(Function::groundwave, all);
+  check_given(Function::groundwave, all, values);
+  const std::optional<std::string> path_given =
+      path_text(arguments(Function::groundwave), values);
   const GivenArrays given = given_arrays(all);
   const Shape shape = broadcast_shape(given.arrays);
   const std::size_t count = element_count(shape);
@@ -211,9 +277,29 @@ py::object groundwave(const py::sequence& values) {
   {
     py::gil_scoped_release release;
     error = first_refusal(all);
+    // Along a path: Millington's field, at distances within the path.
+    std::optional<PathCurves> path;
+    if (error.empty() && path_given) {
+      try {
+        PathOfGrounds grounds = read_path(*path_given);
+        error = first_beyond(all[kDistance], grounds.end_m);
+        path.emplace(std::move(grounds.sections));
+      } catch (const ArgumentError& e) {
+        error = e.message;
+      }
+    }
+    for (std::size_t i = 0; path && error.empty() && i < count;
+         ++i, walk.next()) {
+      const PathField field = path->at(walk.number(given.slot[kFrequency]),
+                                       walk.number(given.slot[kRefractivity]))
+                                  .field(walk.number(given.slot[kDistance]));
+      E[i] = field.E_dBuV_m ? *field.E_dBuV_m : std::nan("");
+      if (!field.E_dBuV_m && refusal.empty()) refusal = field.refusal;
+    }
     Curves curves;
     std::optional<GroundwaveInputs> previous;
-    for (std::size_t i = 0; error.empty() && i < count; ++i, walk.next()) {
+    for (std::size_t i = 0; !path && error.empty() && i < count;
+         ++i, walk.next()) {
       GroundwaveInputs in{walk.number(given.slot[kFrequency]), 0, 0,
                           walk.number(given.slot[kRefractivity])};
       if (by_name) {
@@ -253,7 +339,13 @@ py::object groundwave(const py::sequence& values) {
     }
   }
   if (!error.empty()) throw ArgumentError{error};
-  if (!refusal.empty())
+  if (!refusal.empty() && path_given)
+    PyErr_WarnEx(PyExc_RuntimeWarning,
+                 ("no ground-wave field along this path: " + refusal +
+                  "; E is NaN there")
+                     .c_str(),
+                 1);
+  else if (!refusal.empty())
     PyErr_WarnEx(
         PyExc_RuntimeWarning,
         ("no ground-wave field over this ground from " +
@@ -278,7 +370,7 @@ py::dict noise(const py::sequence& values) {
     kBandwidth
   };
   const std::vector<ArgumentArray> all = convert(Function::noise, values);
-  check_given(Function::noise, all);
+  check_given(Function::noise, all, values);
   const std::string folder = folder_text(values[kP372Data]);
   const bool at_place = all[kLatitude].given();
   const GivenArrays given = given_arrays(all);
@@ -406,7 +498,7 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
   const std::span<const Argument> list = arguments(function);
   const std::vector<ArgumentArray> all = convert(function, values);
   const std::string folder = folder_text(values[list.size() - 1]);
-  const std::string path = path_text(list, values);
+  const std::optional<std::string> path = path_text(list, values);
   const GivenArrays given = given_arrays(all);
   const Shape shape = broadcast_shape(given.arrays);
   const std::size_t count = element_count(shape);
@@ -453,7 +545,7 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
     error = first_refusal(all);
     try {
       RangeRunner runner(folder, function);
-      runner.set_path(path);
+      if (path) runner.set_path(*path);
       const auto set_element = [&](const ElementWalk& walk) {
         runner.clear();
         for (std::size_t k = 0; k < given.arrays.size(); ++k)

@@ -16,6 +16,7 @@
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
+#include "studies/report/engineering_text.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/noise_decile.h"
 #include "studies/scenario/place_noise_source.h"
@@ -79,6 +80,7 @@ const InputUse kGroundwaveUses[]{
     {&studies::kGround},
     {&studies::kSigma},
     {&studies::kEpsilon},
+    {&studies::kPath},
     {&studies::kRefractivity},
 };
 
@@ -93,10 +95,6 @@ const InputUse kNoiseUses[]{
     {&studies::kP372Data},
     {&studies::kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
 };
-
-// groundwave takes no path of grounds.
-constexpr std::string_view kGroundHelp =
-    "The ground is required: give --ground, or --sigma and --epsilon.";
 
 // The noise command's sentence of its place and time.
 constexpr std::string_view kPlaceHelp =
@@ -208,9 +206,9 @@ std::string check_rules(Function function, const std::vector<bool>& given) {
   };
   studies::Checked<> checked;
   if (function == Function::groundwave) {
-    checked = studies::check_ground(is_given(studies::kGround),
-                                    is_given(studies::kSigma),
-                                    is_given(studies::kEpsilon));
+    checked = studies::check_ground(
+        is_given(studies::kGround), is_given(studies::kSigma),
+        is_given(studies::kEpsilon), is_given(studies::kPath));
   } else if (function == Function::noise) {
     checked = studies::check_together(
         {{studies::kLatitude, is_given(studies::kLatitude)},
@@ -228,7 +226,7 @@ std::string rules_doc(Function function) {
   std::string text;
   switch (function) {
     case Function::groundwave:
-      text = kGroundHelp;
+      text = studies::kGroundHelp;
       break;
     case Function::noise:
       text =
@@ -249,6 +247,19 @@ std::string man_made_refusal(std::size_t environment) {
 }
 
 std::string block_text(int block) { return studies::block_text(block); }
+
+PathOfGrounds read_path(std::string_view text) {
+  const studies::Checked<studies::GroundPath> path =
+      studies::read_ground_path(text);
+  if (!path) throw ArgumentError{"path: " + path.reason()};
+  return {path->sections, path->end_m()};
+}
+
+std::string beyond_path_end(double distance_m, double end_m) {
+  return studies::engineering_string(distance_m, "m") +
+         " lies beyond the end of the path, at " +
+         studies::engineering_string(end_m, "m");
+}
 
 struct PlaceNoiseFiles::State {
   explicit State(const std::string& folder)
@@ -375,10 +386,6 @@ RangeRunner::RangeRunner(std::string p372_data, Function function)
 RangeRunner::~RangeRunner() = default;
 
 void RangeRunner::set_path(std::string_view text) {
-  if (text.empty()) {
-    state_->path = nullptr;
-    return;
-  }
   const studies::Checked<studies::GroundPath> path =
       studies::read_ground_path(text);
   if (!path) throw ArgumentError{"path: " + path.reason()};

@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "propagation/mixed_path.h"
+
 namespace looprange::studies {
 struct InputDescriptor;
 }
@@ -94,6 +96,22 @@ std::string rules_doc(Function function);
 // Why the environment of this index (in its argument's names) cannot be
 // the man-made noise of a place, or empty when it can.
 std::string man_made_refusal(std::size_t environment);
+
+// A path of grounds as --path reads it: its sections from the loop
+// outwards, and where it ends (kOpenEnded_m when its last section goes on
+// without end).
+struct PathOfGrounds {
+  std::vector<PathSection> sections;
+  double end_m;
+};
+
+// The path `text` gives; throws ArgumentError naming path when it is
+// refused ("path: section 1: 'sea' is not a standard ground; ...").
+PathOfGrounds read_path(std::string_view text);
+
+// Why a distance beyond the end of a path has no field, as looprange-batch
+// groundwave says it: "30 km lies beyond the end of the path, at 20 km".
+std::string beyond_path_end(double distance_m, double end_m);
 
 // The noise figures at a place, in dB (noise_combination.h).
 struct PlaceNoiseFigures {
@@ -181,8 +199,8 @@ class RangeRunner {
                        Function function = Function::interference_range);
   ~RangeRunner();
 
-  // The path of grounds of every scenario (a text as --path reads it), or
-  // none when empty. Throws ArgumentError naming path when it is refused.
+  // The path of grounds of every scenario (a text as --path reads it); none
+  // until it is set. Throws ArgumentError naming path when it is refused.
   void set_path(std::string_view text);
 
   // Starts the next scenario: no argument given but the path.

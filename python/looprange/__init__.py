@@ -27,9 +27,9 @@ __all__ = ["groundwave", "noise", "interference_range", "limit", "GROUNDS",
 
 
 def groundwave(frequency, distance, ground=None, sigma=None, epsilon=None,
-               refractivity=315.0):
+               path=None, refractivity=315.0):
     return _core.groundwave(
-        (frequency, distance, ground, sigma, epsilon, refractivity))
+        (frequency, distance, ground, sigma, epsilon, path, refractivity))
 
 
 def noise(frequency, noise_environment, latitude=None, longitude=None,
@@ -93,8 +93,20 @@ def _wrap(text, indent=""):
                          subsequent_indent=indent, break_on_hyphens=False)
 
 
+# The path of grounds, one str for every element, as looprange-batch's
+# --path takes it.
+_PATH = ("One str for every element, as looprange-batch --path takes it: "
+         "sections from the loop outwards, GROUND:LENGTH separated by commas, "
+         "GROUND a standard ground or SIGMA/EPSILON (S/m, then epsilon_r), "
+         "LENGTH in m with k or M; the last section may leave out its length "
+         "and then goes on without end: "
+         "'land-3ms:12k,sea-average-salinity:40k,land-3ms'. At most 20 "
+         "sections.")
+
+
 def _argument_doc(argument, parameter):
     label = argument["label"].replace(" (listed below)", "")
+    label = label.replace(" (below)", "")
     text = label
     if argument["unit"]:
         text += ", in " + argument["unit"]
@@ -105,8 +117,11 @@ def _argument_doc(argument, parameter):
         text += " One of " + ", ".join(argument["names"]) + "."
     if isinstance(parameter.default, float):
         text += " Default %g." % parameter.default
-    return "%s : %s\n%s" % (argument["keyword"], _TYPES[argument["kind"]],
-                            _wrap(text, "    "))
+    kind = _TYPES[argument["kind"]]
+    if argument["keyword"] == "path":
+        kind = "str"
+        text = label.partition(":")[0] + ". " + _PATH
+    return "%s : %s\n%s" % (argument["keyword"], kind, _wrap(text, "    "))
 
 
 def _document(function, summary, returns, notes=""):
@@ -129,13 +144,13 @@ _document(groundwave, """
 The ground-wave field of 1 kW over a smooth homogeneous earth (ITU-R P.368).
 
 E in dBuV/m at `distance` for 1 kW radiated by a short vertical monopole at
-ground level, over a standard `ground` or one of conductivity `sigma` and
-relative permittivity `epsilon`, the earth's radius that of the surface
-refractivity N_s.
+ground level, over a standard `ground`, one of conductivity `sigma` and
+relative permittivity `epsilon`, or a `path` of sections of grounds, the
+earth's radius that of the surface refractivity N_s.
 """, """
 E : ndarray or numpy.float64
     The field in dBuV/m, of the arguments' broadcast shape. NaN where the
-    residue series has no value over the ground (a RuntimeWarning says so);
+    residue series has no value over a ground (a RuntimeWarning says so);
     no accepted argument is known to give one.
 """, """
 Convention: 1 kW radiated by a short vertical monopole at ground level (gain
@@ -143,8 +158,10 @@ Convention: 1 kW radiated by a short vertical monopole at ground level (gain
 received at ground level with vertical polarisation; no sky wave. Method:
 flat earth with a curvature correction below 80/f(MHz)^(1/3) km, the
 residue series from there on. Below 10 kHz, where the ITU-R P.368 curves
-start, the model is extrapolated. The same figures as looprange-batch
-groundwave.
+start, the model is extrapolated. Along a path the field is Millington's
+(ITU-R P.368), the mean of the field worked out from the loop outwards and
+from the receiver back; every distance must lie on the path. The same
+figures as looprange-batch groundwave.
 """)
 
 _document(noise, """

@@ -23,6 +23,7 @@ def groundwave(
     ground: ArrayLike | None = None,
     sigma: ArrayLike | None = None,
     epsilon: ArrayLike | None = None,
+    path: str | None = None,
     refractivity: ArrayLike = 315.0,
 ) -> _Numbers: ...
 

@@ -36,6 +36,46 @@ def test_agrees_with_the_cli_bit_for_bit(cli, kwargs):
     assert [e.hex() for e in E] == [row["E"].hex() for row in rows]
 
 
+# Paths of sections over the model's domain: onto the sea and back, grounds
+# by their constants, an open end and a closed one, N_s and the lowest and
+# highest frequencies; the distances from 1 m to the path's end or 10 000 km.
+PATHS = [
+    (["--frequency", "1M"], "land-3ms:20k,sea-average-salinity:50k,land-3ms",
+     {}),
+    (["--frequency", "9k"], "sea-low-salinity:100k,very-dry-ground", {}),
+    (["--frequency", "30M", "--refractivity", "250"],
+     "0.01/30:5k,1m/4:40k,sea-average-salinity:2M", dict(refractivity=250)),
+    (["--frequency", "200k"], "dry-ground:1.5k,wet-ground:300k,ice-minus-1c:"
+     "700k,sea-average-salinity", {}),
+]
+
+
+@pytest.mark.parametrize("cli, path, kwargs", PATHS)
+def test_agrees_with_the_cli_along_a_path_bit_for_bit(cli, path, kwargs):
+    end = "2M" if path.endswith(":2M") else "10M"
+    rows = batch_json("groundwave", *cli, "--path", path, "--distances",
+                      f"1:{end}:25:log")
+    distances = np.array([row["distance"] for row in rows])
+    E = looprange.groundwave(rows[0]["freq"], distances, path=path, **kwargs)
+    assert [e.hex() for e in E] == [row["E"].hex() for row in rows]
+
+
+def test_a_path_broadcasts_against_frequencies_and_refractivities():
+    path = "land-3ms:20k,sea-average-salinity:50k,land-3ms"
+    freqs = np.array([[1e5], [1e6], [1e5]])
+    refractivities = [250, 315, 400]
+    E = looprange.groundwave(freqs, 60e3, path=path,
+                             refractivity=refractivities)
+    assert E.shape == (3, 3)
+    for i in range(3):
+        for j in range(3):
+            assert E[i, j] == looprange.groundwave(
+                freqs[i, 0], 60e3, path=path, refractivity=refractivities[j])
+    # A path of one open section is its ground.
+    assert looprange.groundwave(1e6, 30e3, path="wet-ground") == \
+        looprange.groundwave(1e6, 30e3, ground="wet-ground")
+
+
 def test_a_ground_met_once_gives_the_same_field_as_a_curve():
     # Frequencies that change from one element to the next: the flat
     # formula is then taken without the roots of a curve.
@@ -107,8 +147,17 @@ REFUSALS = [
     (dict(ground=[["land-3ms", "land-3ms"], ["land-3ms", "wet"]]),
      "ground[1, 1]: 'wet' is not a standard ground; one of:"),
     (dict(ground=5), "ground: 5 is not a name"),
-    (dict(ground=None), "ground: the ground is required: give ground, or "
-     "sigma and epsilon"),
+    (dict(ground=None), "ground: the ground is required: give ground, sigma "
+     "and epsilon, or path"),
+    (dict(path="land-3ms:20k"), "path: give only one of ground, sigma and "
+     "epsilon, or path"),
+    (dict(ground=None, path=5), "path: a str as --path takes it, such as "
+     "'land-3ms:20k,sea-average-salinity'"),
+    (dict(ground=None, path="land-3ms:20k,sea:5k"), "path: section 2, "
+     "'sea:5k': 'sea' is not a standard ground; one of: sea-low-salinity,"),
+    (dict(ground=None, path="land-3ms:20k,wet-ground:5k",
+          distance=[[1e3, 25e3], [26e3, 1e3]]), "distance[1, 0]: 26 km lies "
+     "beyond the end of the path, at 25 km"),
     (dict(sigma=0.01), "ground: give either ground or sigma and epsilon, "
      "not both"),
     (dict(ground=None, sigma=0.01), "epsilon: required with sigma"),
@@ -140,11 +189,22 @@ def test_refusals_name_the_argument_and_the_first_bad_index(changes, message):
      dict(frequency=1e6, ground="land-3ms", refractivity=500)),
     (["--frequency", "1M", "--ground", "wet"], dict(frequency=1e6, ground="wet")),
     (["--frequency", "1M", "--sigma", "1"], dict(frequency=1e6, sigma=1)),
+    (["--frequency", "1M"], dict(frequency=1e6)),
+    (["--frequency", "1M", "--path", "land-3ms:20k", "--ground", "land-3ms"],
+     dict(frequency=1e6, path="land-3ms:20k", ground="land-3ms")),
+    (["--frequency", "1M", "--path", ""], dict(frequency=1e6, path="")),
+    (["--frequency", "1M", "--path", "land-3ms:20k,sea:5k"],
+     dict(frequency=1e6, path="land-3ms:20k,sea:5k")),
+    (["--frequency", "1M", "--path", "land-3ms:0"],
+     dict(frequency=1e6, path="land-3ms:0")),
+    (["--frequency", "1M", "--path", "land-3ms:500", "--distance", "1k"],
+     dict(frequency=1e6, path="land-3ms:500")),
 ])
 def test_refusals_are_the_clis(cli, kwargs):
     expected = batch_error("groundwave", *cli)
     with pytest.raises(ValueError) as refused:
         looprange.groundwave(distance=1e3, **kwargs)
-    for option in ("frequency", "refractivity", "ground", "sigma", "epsilon"):
+    for option in ("frequency", "refractivity", "ground", "sigma", "epsilon",
+                   "path", "distance"):
         expected = expected.replace("--" + option, option)
     assert str(refused.value) == expected

@@ -92,8 +92,9 @@ DOCUMENTED = [
      "    Surface refractivity N_s: 250 to 400. Default 315."),
     ("groundwave", "ground : str or array_like of str\n"
      "    A standard ground. One of sea-low-salinity, sea-average-salinity,"),
-    ("groundwave", "The ground is required: give ground, or sigma and "
-     "epsilon."),
+    ("groundwave", "The ground is required: give ground, sigma and epsilon, "
+     "or path."),
+    ("groundwave", "path : str\n    Grounds from the loop outwards. One str"),
     ("noise", "month : int or array_like\n"
      "    Month: 1 to 12."),
     ("noise", "bandwidth : float or array_like\n"

@@ -88,14 +88,6 @@ Checked<> check_ground(bool ground, bool sigma, bool epsilon, bool path) {
   return {};
 }
 
-Checked<> check_ground(bool ground, bool sigma, bool epsilon) {
-  if (!ground && !sigma && !epsilon)
-    return Refusal{
-        "--ground: the ground is required: give --ground, or --sigma and "
-        "--epsilon"};
-  return check_ground(ground, sigma, epsilon, false);
-}
-
 Checked<> check_no_galactic(bool no_galactic, bool latitude) {
   if (no_galactic && !latitude)
     return Refusal{"--no-galactic: applies only with --latitude"};

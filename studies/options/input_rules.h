@@ -85,8 +85,6 @@ inline constexpr std::string_view kGroundHelp =
     "The ground is required: give --ground, --sigma and --epsilon, or "
     "--path.";
 Checked<> check_ground(bool ground, bool sigma, bool epsilon, bool path);
-// As above, where no path is taken (the Python module's groundwave).
-Checked<> check_ground(bool ground, bool sigma, bool epsilon);
 
 // Galactic noise is left out of the noise at a place only, which
 // --latitude begins.
