@@ -16,6 +16,7 @@
 #include "studies/options/command_line.h"
 #include "studies/options/input_table.h"
 #include "studies/report/record_writer.h"
+#include "studies/scenario/result_columns.h"
 #include "textio/text_output.h"
 
 namespace looprange::studies {
@@ -53,6 +54,11 @@ std::vector<InputUse> options_of(
 // sum where `environment_too`; galactic noise is left out of a place's
 // noise only. Throws an input_error().
 void check_noise_place(const InputOptions& options, bool environment_too);
+
+// Runs the one scenario of the options (range and limit) and writes its
+// record: every result column, then `more`.
+int run_scenario_command(const InputOptions& options, TextOutput& out,
+                         std::span<const ResultColumn> more);
 
 int run_range_command(const InputOptions& options, TextOutput& out);
 int run_limit_command(const InputOptions& options, TextOutput& out);

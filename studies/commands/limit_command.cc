@@ -3,30 +3,13 @@
 // and every value of the scenario at that limit.
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
-#include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
-#include "studies/report/record_writer.h"
-#include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/result_columns.h"
-#include "studies/scenario/scenario_notes.h"
 
 namespace looprange::studies {
 
 int run_limit_command(const InputOptions& options, TextOutput& out) {
-  const OutputChoice output = read_output_choice(options);
-  const ScenarioInputs inputs = read_scenario_options(options);
-  check_scenario(inputs, InputNaming::option).or_throw();
-  CurveCache curves;
-  PlaceNoiseSource places(options.text(kP372Data));
-  const ScenarioResult result = run_scenario(inputs, curves, &places);
-
-  Record record;
-  for (const ResultColumn& c : result_columns())
-    record.add(c, c.value_of(result));
-  for (const ResultColumn& c : limit_columns())
-    record.add(c, c.value_of(result));
-  write_record(out, output, record, note_lines(result.notes));
-  return kExitSuccess;
+  return run_scenario_command(options, out, limit_columns());
 }
 
 std::string limit_footer() {

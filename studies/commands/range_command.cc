@@ -1,5 +1,5 @@
 // looprange-batch range: one scenario, every input and derived value.
-#include <vector>
+#include <span>
 
 #include "studies/commands/command.h"
 #include "studies/options/input_table.h"
@@ -11,7 +11,8 @@
 
 namespace looprange::studies {
 
-int run_range_command(const InputOptions& options, TextOutput& out) {
+int run_scenario_command(const InputOptions& options, TextOutput& out,
+                         std::span<const ResultColumn> more) {
   const OutputChoice output = read_output_choice(options);
   const ScenarioInputs inputs = read_scenario_options(options);
   check_scenario(inputs, InputNaming::option).or_throw();
@@ -22,8 +23,13 @@ int run_range_command(const InputOptions& options, TextOutput& out) {
   Record record;
   for (const ResultColumn& c : result_columns())
     record.add(c, c.value_of(result));
+  for (const ResultColumn& c : more) record.add(c, c.value_of(result));
   write_record(out, output, record, note_lines(result.notes));
   return kExitSuccess;
+}
+
+int run_range_command(const InputOptions& options, TextOutput& out) {
+  return run_scenario_command(options, out, {});
 }
 
 }  // namespace looprange::studies
