@@ -365,13 +365,29 @@ std::ptrdiff_t TextValues::id(std::span<const std::string_view> texts) {
   return last_;
 }
 
+namespace {
+
+// The scenario's field of each argument of a function (nullptr for the
+// folder of the P.372 files), looked up once rather than by name a row.
+std::vector<const studies::ScenarioField*> scenario_fields_of(
+    Function function) {
+  std::vector<const studies::ScenarioField*> fields;
+  for (const Argument& argument : arguments(function))
+    fields.push_back(studies::find_scenario_field(argument.entry->name));
+  return fields;
+}
+
+}  // namespace
+
 struct RangeRunner::State {
   State(const std::string& folder, Function function)
       : function(function),
+        fields(scenario_fields_of(function)),
         has_folder(folder_known(folder)),
         places(folder),
         table(result_table(function)) {}
   Function function;
+  std::vector<const studies::ScenarioField*> fields;
   bool has_folder;
   studies::ScenarioInputs inputs;
   std::shared_ptr<const studies::GroundPath> path;
@@ -399,8 +415,7 @@ void RangeRunner::clear() {
 
 void RangeRunner::set(std::size_t argument, double value) {
   const Argument& given = arguments(state_->function)[argument];
-  const studies::ScenarioField& field =
-      *studies::find_scenario_field(given.entry->name);
+  const studies::ScenarioField& field = *state_->fields[argument];
   studies::ScenarioInputs& in = state_->inputs;
   std::visit(
       [&](auto member) {
