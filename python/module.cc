@@ -7,12 +7,15 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -494,6 +497,52 @@ py::dict noise(const py::sequence& values) {
 
 // interference_range and limit: the scenarios of the broadcast arguments,
 // one record.
+// A share of the elements of a call, run on a thread of its own.
+struct Slice {
+  std::size_t begin = 0, end = 0;
+  std::vector<ColumnOutput> outputs;  // the call's buffers, its own texts
+  std::exception_ptr failure;
+};
+
+// Fewer elements than this are not worth a thread.
+constexpr std::size_t kLeastSlice = 20000;
+
+// The elements cut into as many slices as the machine has cores, each of
+// at least kLeastSlice elements (one slice for fewer).
+std::vector<Slice> slices_of(std::size_t count,
+                             const std::vector<ColumnOutput>& outputs) {
+  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+  const std::size_t n = std::clamp<std::size_t>(count / kLeastSlice, 1, cores);
+  std::vector<Slice> slices(n);
+  for (std::size_t t = 0; t < n; ++t) {
+    slices[t].begin = count * t / n;
+    slices[t].end = count * (t + 1) / n;
+    slices[t].outputs = outputs;
+  }
+  return slices;
+}
+
+// Each slice's text values into the call's, its rows' indices renumbered:
+// in the order of the elements, as one runner would have numbered them.
+void join_texts(std::vector<Slice>& slices,
+                std::vector<ColumnOutput>& outputs) {
+  for (std::size_t c = 0; c < outputs.size(); ++c) {
+    if (!outputs[c].ids) continue;
+    for (Slice& slice : slices) {
+      std::vector<std::ptrdiff_t> joined;
+      for (const std::vector<std::string>& value :
+           slice.outputs[c].texts.values()) {
+        const std::vector<std::string_view> views(value.begin(), value.end());
+        joined.push_back(outputs[c].texts.id(views));
+      }
+      for (std::size_t i = slice.begin; i < slice.end; ++i)
+        if (outputs[c].ids[i] >= 0)
+          outputs[c].ids[i] =
+              joined[static_cast<std::size_t>(outputs[c].ids[i])];
+    }
+  }
+}
+
 py::dict run_scenarios(Function function, const py::sequence& values) {
   const std::span<const Argument> list = arguments(function);
   const std::vector<ArgumentArray> all = convert(function, values);
@@ -544,9 +593,13 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
     py::gil_scoped_release release;
     error = first_refusal(all);
     try {
-      RangeRunner runner(folder, function);
-      if (path) runner.set_path(*path);
-      const auto set_element = [&](const ElementWalk& walk) {
+      const auto make_runner = [&] {
+        auto runner = std::make_unique<RangeRunner>(folder, function);
+        if (path) runner->set_path(*path);
+        return runner;
+      };
+      const auto set_element = [&](RangeRunner& runner,
+                                   const ElementWalk& walk) {
         runner.clear();
         for (std::size_t k = 0; k < given.arrays.size(); ++k)
           if (given.arrays[k].argument->kind != ArgumentKind::text)
@@ -554,6 +607,7 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
                                                 list.data()),
                        walk.value(k));
       };
+      const std::unique_ptr<RangeRunner> checker = make_runner();
       // The rules first, for every element where they can differ (and
       // with none, on which inputs are given), then the scenarios.
       ElementWalk check_walk(shape, given.arrays);
@@ -561,24 +615,47 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
           rules_vary ? count : std::min<std::size_t>(count, 1);
       for (std::size_t i = 0; error.empty() && i < checked;
            ++i, check_walk.next()) {
-        set_element(check_walk);
-        error = runner.check();
+        set_element(*checker, check_walk);
+        error = checker->check();
         if (!error.empty() && rules_vary)
           error +=
               " (at " + index_text(shape, i) + " of the broadcast arguments)";
       }
       // No element: the rules on which inputs are given, all the same.
       if (error.empty() && count == 0) {
-        runner.clear();
+        checker->clear();
         for (std::size_t k = 0; k < list.size(); ++k)
           if (all[k].given() && list[k].kind != ArgumentKind::text)
-            runner.set(k, 0);
-        error = runner.check();
+            checker->set(k, 0);
+        error = checker->check();
       }
-      ElementWalk walk(shape, given.arrays);
-      for (std::size_t i = 0; error.empty() && i < count; ++i, walk.next()) {
-        set_element(walk);
-        runner.run(i, outputs);
+      if (error.empty()) {
+        // The elements in slices run side by side, each with its own
+        // runner (curves, files) and its own text values, joined in order
+        // after: the same values as one after another.
+        std::vector<Slice> slices = slices_of(count, outputs);
+        const auto run_slice = [&](Slice& slice) {
+          try {
+            const std::unique_ptr<RangeRunner> runner = make_runner();
+            ElementWalk walk(shape, given.arrays);
+            for (std::size_t i = 0; i < slice.begin; ++i) walk.next();
+            for (std::size_t i = slice.begin; i < slice.end; ++i, walk.next()) {
+              set_element(*runner, walk);
+              runner->run(i, slice.outputs);
+            }
+          } catch (...) {
+            slice.failure = std::current_exception();
+          }
+        };
+        std::vector<std::thread> threads;
+        for (std::size_t t = 1; t < slices.size(); ++t)
+          threads.emplace_back(run_slice, std::ref(slices[t]));
+        run_slice(slices.front());
+        for (std::thread& thread : threads) thread.join();
+        // The first element that failed is the one reported.
+        for (const Slice& slice : slices)
+          if (slice.failure) std::rethrow_exception(slice.failure);
+        join_texts(slices, outputs);
       }
     } catch (const ArgumentError& e) {
       error = e.message;

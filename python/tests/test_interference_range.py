@@ -144,6 +144,30 @@ def test_arguments_broadcast_as_numpy_broadcasts():
         for i in range(3) for j in range(4)})
 
 
+def test_a_large_call_run_in_slices_gives_the_values_of_small_calls():
+    # Enough elements for several threads, with grounds, regimes and notes
+    # that differ from one element to the next: every value, the texts
+    # among them, is that of calls too small to be cut.
+    n = 90_000
+    grounds = np.array(looprange.GROUNDS)[np.arange(n) % 7]
+    arguments = dict(frequency=np.geomspace(9e3, 30e6, n),
+                     field_limit=np.linspace(20, 120, n) % 97 + 10,
+                     ground=grounds, noise_environment="rural",
+                     bandwidth=9e3)
+    whole = looprange.interference_range(**arguments)
+    for start in range(0, n, 15_000):
+        part = looprange.interference_range(**{
+            k: v[start:start + 15_000] if isinstance(v, np.ndarray) else v
+            for k, v in arguments.items()})
+        for key in looprange.RANGE_KEYS:
+            mine, theirs = whole[key][start:start + 15_000], part[key]
+            if mine.dtype.kind == "f":
+                assert np.array_equal(mine.view(np.int64),
+                                      theirs.view(np.int64)), key
+            else:
+                assert list(mine) == list(theirs), key
+
+
 def test_flags_may_differ_from_one_element_to_the_next():
     # A wide receiver: the broadband correction differs.
     broadband = [[False], [True]]
