@@ -17,6 +17,20 @@
 
 set(looprange_missing "")
 
+# looprange_python_imports(MODULE RESULT): RESULT is TRUE when the Python
+# found imports MODULE, FALSE otherwise (or without a Python).
+function(looprange_python_imports module result)
+  set(imports FALSE)
+  if(Python3_Interpreter_FOUND)
+    execute_process(COMMAND ${Python3_EXECUTABLE} -c "import ${module}"
+                    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+    if(status EQUAL 0)
+      set(imports TRUE)
+    endif()
+  endif()
+  set(${result} ${imports} PARENT_SCOPE)
+endfunction()
+
 # looprange_need(FOUND DEPENDENCY NEEDED_BY OPTION): notes DEPENDENCY as
 # missing when FOUND is false.
 function(looprange_need found dependency needed_by option)
@@ -73,15 +87,7 @@ if(LOOPRANGE_STUDIES AND (NOT DEFINED LOOPRANGE_PYTHON OR LOOPRANGE_PYTHON))
   endif()
   find_package(Python3 COMPONENTS Interpreter Development.Module QUIET)
   find_package(pybind11 CONFIG QUIET)
-  set(looprange_numpy_found FALSE)
-  if(Python3_Interpreter_FOUND)
-    execute_process(COMMAND ${Python3_EXECUTABLE} -c "import numpy"
-                    RESULT_VARIABLE looprange_numpy_status
-                    OUTPUT_QUIET ERROR_QUIET)
-    if(looprange_numpy_status EQUAL 0)
-      set(looprange_numpy_found TRUE)
-    endif()
-  endif()
+  looprange_python_imports(numpy looprange_numpy_found)
   if(Python3_FOUND AND pybind11_FOUND AND looprange_numpy_found)
     set(looprange_python_default ON)
   endif()
@@ -117,13 +123,8 @@ if(LOOPRANGE_TESTS)
     looprange_need(looprange_arb_found "Arb (Debian libflint-arb-dev)"
                    "the tests of the ground-wave model" LOOPRANGE_TESTS)
   endif()
-  if(LOOPRANGE_PYTHON AND Python3_Interpreter_FOUND)
-    execute_process(COMMAND ${Python3_EXECUTABLE} -c "import pytest"
-                    RESULT_VARIABLE looprange_pytest_status
-                    OUTPUT_QUIET ERROR_QUIET)
-    if(looprange_pytest_status EQUAL 0)
-      set(looprange_pytest_found TRUE)
-    endif()
+  if(LOOPRANGE_PYTHON)
+    looprange_python_imports(pytest looprange_pytest_found)
     looprange_need(looprange_pytest_found "pytest (Debian python3-pytest)"
                    "the tests of the Python module" LOOPRANGE_TESTS)
   endif()

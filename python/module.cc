@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -717,6 +718,12 @@ const char* kind_name(ArgumentKind kind) {
   return "text";
 }
 
+py::list keys_of(std::span<const Column> columns) {
+  py::list keys;
+  for (const Column& c : columns) keys.append(std::string(c.key));
+  return keys;
+}
+
 py::list argument_list(const std::string& function) {
   py::list list;
   for (const Argument& a : arguments(function_named(function))) {
@@ -768,19 +775,9 @@ PYBIND11_MODULE(_core, m) {
       },
       "function"_a, "The rules that join a function's arguments, in words.");
   m.def(
-      "range_keys",
-      [] {
-        py::list keys;
-        for (const Column& c : range_columns()) keys.append(std::string(c.key));
-        return keys;
-      },
+      "range_keys", [] { return keys_of(range_columns()); },
       "The keys of interference_range's record, in their order.");
   m.def(
-      "limit_keys",
-      [] {
-        py::list keys;
-        for (const Column& c : limit_columns()) keys.append(std::string(c.key));
-        return keys;
-      },
+      "limit_keys", [] { return keys_of(limit_columns()); },
       "The keys of limit's record, in their order.");
 }
