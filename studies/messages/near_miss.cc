@@ -1,6 +1,7 @@
 #include "studies/messages/near_miss.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace looprange::studies {
@@ -25,6 +26,24 @@ std::bitset<256> letters_of(std::string_view name) {
   std::bitset<256> letters;
   for (char c : name) letters.set(static_cast<unsigned char>(c));
   return letters;
+}
+
+// The letters of a name folded onto 64 bits (two letters may share one).
+std::uint64_t letter_mask(std::string_view name) {
+  std::uint64_t mask = 0;
+  for (char c : name)
+    mask |= std::uint64_t{1} << (static_cast<unsigned char>(c) % 64);
+  return mask;
+}
+
+// Whether `bits` has more than `n` bits set (without a popcount
+// instruction, which the portable build leaves out, n + 1 steps).
+bool more_bits_than(std::uint64_t bits, std::size_t n) {
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (bits == 0) return false;
+    bits &= bits - 1;
+  }
+  return true;
 }
 
 // The letters of `a` that `b` lacks, each place counted: no more than the
@@ -65,6 +84,7 @@ NearMiss::NearMiss(std::span<const std::string_view> known) : known_(known) {
   for (std::string_view name : known) {
     folded_.push_back(folded(name));
     letters_.push_back(letters_of(folded_.back()));
+    masks_.push_back(letter_mask(folded_.back()));
   }
 }
 
@@ -74,7 +94,9 @@ std::optional<std::string_view> NearMiss::operator()(
   char buffer[kLongestSlip];
   for (std::size_t i = 0; i < typed.size(); ++i) buffer[i] = folded(typed[i]);
   const std::string_view slip(buffer, typed.size());
-  const std::bitset<256> slip_letters = letters_of(slip);
+  const std::uint64_t slip_mask = letter_mask(slip);
+  std::bitset<256> slip_letters;
+  bool have_letters = false;
   std::optional<std::string_view> best;
   std::size_t best_edits = 0;
   for (std::size_t k = 0; k < known_.size(); ++k) {
@@ -85,15 +107,28 @@ std::optional<std::string_view> NearMiss::operator()(
                                   ? slip.size() - target.size()
                                   : target.size() - slip.size();
     std::size_t count = 0;
-    if (slip == target)
+    if (slip == target) {
       count = 0;
-    else if (slip.size() >= kShortestStart && target.starts_with(slip))
+    } else if (slip.size() >= kShortestStart && slip.size() < target.size() &&
+               slip[0] == target[0] && target.starts_with(slip)) {
       count = 1;
-    else if (apart > allowed || letters_lacking(slip, letters_[k]) > allowed ||
-             letters_lacking(target, slip_letters) > allowed)
-      continue;
-    else
+    } else {
+      if (apart > allowed) continue;
+      // The letters either lacks, each counted once: no more than those
+      // counted at each place below, and a few instructions on the masks.
+      // Most labels of a long header stop here.
+      if (more_bits_than(slip_mask & ~masks_[k], allowed) ||
+          more_bits_than(masks_[k] & ~slip_mask, allowed))
+        continue;
+      if (!have_letters) {
+        slip_letters = letters_of(slip);
+        have_letters = true;
+      }
+      if (letters_lacking(slip, letters_[k]) > allowed ||
+          letters_lacking(target, slip_letters) > allowed)
+        continue;
       count = static_cast<std::size_t>(typing_distance(slip, target));
+    }
     if (count > allowed) continue;
     if (!best || count < best_edits) {
       best = known_[k];

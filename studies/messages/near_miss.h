@@ -9,6 +9,7 @@
 #define LOOPRANGE_STUDIES_MESSAGES_NEAR_MISS_H_
 
 #include <bitset>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,7 @@ class NearMiss {
   std::span<const std::string_view> known_;
   std::vector<std::string> folded_;        // of each known name
   std::vector<std::bitset<256>> letters_;  // in each folded name
+  std::vector<std::uint64_t> masks_;       // the same, on 64 bits
 };
 
 // Whether `typed` is `name` but for case, and '_' or ' ' for '-'.

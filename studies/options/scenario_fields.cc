@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
@@ -281,11 +282,19 @@ std::span<const InputUse> scenario_uses() {
 }
 
 const ScenarioField* find_scenario_field(std::string_view name) {
-  for (const ScenarioField& field : kFields)
-    if (field.input->name == name ||
-        (!field.input->key.empty() && field.input->key == name))
-      return &field;
-  return nullptr;
+  // A header of many thousands of labels asks once for each.
+  static const std::unordered_map<std::string_view, const ScenarioField*>
+      by_name = [] {
+        std::unordered_map<std::string_view, const ScenarioField*> map;
+        // An input's name before another's key, as the fields come.
+        for (const ScenarioField& field : kFields)
+          map.emplace(field.input->name, &field);
+        for (const ScenarioField& field : kFields)
+          if (!field.input->key.empty()) map.emplace(field.input->key, &field);
+        return map;
+      }();
+  const auto found = by_name.find(name);
+  return found == by_name.end() ? nullptr : found->second;
 }
 
 namespace {
