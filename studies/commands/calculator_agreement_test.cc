@@ -3,7 +3,6 @@
 // the range, the ERP and the regime the calculator prints must be what the
 // batch figures give when rounded by the calculator's own formatter.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -18,6 +17,7 @@
 #include "model/real.h"
 #include "studies/options/csv_reader.h"
 #include "studies/report/value_text.h"
+#include "tests/process_run.h"
 #include "textio/number_format.h"
 #include "textio/number_parser.h"
 
@@ -63,11 +63,6 @@ const std::map<std::string, std::string> kRegimeSentence{
     {"regime_near_inside", "inside the near field range"},
 };
 
-struct ProcessRun {
-  std::string out;
-  int status = -1;
-};
-
 // Runs `command` through the shell with `input` on its standard input.
 ProcessRun run(const std::string& command, const std::string& input) {
   char path[] = "/tmp/looprange_agreement_XXXXXX";
@@ -76,17 +71,8 @@ ProcessRun run(const std::string& command, const std::string& input) {
   const bool written = ::write(fd, input.data(), input.size()) ==
                        static_cast<ssize_t>(input.size());
   ::close(fd);
-  ProcessRun result;
-  if (written) {
-    if (FILE* pipe = popen((command + " <" + path).c_str(), "r")) {
-      char chunk[4096];
-      std::size_t n;
-      while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-        result.out.append(chunk, n);
-      const int status = pclose(pipe);
-      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-  }
+  const ProcessRun result =
+      written ? run_command_line(command + " <" + path) : ProcessRun{};
   ::unlink(path);
   return result;
 }

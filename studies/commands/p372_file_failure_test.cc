@@ -13,28 +13,12 @@
 #include <sstream>
 #include <string>
 
+#include "tests/p372_test_file.h"
+
 namespace looprange::studies {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A month whose atmospheric noise is 50 dB everywhere and at every
-// frequency, deciles 9 and 5 dB.
-std::string flat_file() {
-  std::string text = "fakp(29,16,6)\n";
-  for (int i = 0; i < 29 * 16 * 6; ++i) text += "0 ";
-  text += "\nfakabp(2,6)\n";
-  for (int b = 0; b < 6; ++b) text += "50 0 ";
-  text += "\ndud(5,12,5)\n";
-  for (int side = 0; side < 5; ++side)
-    for (int c = 0; c < 12; ++c)
-      text += side == 0   ? "0 0 0 0 9 "
-              : side == 1 ? "0 0 0 0 5 "
-                          : "0 0 0 0 0 ";
-  text += "\nfam(14,12)\n";
-  for (int c = 0; c < 12; ++c) text += "0 0 0 0 0 0 1 0 0 0 0 0 0 0 ";
-  return text + "\n";
-}
 
 struct FileCase {
   const char* name;
@@ -100,7 +84,7 @@ class P372FileFailure : public ::testing::TestWithParam<FileCase> {
             ("batch_p372_file_test_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "run" / "d");
-    std::ofstream(root_ / "run" / "d" / "COEFF01W.txt") << flat_file();
+    std::ofstream(root_ / "run" / "d" / "COEFF01W.txt") << flat_p372_file(50);
     fs::create_symlink("/proc/self/mem", root_ / "run" / "d" / "COEFF02W.txt");
   }
   void TearDown() override { fs::remove_all(root_); }

@@ -4,7 +4,6 @@
 // point's inputs as options, byte for byte (the sweep's "row" and "error"
 // columns aside).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,12 +11,13 @@
 #include <vector>
 
 #include "studies/options/csv_reader.h"
+#include "tests/process_run.h"
 
 namespace looprange::studies {
 namespace {
 
 struct Axis {
-  std::string spec;                 // as given to --sweep
+  std::string text;                 // as given to --sweep
   std::vector<std::string> values;  // each point, as given to range
 };
 
@@ -74,28 +74,13 @@ const Case kCases[] = {
      true},
 };
 
-struct ProcessRun {
-  std::string out;
-  int status = -1;
-};
-
 ProcessRun run(const std::string& args) {
-  ProcessRun result;
-  const std::string command = "'" LOOPRANGE_BATCH "' " + args;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-      result.out.append(chunk, n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  return result;
+  return run_command_line("'" LOOPRANGE_BATCH "' " + args);
 }
 
 // The option of the input a --sweep varies: "--ground" of "ground:...".
 std::string option_of(const Axis& axis) {
-  return " --" + axis.spec.substr(0, axis.spec.find(':')) + " ";
+  return " --" + axis.text.substr(0, axis.text.find(':')) + " ";
 }
 
 // A record without the sweep's first column (row) and last (error).
@@ -111,8 +96,8 @@ TEST_P(SweepAgreement, EveryRowIsRangeRunAtItsPoint) {
   if (c.place &&
       !std::filesystem::exists(LOOPRANGE_P372_TEST_DATA "/COEFF01W.txt"))
     GTEST_SKIP() << "no P.372 files in '" LOOPRANGE_P372_TEST_DATA "'";
-  std::string sweep_args = "sweep --format csv --sweep " + c.outer.spec;
-  for (const Axis& inner : c.inner) sweep_args += " --sweep " + inner.spec;
+  std::string sweep_args = "sweep --format csv --sweep " + c.outer.text;
+  for (const Axis& inner : c.inner) sweep_args += " --sweep " + inner.text;
   const ProcessRun sweep = run(sweep_args + c.fixed);
   ASSERT_EQ(sweep.status, 0) << sweep.out;
   const std::vector<CsvRecord> rows = read_csv(sweep.out);

@@ -13,31 +13,12 @@
 #include "studies/options/scenario_fields.h"
 #include "studies/scenario/scenario.h"
 #include "studies/study/sweep_test_support.h"
+#include "tests/p372_test_file.h"
 
 namespace looprange::studies {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A coefficient file of a month whose atmospheric noise is the same
-// everywhere and at every frequency: Fa_dB, deciles 9 and 5 dB. Fa at 1 MHz
-// is the constant term; the first sextic is 1 and the second 0, so the
-// frequency fit keeps it.
-std::string flat_file(double Fa_dB) {
-  std::string text = "fakp(29,16,6)\n";
-  for (int i = 0; i < 29 * 16 * 6; ++i) text += "0 ";
-  text += "\nfakabp(2,6)\n";
-  for (int b = 0; b < 6; ++b) text += std::to_string(Fa_dB) + " 0 ";
-  text += "\ndud(5,12,5)\n";
-  for (int side = 0; side < 5; ++side)
-    for (int c = 0; c < 12; ++c)
-      text += side == 0   ? "0 0 0 0 9 "
-              : side == 1 ? "0 0 0 0 5 "
-                          : "0 0 0 0 0 ";
-  text += "\nfam(14,12)\n";
-  for (int c = 0; c < 12; ++c) text += "0 0 0 0 0 0 1 0 0 0 0 0 0 0 ";
-  return text + "\n";
-}
 
 class PlaceNoiseSourceTest : public ::testing::Test {
  protected:
@@ -45,7 +26,7 @@ class PlaceNoiseSourceTest : public ::testing::Test {
     folder_ = fs::temp_directory_path() /
               ("looprange_p372_" + std::to_string(::getpid()));
     fs::create_directories(folder_);
-    std::ofstream(folder_ / "COEFF01W.txt") << flat_file(150.0);
+    std::ofstream(folder_ / "COEFF01W.txt") << flat_p372_file(150.0);
     unsetenv(kP372DataVariable);
   }
   void TearDown() override {
