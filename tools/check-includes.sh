@@ -69,5 +69,5 @@ while IFS= read -r file; do
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
              sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/')
 done < <(git ls-files 'textio/*' 'model/*' 'propagation/*' 'chart/*' \
-           'dialogue/*' 'studies/*' 'python/*' | grep -E '\.(cc|h|c|inc)$')
+           'dialogue/*' 'studies/*' 'python/*' | grep -E '\.(cc|h|c|inc|def)$')
 exit $status

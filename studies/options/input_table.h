@@ -1,8 +1,8 @@
 // Every input of the studies tool, one entry each: its option name (which is
 // also its column in a scenario file), what it is, the values it accepts
-// and its default. Commands list the entries they take (input_options.h),
-// and the scenario says where it keeps each of its own (scenario_fields.h).
-// A new option is a new entry here.
+// and its default. Commands list the entries they take (input_options.h).
+// A scenario's inputs are entries of scenario_inputs.def, which also says
+// where the scenario keeps each; every other option is a new entry here.
 #ifndef LOOPRANGE_STUDIES_OPTIONS_INPUT_TABLE_H_
 #define LOOPRANGE_STUDIES_OPTIONS_INPUT_TABLE_H_
 
@@ -44,189 +44,15 @@ inline constexpr NumberLimits kLevelLimits{"dBuV/m", "", -100, 200};
 inline constexpr NumberLimits kChartSideLimits{"px", "", kMinChartSide_px,
                                                kMaxChartSide_px};
 
-// The inputs of a scenario (range, batch, sweep) and of the models alone
-// (groundwave, noise).
-inline constexpr InputDescriptor kFrequency{
-    .name = "frequency",
-    .key = "freq",
-    .label = "Frequency",
-    .kind = InputKind::number,
-    .limits = kFrequencyLimits,
-};
-inline constexpr InputDescriptor kFieldLimit{
-    .name = "field-limit",
-    .key = "H_dBuA",
-    .label = "Field strength limit",
-    .kind = InputKind::number,
-    .limits = {"dBuA/m", "", -100, 200},
-};
-// The inverse question: the distance at which the victim must be protected,
-// in place of the field limit; the answer is the largest limit that keeps
-// the range within it (limit, and inverse rows of batch and sweep).
-inline constexpr InputDescriptor kSeparation{
-    .name = "separation",
-    .key = "separation",
-    .label = "Required separation",
-    .kind = InputKind::number,
-    .limits = {"m", "kM", 0.01, 10e6},
-};
-inline constexpr InputDescriptor kMeasuringDistance{
-    .name = "distance",
-    .key = "r",
-    .label = "Measuring distance",
-    .kind = InputKind::number,
-    .limits = {"m", "k", 0.01, 10e3},
-    .default_number = kDefaultMeasuringDistance,
-};
-inline constexpr InputDescriptor kAirborne{
-    .name = "airborne",
-    .label = "Receiver airborne (free space); default: at ground",
-    .kind = InputKind::flag,
-};
-inline constexpr InputDescriptor kE1kW{
-    .name = "E1kW",
-    .key = "E_1kW",
-    .label = "Ground wave of 1 kW at 1 km",
-    .kind = InputKind::number,
-    .limits = kLevelLimits,
-};
-inline constexpr InputDescriptor kGround{
-    .name = "ground",
-    .label = "A standard ground (listed below)",
-    .kind = InputKind::name,
-    .names = &kGroundNames,
-};
-inline constexpr InputDescriptor kSigma{
-    .name = "sigma",
-    .key = "sigma",
-    .label = "Ground conductivity",
-    .kind = InputKind::number,
-    .limits = {"S/m", "mu", 0, 1e8},
-};
-inline constexpr InputDescriptor kEpsilon{
-    .name = "epsilon",
-    .key = "epsilon",
-    .label = "Relative permittivity",
-    .kind = InputKind::number,
-    .limits = {"", "", 1, 1000},
-};
-// A mixed path of grounds (path_option.h), a third way to give the ground.
-inline constexpr InputDescriptor kPath{
-    .name = "path",
-    .label = "Grounds from the loop outwards: GROUND:LENGTH,... (below)",
-    .kind = InputKind::text,
-    .value_name = "SECTIONS",
-};
-inline constexpr InputDescriptor kServiceLevel{
-    .name = "service-level",
-    .key = "Max_E_int",
-    .label = "Acceptable interference",
-    .kind = InputKind::number,
-    .limits = kLevelLimits,
-};
-// Or the service's threshold from the field it must receive and its
-// protection ratio: the acceptable level is wanted - ratio.
-inline constexpr InputDescriptor kWantedField{
-    .name = "wanted-field",
-    .key = "E_wanted",
-    .label = "Wanted field",
-    .note = ", the service's minimum",
-    .kind = InputKind::number,
-    .limits = kLevelLimits,
-};
-inline constexpr InputDescriptor kProtectionRatio{
-    .name = "protection-ratio",
-    .key = "protection_ratio",
-    .label = "Protection ratio",
-    .kind = InputKind::number,
-    .limits = {"dB", "", -100, 100},
-};
-inline constexpr InputDescriptor kNoise{
-    .name = "noise",
-    .key = "E_noise",
-    .label = "Noise field in 2.7 kHz",
-    .kind = InputKind::number,
-    .limits = kLevelLimits,
-};
-inline constexpr InputDescriptor kNoiseEnvironment{
-    .name = "noise-environment",
-    .label = "Noise computed for an environment (listed below)",
-    .kind = InputKind::name,
-    .names = &kNoiseEnvironmentNames,
-    .alias = "environment",
-};
-// Where and when the noise is: with these, noise computed from an
-// environment adds the atmospheric noise of the place, season and 4-hour
-// block of local time (and galactic noise unless left out).
-inline constexpr InputDescriptor kLatitude{
-    .name = "latitude",
-    .key = "latitude",
-    .label = "Latitude",
-    .note = ", north positive",
-    .kind = InputKind::number,
-    .limits = {"deg", "", -90, 90},
-};
-inline constexpr InputDescriptor kLongitude{
-    .name = "longitude",
-    .key = "longitude",
-    .label = "Longitude",
-    .note = ", east positive",
-    .kind = InputKind::number,
-    .limits = {"deg", "", -180, 180},
-};
-inline constexpr InputDescriptor kMonth{
-    .name = "month",
-    .key = "month",
-    .label = "Month",
-    .note = ", for the season",
-    .kind = InputKind::whole_number,
-    .limits = {"", "", 1, 12},
-};
-inline constexpr InputDescriptor kLocalHour{
-    .name = "local-hour",
-    .label = "Local hour",
-    .note = ", for its 4-hour block",
-    .kind = InputKind::whole_number,
-    .limits = {"", "", 0, 23},
-};
-inline constexpr InputDescriptor kNoGalactic{
-    .name = "no-galactic",
-    .label = "Leave out galactic noise (kept out by the ionosphere)",
-    .kind = InputKind::flag,
-};
-// The decile of the computed noise, and the interference tolerated against
-// the noise: the criterion of a noise-limited protection study.
-inline constexpr InputDescriptor kNoiseDecile{
-    .name = "noise-decile",
-    .key = "noise_decile",
-    .label = "Noise decile",
-    .note = " of the computed noise",
-    .kind = InputKind::name,
-    .names = &kNoiseDecileNames,
-    .default_name = "median",
-};
-inline constexpr InputDescriptor kInterferenceToNoise{
-    .name = "i-n",
-    .key = "I_N",
-    .label = "Interference-to-noise ratio",
-    .note = " tolerated",
-    .kind = InputKind::number,
-    .limits = {"dB", "", -100, 100},
-};
-inline constexpr InputDescriptor kBandwidth{
-    .name = "bandwidth",
-    .key = "BW",
-    .label = "Receiver bandwidth",
-    .kind = InputKind::number,
-    .limits = {"Hz", "kM", 1, 100e6},
-};
-inline constexpr InputDescriptor kBroadband{
-    .name = "broadband",
-    .key = "broadband",
-    .label = "Broadband interference",
-    .note = "; default: single frequency",
-    .kind = InputKind::flag,
-};
+// The inputs of a scenario (range, limit, batch, sweep), also those of the
+// models alone (groundwave, noise) where they share one.
+#define SCENARIO_INPUT(descriptor, member, type, need, ...) \
+  inline constexpr InputDescriptor descriptor{__VA_ARGS__};
+#include "studies/scenario/scenario_inputs.def"
+#undef SCENARIO_INPUT
+
+// The inputs of the models alone.
+
 // Distances over the earth are in metres like every other length, with
 // the prefixes k and M for long paths (10000k or 10M for 10 000 km).
 inline constexpr NumberLimits kGroundwaveDistanceLimits{"m", "kM", 1, 10e6};

@@ -12,35 +12,11 @@
 namespace looprange::studies {
 namespace {
 
-using In = ScenarioInputs;
-
 constexpr ScenarioField kFields[]{
-    {&kFrequency, Need::required_later, &In::frequency},
-    {&kFieldLimit, Need::required_later, &In::field_limit},
-    {&kMeasuringDistance, Need::optional, &In::distance},
-    {&kAirborne, Need::optional, &In::airborne},
-    {&kE1kW, Need::optional, &In::E1kW},
-    {&kGround, Need::optional, &In::ground},
-    {&kSigma, Need::optional, &In::sigma},
-    {&kEpsilon, Need::optional, &In::epsilon},
-    {&kPath, Need::optional, &In::path},
-    {&kServiceLevel, Need::optional, &In::service_level},
-    {&kWantedField, Need::optional, &In::wanted_field},
-    {&kProtectionRatio, Need::optional, &In::protection_ratio},
-    {&kNoise, Need::optional, &In::noise},
-    {&kNoiseEnvironment, Need::optional, &In::noise_environment},
-    {&kLatitude, Need::optional, &In::latitude},
-    {&kLongitude, Need::optional, &In::longitude},
-    {&kMonth, Need::optional, &In::month},
-    {&kLocalHour, Need::optional, &In::local_hour},
-    {&kNoGalactic, Need::optional, &In::no_galactic},
-    {&kNoiseDecile, Need::optional, &In::noise_decile},
-    {&kInterferenceToNoise, Need::optional, &In::i_n},
-    {&kBandwidth, Need::required_later, &In::bandwidth},
-    {&kBroadband, Need::optional, &In::broadband},
-    // Last, so that the others keep their places (the Python module's
-    // arguments follow them).
-    {&kSeparation, Need::optional, &In::separation},
+#define SCENARIO_INPUT(descriptor, member, type, need, ...) \
+  {&descriptor, Need::need, &ScenarioInputs::member},
+#include "studies/scenario/scenario_inputs.def"
+#undef SCENARIO_INPUT
 };
 
 // The rules of a scenario, each a sentence of its help and a check, in the

@@ -25,46 +25,12 @@
 
 namespace looprange::studies {
 
-// Each input as given; unset means not given. check_scenario() decides
-// whether a set of them makes a scenario.
+// Each input as given, kept where scenario_inputs.def says; unset means not
+// given. check_scenario() decides whether a set of them makes a scenario.
 struct ScenarioInputs {
-  std::optional<double> frequency;    // Hz
-  std::optional<double> field_limit;  // dBuA/m at the measuring distance
-  // Or the inverse question: the separation, m, within which the range
-  // must stay; the scenario is then computed at the largest limit that
-  // keeps it so (LimitAnswer).
-  std::optional<double> separation;
-  std::optional<double> distance;  // m, measuring distance
-  bool airborne = false;           // free space, not ground level
-  std::optional<double> E1kW;      // dBuV/m, 1 kW at 1 km
-  const Ground* ground = nullptr;  // or E1kW computed over this ground
-  std::optional<double> sigma;     // S/m, or over these constants
-  std::optional<double> epsilon;   // relative permittivity
-  // Or E1kW taken from the field along a path of grounds at 1 km, and the
-  // range on the curve along it.
-  std::shared_ptr<const GroundPath> path;
-  std::optional<double> service_level;  // dBuV/m, threshold set by a service
-  // Or the service's threshold from the minimum field it must receive and
-  // its protection ratio: the acceptable level wanted_field -
-  // protection_ratio.
-  std::optional<double> wanted_field;      // dBuV/m
-  std::optional<double> protection_ratio;  // dB
-  std::optional<double> noise;             // dBuV/m in 2.7 kHz, given
-  const NoiseEnvironment* noise_environment = nullptr;  // or computed
-  // With a place and time, the computed noise adds the atmospheric noise
-  // there and galactic noise, unless no_galactic.
-  std::optional<double> latitude;    // degrees, north positive
-  std::optional<double> longitude;   // degrees, east positive
-  std::optional<double> month;       // 1..12
-  std::optional<double> local_hour;  // 0..23
-  bool no_galactic = false;
-  // The decile of the computed noise; the median when none is given.
-  const NoiseDecile* noise_decile = nullptr;
-  // dB, the interference tolerated against the noise in the receiver
-  // bandwidth; 0 (interference equal to the noise) when not given.
-  std::optional<double> i_n;
-  std::optional<double> bandwidth;  // Hz, of the victim receiver
-  bool broadband = false;
+#define SCENARIO_INPUT(descriptor, member, type, need, ...) type member{};
+#include "studies/scenario/scenario_inputs.def"
+#undef SCENARIO_INPUT
 };
 
 // The answer to the inverse question: the largest field strength limit
