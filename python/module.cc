@@ -736,6 +736,7 @@ py::list argument_list(const std::string& function) {
     entry["default"] = a.default_number
                            ? py::object(py::float_(*a.default_number))
                            : py::none();
+    entry["required"] = a.required;
     py::list names;
     for (std::string_view name : a.names) names.append(std::string(name));
     entry["names"] = names;

@@ -58,6 +58,7 @@ Argument argument_of(const InputUse& use) {
       .unit = {},
       .range = {},
       .default_number = use.default_value(),
+      .required = use.need != Need::optional,
       .names = {},
       .entry = &input,
   };

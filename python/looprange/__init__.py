@@ -39,32 +39,39 @@ def noise(frequency, noise_environment, latitude=None, longitude=None,
                         local_hour, no_galactic, p372_data, bandwidth))
 
 
-def interference_range(*, frequency, field_limit, distance=10.0,
-                       airborne=False, E1kW=None, ground=None, sigma=None,
-                       epsilon=None, path=None, service_level=None,
-                       wanted_field=None, protection_ratio=None, noise=None,
-                       noise_environment=None, latitude=None, longitude=None,
-                       month=None, local_hour=None, no_galactic=False,
-                       noise_decile=None, i_n=None, bandwidth,
-                       broadband=False, p372_data=None):
-    return _core.interference_range(
-        (frequency, field_limit, distance, airborne, E1kW, ground, sigma,
-         epsilon, path, service_level, wanted_field, protection_ratio, noise,
-         noise_environment, latitude, longitude, month, local_hour,
-         no_galactic, noise_decile, i_n, bandwidth, broadband, p372_data))
+# interference_range and limit take the scenario's inputs, as many as the
+# input table has, by keyword: their signatures are made from it, so that a
+# new input is an argument without more (and the stub's to list).
+def _scenario_function(name):
+    parameters = []
+    for argument in _core.arguments(name):
+        if argument["required"]:
+            default = inspect.Parameter.empty
+        elif argument["default"] is not None:
+            default = argument["default"]
+        else:
+            default = False if argument["kind"] == "flag" else None
+        parameters.append(inspect.Parameter(
+            argument["keyword"], inspect.Parameter.KEYWORD_ONLY,
+            default=default))
+    signature = inspect.Signature(parameters)
+    compute = getattr(_core, name)
+
+    def function(*positional, **arguments):
+        try:
+            bound = signature.bind(*positional, **arguments)
+        except TypeError as error:
+            raise TypeError("%s(): %s" % (name, error)) from None
+        bound.apply_defaults()
+        return compute(tuple(bound.arguments.values()))
+
+    function.__name__ = function.__qualname__ = name
+    function.__signature__ = signature
+    return function
 
 
-def limit(*, frequency, separation, distance=10.0, airborne=False, E1kW=None,
-          ground=None, sigma=None, epsilon=None, path=None, service_level=None,
-          wanted_field=None, protection_ratio=None, noise=None,
-          noise_environment=None, latitude=None, longitude=None, month=None,
-          local_hour=None, no_galactic=False, noise_decile=None, i_n=None,
-          bandwidth, broadband=False, p372_data=None):
-    return _core.limit(
-        (frequency, separation, distance, airborne, E1kW, ground, sigma,
-         epsilon, path, service_level, wanted_field, protection_ratio, noise,
-         noise_environment, latitude, longitude, month, local_hour,
-         no_galactic, noise_decile, i_n, bandwidth, broadband, p372_data))
+interference_range = _scenario_function("interference_range")
+limit = _scenario_function("limit")
 
 
 # The names the name arguments take, and the keys of interference_range's

@@ -58,14 +58,32 @@ def test_the_signatures_take_the_input_tables_arguments_and_defaults(name):
     assert list(parameters) == [a["keyword"] for a in table]
     for argument in table:
         default = parameters[argument["keyword"]].default
-        if default is inspect.Parameter.empty:
-            continue  # required
+        assert (default is inspect.Parameter.empty) == argument["required"]
+        if argument["required"]:
+            continue
         if argument["default"] is not None:
             assert default == argument["default"], argument["keyword"]
         elif argument["kind"] == "flag":
             assert default is False
         elif default is not inspect.Parameter.empty:
             assert default is None, argument["keyword"]
+
+
+@pytest.mark.parametrize("call, refusal", [
+    (lambda: looprange.interference_range(field_limit=0, bandwidth=9e3,
+                                          E1kW=60, noise=20),
+     "interference_range(): missing a required argument: 'frequency'"),
+    (lambda: looprange.limit(frequency=1e6, separation=100, field_limit=0,
+                             bandwidth=9e3),
+     "limit(): got an unexpected keyword argument 'field_limit'"),
+    (lambda: looprange.interference_range(1e6),
+     "interference_range(): too many positional arguments"),
+])
+def test_the_scenario_functions_refuse_a_call_their_signature_refuses(
+        call, refusal):
+    with pytest.raises(TypeError) as refused:
+        call()
+    assert str(refused.value) == refusal
 
 
 def test_the_stub_has_every_key_of_the_records():
