@@ -2,8 +2,10 @@
 
 #include <dragonbox/dragonbox.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace looprange::studies {
@@ -17,6 +19,64 @@ constexpr double kExactWholeNumbers = 9007199254740992.0;  // 2^53
 // the length: constant-size copies compile to a few moves, and the bytes
 // past the length are overwritten or left beyond the end.
 constexpr int kDigitsCopy = 20;
+
+// A significand has at most 17 digits; it is written as all 17, zeros in
+// front, in fixed steps (std::to_chars finds the length first and divides
+// once for every two digits, most of the time a number takes).
+constexpr int kSignificandDigits = 17;
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536"
+    "37383940414243444546474849505152535455565758596061626364656667686970717273"
+    "7475767778798081828384858687888990919293949596979899";
+
+void write_4_digits(char* out, std::uint32_t value) {  // value < 10^4
+  std::memcpy(out, kDigitPairs + 2 * (value / 100), 2);
+  std::memcpy(out + 2, kDigitPairs + 2 * (value % 100), 2);
+}
+
+void write_8_digits(char* out, std::uint32_t value) {  // value < 10^8
+  write_4_digits(out, value / 10000);
+  write_4_digits(out + 4, value % 10000);
+}
+
+// The number of digits of `value` (1 <= value < 10^17).
+int digit_count(std::uint64_t value) {
+  static constexpr std::uint64_t kPowers[] = {
+      1ULL,
+      10ULL,
+      100ULL,
+      1000ULL,
+      10000ULL,
+      100000ULL,
+      1000000ULL,
+      10000000ULL,
+      100000000ULL,
+      1000000000ULL,
+      10000000000ULL,
+      100000000000ULL,
+      1000000000000ULL,
+      10000000000000ULL,
+      100000000000000ULL,
+      1000000000000000ULL,
+      10000000000000000ULL,
+      100000000000000000ULL,
+  };
+  // log10(2) ~ 1233 / 4096: a first guess from the bits, one too many at
+  // most.
+  const int guess = (std::bit_width(value) * 1233) >> 12;
+  return guess + (value >= kPowers[guess] ? 1 : 0);
+}
+
+// Writes the 17 digits of `value` (< 10^17), zeros in front, at `out`.
+void write_17_digits(char* out, std::uint64_t value) {
+  constexpr std::uint64_t k1e8 = 100000000;
+  constexpr std::uint64_t k1e16 = k1e8 * k1e8;
+  out[0] = static_cast<char>('0' + value / k1e16);
+  const std::uint64_t rest = value % k1e16;
+  write_8_digits(out + 1, static_cast<std::uint32_t>(rest / k1e8));
+  write_8_digits(out + 9, static_cast<std::uint32_t>(rest % k1e8));
+}
 
 char* write_exponent(char* out, int exponent) {
   *out++ = 'e';
@@ -40,10 +100,10 @@ char* write_shortest(char* out, double value) {
   // The shortest digits that read back to `value`, the nearest to it when
   // several are as short: the digits std::to_chars writes.
   const auto decimal = jkj::dragonbox::to_decimal(value);
-  char digits[2 * kDigitsCopy] = {};
-  const int n = static_cast<int>(
-      std::to_chars(digits, digits + kDigitsCopy, decimal.significand).ptr -
-      digits);
+  char padded[kSignificandDigits + 2 * kDigitsCopy] = {};
+  write_17_digits(padded, decimal.significand);
+  const int n = digit_count(decimal.significand);
+  const char* const digits = padded + kSignificandDigits - n;
   const int exponent = decimal.exponent + n - 1;  // of the first digit
 
   // std::to_chars picks the shorter form, the fixed one on a tie.
