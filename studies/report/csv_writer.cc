@@ -70,6 +70,20 @@ void CsvRecordWriter::add_number(double value, NumberMemo* memo) {
   }
 }
 
+void CsvRecordWriter::add_text(std::string_view text) {
+  if (text.empty()) return;
+  // A long text would flush the buffer anyway: it goes straight to `out`.
+  if (text.size() > sizeof buffer_ / 4 ||
+      needs_quotes(text, style_.separator)) {
+    flush();
+    append_csv_text(out_, text, style_.separator);
+    return;
+  }
+  reserve(text.size());
+  std::memcpy(buffer_ + used_, text.data(), text.size());
+  used_ += text.size();
+}
+
 void CsvRecordWriter::add(const Value& value) { add_value(value, nullptr); }
 
 void CsvRecordWriter::add(const Value& value, NumberMemo& memo) {
@@ -94,11 +108,9 @@ void CsvRecordWriter::add_value(const Value& value, NumberMemo* memo) {
           word.copy(buffer_ + used_, word.size());
           used_ += word.size();
         } else if constexpr (std::is_same_v<T, std::string_view>) {
-          flush();
-          append_csv_text(out_, v, style_.separator);
+          add_text(v);
         } else if constexpr (std::is_same_v<T, Named>) {
-          flush();
-          append_csv_text(out_, v.code, style_.separator);
+          add_text(v.code);
         } else if constexpr (std::is_same_v<T, TextList>) {
           flush();
           std::string joined;

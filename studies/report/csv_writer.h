@@ -37,9 +37,10 @@ struct NumberMemo {
   char text[kShortestNumberSize];
 };
 
-// Writes one record into `out`, value by value: numbers, flags and the
-// commas go through a buffer of its own, a record's texts straight to
-// `out` (a batch writes millions of records, mostly numbers).
+// Writes one record into `out`, value by value: numbers, flags, the commas
+// and short texts that need no quotes go through a buffer of its own, the
+// other texts straight to `out` (a batch writes millions of records, mostly
+// numbers and a few words).
 class CsvRecordWriter {
  public:
   explicit CsvRecordWriter(std::string& out, CsvStyle style = {})
@@ -61,6 +62,7 @@ class CsvRecordWriter {
   void flush();
   void add_value(const Value& value, NumberMemo* memo);
   void add_number(double value, NumberMemo* memo);
+  void add_text(std::string_view text);
 
   std::string& out_;
   CsvStyle style_;
