@@ -65,18 +65,24 @@ TEST(CsvWriter, WritesEachKindOfValue) {
   }
 }
 
-// A record longer than the writer's own buffer, numbers and texts mixed:
-// nothing lost or reordered where the buffer is passed on.
+// A record longer than the writer's own buffer, numbers and texts mixed
+// (short ones, quoted ones, long ones): nothing lost or reordered where the
+// buffer is passed on.
 TEST(CsvWriter, LongRecordKeepsEveryValueInOrder) {
+  const std::string long_text(300, 'x');
   std::vector<Value> values;
   std::string expected;
   for (int i = 0; i < 200; ++i) {
     const double number = -1.2345678901234567e-200 * (i + 1);
+    const std::string_view text = i % 5 == 0    ? "a,b"
+                                  : i % 13 == 0 ? std::string_view(long_text)
+                                                : "label";
     values.emplace_back(number);
     values.emplace_back(i % 7 == 0);
-    values.emplace_back(i % 5 == 0 ? std::string_view("a,b") : "label");
+    values.emplace_back(text);
     expected += shortest_text(number) + (i % 7 == 0 ? ",true," : ",false,") +
-                (i % 5 == 0 ? "\"a,b\"" : "label") + (i < 199 ? "," : "\n");
+                (i % 5 == 0 ? "\"a,b\"" : std::string(text)) +
+                (i < 199 ? "," : "\n");
   }
   std::string out = "before\n";
   append_csv_record(out, values);
