@@ -21,8 +21,8 @@ constexpr double kExactWholeNumbers = 9007199254740992.0;  // 2^53
 constexpr int kDigitsCopy = 20;
 
 // A significand has at most 17 digits; it is written as all 17, zeros in
-// front, in fixed steps (std::to_chars finds the length first and divides
-// once for every two digits, most of the time a number takes).
+// front, in fixed steps. std::to_chars finds the length first, then
+// divides once for every two digits, which took most of a number's time.
 constexpr int kSignificandDigits = 17;
 
 constexpr char kDigitPairs[] =
@@ -62,8 +62,8 @@ int digit_count(std::uint64_t value) {
       10000000000000000ULL,
       100000000000000000ULL,
   };
-  // log10(2) ~ 1233 / 4096: a first guess from the bits, one too many at
-  // most.
+  // log10(2) ~ 1233 / 4096: from the bits, a guess of one fewer than the
+  // digits, or just as many.
   const int guess = (std::bit_width(value) * 1233) >> 12;
   return guess + (value >= kPowers[guess] ? 1 : 0);
 }
