@@ -1,5 +1,7 @@
 #include "studies/scenario/notes.h"
 
+#include <algorithm>
+
 namespace looprange::studies {
 namespace {
 
@@ -72,6 +74,12 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
      "No H_dBuA_max_curve: the separation lies beyond the end of the\n"
      "ground-wave curve, where the field is not known."},
 }};
+
+// Every note has its entry: a table longer than the notes does not
+// compile, a shorter one leaves an entry empty.
+static_assert(std::ranges::none_of(kNotes, [](const NoteEntry& e) {
+  return e.code.empty() || e.text.empty();
+}));
 
 const NoteEntry& entry(Note note) {
   return kNotes[static_cast<std::size_t>(note)];

@@ -35,7 +35,11 @@ enum class Note {
   limit_not_monotonic,        // a higher limit is again within the separation
   separation_beyond_curve,    // no H_dBuA_max_curve beyond the curve's end
 };
-inline constexpr std::size_t kNoteCount = 19;
+// The last note: a note added after it must take its place here, or its
+// text in notes.cc is one too many for the table.
+inline constexpr Note kLastNote = Note::separation_beyond_curve;
+inline constexpr std::size_t kNoteCount =
+    static_cast<std::size_t>(kLastNote) + 1;
 
 // "beyond_flat_earth".
 std::string_view note_code(Note note);
