@@ -1,5 +1,7 @@
 #include "studies/options/input_table.h"
 
+#include <span>
+
 #include "chart/chart_output.h"
 #include "propagation/groundwave.h"
 #include "propagation/noise.h"
@@ -9,24 +11,28 @@
 
 namespace looprange::studies {
 
-std::vector<std::string_view> ground_names() {
+namespace {
+
+// The names of a table's entries, in its order.
+template <typename Entry>
+std::vector<std::string_view> names_of(std::span<const Entry> table) {
   std::vector<std::string_view> names;
-  for (const Ground& ground : standard_grounds()) names.push_back(ground.name);
+  for (const Entry& entry : table) names.push_back(entry.name);
   return names;
+}
+
+}  // namespace
+
+std::vector<std::string_view> ground_names() {
+  return names_of(standard_grounds());
 }
 
 std::vector<std::string_view> noise_environment_names() {
-  std::vector<std::string_view> names;
-  for (const NoiseEnvironment& env : noise_environments())
-    names.push_back(env.name);
-  return names;
+  return names_of(noise_environments());
 }
 
 std::vector<std::string_view> noise_decile_names() {
-  std::vector<std::string_view> names;
-  for (const NoiseDecile& decile : noise_deciles())
-    names.push_back(decile.name);
-  return names;
+  return names_of(noise_deciles());
 }
 
 std::vector<std::string_view> number_column_names() {
