@@ -5,6 +5,7 @@
 #include "studies/scenario/scenario_notes.h"
 
 #include "model/calculation_cycle.h"
+#include "model/interference.h"
 #include "propagation/field_limit.h"
 #include "propagation/place_noise.h"
 #include "textio/channels.h"
@@ -131,12 +132,12 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   // the noise in the receiver bandwidth (the model's figure, which no limit
   // changes) plus I/N, the broadband correction added to it as to any
   // other. The result keeps the noise figures of the noise.
-  TextOutput none;  // closed: the model's report lines are not wanted here
   std::optional<Real> noise_in_bandwidth;
   if (result.i_n && *result.i_n != 0) {
+    // The threshold stage alone gives it: the noise needs none of the
+    // source model.
     Calculation noise_only = rec;
-    noise_only.H_dBuA = 0;
-    calculate(noise_only, {none, none});
+    interference_threshold(noise_only);
     noise_in_bandwidth = noise_only.E_noise_BW;
     rec.NotNoise = true;
     rec.Max_E_int = noise_only.E_noise_BW + *result.i_n;
@@ -156,6 +157,7 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
     rec.H_dBuA = *in.field_limit;
   }
 
+  TextOutput none;  // closed: the model's report lines are not wanted here
   const CycleOutcome outcome = calculate(rec, {none, none});
   if (noise_in_bandwidth) {
     rec.NotNoise = false;
