@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "studies/messages/text_helpers.h"
+
 namespace looprange::studies {
 namespace {
 
@@ -148,6 +150,14 @@ bool same_name(std::string_view typed, std::string_view name) {
 std::optional<std::string_view> near_miss(
     std::string_view typed, std::span<const std::string_view> known) {
   return NearMiss(known)(typed);
+}
+
+std::string not_one_of(std::string_view typed, std::string_view what,
+                       std::span<const std::string_view> known) {
+  const std::string reason = in_quotes(typed) + " is not " + std::string(what);
+  if (const auto meant = near_miss(trim(typed), known))
+    return reason + "; did you mean '" + std::string(*meant) + "'?";
+  return reason + "; one of: " + join(known, ", ");
 }
 
 }  // namespace looprange::studies

@@ -50,6 +50,13 @@ bool same_name(std::string_view typed, std::string_view name);
 std::optional<std::string_view> near_miss(
     std::string_view typed, std::span<const std::string_view> known);
 
+// Why `typed` is refused as none of `known`, `what` saying what they are
+// ("a standard ground"): "'wet' is not a standard ground; did you mean
+// 'wet-ground'?", or where it is no slip for one, "...; one of: " and the
+// names.
+std::string not_one_of(std::string_view typed, std::string_view what,
+                       std::span<const std::string_view> known);
+
 }  // namespace looprange::studies
 
 #endif  // LOOPRANGE_STUDIES_MESSAGES_NEAR_MISS_H_

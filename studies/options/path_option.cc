@@ -22,11 +22,7 @@ std::string about(std::size_t k, std::string_view section) {
 // meant where the typing shows it.
 Checked<const Ground*> named_ground(std::string_view name) {
   if (const Ground* g = find_ground(name)) return g;
-  const std::vector<std::string_view> names = ground_names();
-  std::string reason = in_quotes(name) + " is not a standard ground";
-  if (const auto meant = near_miss(name, names))
-    return Refusal{reason + "; did you mean '" + std::string(*meant) + "'?"};
-  return Refusal{reason + "; one of: " + join(names, ", ")};
+  return Refusal{not_one_of(name, "a standard ground", ground_names())};
 }
 
 // The ground of a section: a standard ground's name, or SIGMA/EPSILON (the

@@ -96,12 +96,8 @@ namespace {
 Checked<const ScenarioField*> swept_field(std::string_view text) {
   const Checked<std::string_view> name = read_name(text, kSweptFields);
   if (name) return find_scenario_field(*name);
-  const std::vector<std::string_view> names = swept_field_names();
-  std::string reason =
-      in_quotes(text) + " is not an " + std::string(kSweptFields.what);
-  if (const auto meant = near_miss(trim(text), names))
-    return Refusal{reason + "; did you mean '" + std::string(*meant) + "'?"};
-  return Refusal{reason + "; one of: " + join(names, ", ")};
+  return Refusal{not_one_of(text, "an " + std::string(kSweptFields.what),
+                            swept_field_names())};
 }
 
 // NAME:VALUE,VALUE,... of an input that takes names: each one listed, once.
@@ -121,14 +117,9 @@ Checked<SweepAxis> named_axis(const ScenarioField& field,
     if (text.empty())
       return Refusal{name + ": " + in_quotes(list) + " has an empty name"};
     const Checked<std::string_view> value = read_name(text, listed);
-    if (!value) {
-      std::string reason = name + ": " + in_quotes(text) + " is not a " +
-                           std::string(listed.what);
-      if (const auto meant = near_miss(text, known))
-        return Refusal{reason + "; did you mean '" + std::string(*meant) +
-                       "'?"};
-      return Refusal{reason + "; one of: " + join(known, ", ")};
-    }
+    if (!value)
+      return Refusal{name + ": " +
+                     not_one_of(text, "a " + std::string(listed.what), known)};
     if (std::find(axis.names.begin(), axis.names.end(), *value) !=
         axis.names.end())
       return Refusal{name + ": " + std::string(*value) + " is listed twice"};
