@@ -249,11 +249,21 @@ std::string man_made_refusal(std::size_t environment) {
 
 std::string block_text(int block) { return studies::block_text(block); }
 
-PathOfGrounds read_path(std::string_view text) {
+namespace {
+
+// The path `text` gives, or ArgumentError naming path.
+studies::GroundPath ground_path(std::string_view text) {
   const studies::Checked<studies::GroundPath> path =
       studies::read_ground_path(text);
   if (!path) throw ArgumentError{"path: " + path.reason()};
-  return {path->sections, path->end_m()};
+  return *path;
+}
+
+}  // namespace
+
+PathOfGrounds read_path(std::string_view text) {
+  const studies::GroundPath path = ground_path(text);
+  return {path.sections, path.end_m()};
 }
 
 std::string beyond_path_end(double distance_m, double end_m) {
@@ -403,10 +413,7 @@ RangeRunner::RangeRunner(std::string p372_data, Function function)
 RangeRunner::~RangeRunner() = default;
 
 void RangeRunner::set_path(std::string_view text) {
-  const studies::Checked<studies::GroundPath> path =
-      studies::read_ground_path(text);
-  if (!path) throw ArgumentError{"path: " + path.reason()};
-  state_->path = std::make_shared<const studies::GroundPath>(*path);
+  state_->path = std::make_shared<const studies::GroundPath>(ground_path(text));
 }
 
 void RangeRunner::clear() {
