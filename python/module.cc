@@ -240,6 +240,12 @@ class PathCurves {
   const MixedPathCurve* last_ = nullptr;
 };
 
+// Where in a call the element whose rules refuse it stands: " (at [1, 2]
+// of the broadcast arguments)".
+std::string at_element(const Shape& shape, std::size_t i) {
+  return " (at " + index_text(shape, i) + " of the broadcast arguments)";
+}
+
 // The first distance beyond the end of a path, in the distance argument's
 // own shape, as looprange-batch groundwave refuses it; empty when none is.
 std::string first_beyond(const ArgumentArray& distance, double end_m) {
@@ -317,10 +323,7 @@ py::object groundwave(const py::sequence& values) {
         // A vacuum is no ground: refused as looprange-batch refuses it.
         error = ground_constants_refusal(in.sigma, in.epsilon_r);
         if (!error.empty()) {
-          if (count > 1)
-            error += " (at " + index_text(shape, i) +
-                     " of the broadcast "
-                     "arguments)";
+          if (count > 1) error += at_element(shape, i);
           break;
         }
       }
@@ -618,9 +621,7 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
            ++i, check_walk.next()) {
         set_element(*checker, check_walk);
         error = checker->check();
-        if (!error.empty() && rules_vary)
-          error +=
-              " (at " + index_text(shape, i) + " of the broadcast arguments)";
+        if (!error.empty() && rules_vary) error += at_element(shape, i);
       }
       // No element: the rules on which inputs are given, all the same.
       if (error.empty() && count == 0) {
