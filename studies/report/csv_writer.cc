@@ -112,10 +112,9 @@ void CsvRecordWriter::add_value(const Value& value, NumberMemo* memo) {
         } else if constexpr (std::is_same_v<T, Named>) {
           add_text(v.code);
         } else if constexpr (std::is_same_v<T, TextList>) {
-          flush();
           std::string joined;
           append_joined(joined, v);
-          append_csv_text(out_, joined, style_.separator);
+          add_text(joined);
         }
       },
       value);
