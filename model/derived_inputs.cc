@@ -8,9 +8,10 @@ Real transition_distance(Real E_1kW) {
   return 1000 * pow(10, (E_1kW - 109.5) / 20);
 }
 
+Real reference_bandwidth(Real freq) { return freq > 150000 ? 9000 : 200; }
+
 Real bandwidth_ratio(Real freq, Real BW) {
-  const Real reference = freq > 150000 ? 9000 : 200;
-  return 10 * log10(reference / BW);
+  return 10 * log10(reference_bandwidth(freq) / BW);
 }
 
 void derive_transition_distance(Calculation& calc) {

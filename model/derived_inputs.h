@@ -16,9 +16,13 @@ namespace looprange {
 // 20 dB more multiplies it by 10.
 Real transition_distance(Real E_1kW);
 
+// The reference measuring bandwidth (Hz) at freq (Hz), that of emission
+// measurements: 9 kHz above 150 kHz, 200 Hz up to and including it.
+Real reference_bandwidth(Real freq);
+
 // The ratio in dB of the reference measuring bandwidth to the receiver's
-// bandwidth BW (Hz): 9 kHz above 150 kHz, 200 Hz up to and including it.
-// A BW of 0 stops the calculation with a division by zero.
+// bandwidth BW (Hz). A BW of 0 stops the calculation with a division by
+// zero.
 Real bandwidth_ratio(Real freq, Real BW);
 
 // Sets d_transition from E_1kW. Only a ground-level receiver needs it.

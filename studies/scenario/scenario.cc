@@ -5,6 +5,7 @@
 #include "studies/scenario/scenario_notes.h"
 
 #include "model/calculation_cycle.h"
+#include "model/derived_inputs.h"
 #include "model/interference.h"
 #include "propagation/field_limit.h"
 #include "propagation/place_noise.h"
@@ -89,7 +90,7 @@ Real noise_level(const ScenarioInputs& in, PlaceNoiseSource* places,
 }  // namespace
 
 double broadband_reference_bandwidth_Hz(double freq_Hz) {
-  return freq_Hz > 150e3 ? 9e3 : 200.0;
+  return reference_bandwidth(freq_Hz).value();
 }
 
 bool curve_applies(bool airborne, bool E1kW, bool ground) {

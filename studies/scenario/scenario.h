@@ -50,8 +50,8 @@ struct LimitAnswer {
 
 // Hz, the reference bandwidth of the broadband correction (BW_ratio =
 // 10 log10(BW_ref / BW)): 200 Hz up to 150 kHz, 9 kHz above, the
-// measuring bandwidths of emission measurements below and above 150 kHz.
-// The model computes BW_ratio by the same rule.
+// measuring bandwidths of emission measurements below and above 150 kHz:
+// the model's reference_bandwidth(), by which it computes BW_ratio.
 double broadband_reference_bandwidth_Hz(double freq_Hz);
 
 // The measuring distance when none is given: the usual one of loop
