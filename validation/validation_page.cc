@@ -280,6 +280,13 @@ std::string validation_page(const ValidationResults& results,
       "--latitude 40 --longitude 165 --month 1 --local-hour 0 --p372-data "
       "DIR` gives the same figures. In dB above kT0b:\n\n";
   page += figure_table(results.p372_example, "the ITU's program", false);
+  std::size_t within_rounding = 0;
+  for (const ReferenceFigure& f : results.p372_example)
+    if (std::fabs(f.difference()) <= 0.0005) ++within_rounding;
+  page += "\nThe ITU's figures are given to at most three decimals: " +
+          std::to_string(within_rounding) + " of the " +
+          std::to_string(results.p372_example.size()) +
+          " differences are within 0.0005 dB, half a unit of the third.\n";
 
   page +=
       "\n## The slope model: ERC Report 69 and ITU-R SM.2028\n\n"
