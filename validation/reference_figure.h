@@ -12,7 +12,7 @@ struct ReferenceFigure {
   std::string reference;  // where the reference value comes from, Markdown
   std::string unit;       // of both values; empty for a pure number
   // A level (dB, dBuV/m): the difference counts in dB; otherwise relative
-  // to the reference value.
+  // to the reference value, which is then not 0.
   bool level;
   double reference_value;
   double tool_value;
