@@ -3,7 +3,8 @@
 #
 #   bin/looprange, bin/looprange-batch
 #   share/man/man1/looprange.1, looprange-batch.1
-#   share/doc/looprange/README.md, docs/*.png (the reference charts)
+#   share/doc/looprange/README.md, docs/*.png (the reference charts),
+#   docs/validation.md and its chart
 #   share/bash-completion/completions/looprange-batch
 #   the Python package looprange: __init__.py, __init__.pyi, py.typed and
 #     its compiled part, in Python's folder of packages under the prefix
@@ -26,6 +27,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.png")
+# The validation page, which the README links, and its chart.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/validation.md
+              ${PROJECT_SOURCE_DIR}/docs/validation-p368.svg
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 if(LOOPRANGE_STUDIES)
   add_custom_command(

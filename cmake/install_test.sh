@@ -24,6 +24,8 @@ expected=(
   share/doc/looprange/docs/noise.png
   share/doc/looprange/docs/range-by-hour.png
   share/doc/looprange/docs/sweep.png
+  share/doc/looprange/docs/validation-p368.svg
+  share/doc/looprange/docs/validation.md
   share/man/man1/looprange.1
 )
 case $studies in

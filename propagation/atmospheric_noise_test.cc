@@ -14,6 +14,7 @@
 
 #include "propagation/p372_data.h"
 #include "propagation/place_noise.h"
+#include "tests/data/p372/itu_example.h"
 
 namespace looprange {
 namespace {
@@ -43,19 +44,22 @@ PlaceNoise noise_at(double latitude, double longitude, int month, int hour,
                      galactic, freq_Hz);
 }
 
-// The ITU's example: 40 N 165 E, January, 00-04 h, city, 1 MHz.
+// The ITU's example (tests/data/p372/itu_example.h).
 TEST(PlaceNoise, MatchesItuCheckValues) {
   SKIP_WITHOUT_P372_DATA();
-  const PlaceNoise p = noise_at(40.0, 165.0, 1, 0, 1e6, "city", true);
-  EXPECT_NEAR(p.FaA, 60.733, 0.01);
-  EXPECT_NEAR(p.DuA, 10.601, 0.01);
-  EXPECT_NEAR(p.DlA, 8.278, 0.01);
-  EXPECT_NEAR(p.FaM, 76.8, 0.01);
+  const ItuP372Example& itu = kItuP372Example;
+  const PlaceNoise p =
+      noise_at(itu.latitude_deg, itu.longitude_deg, itu.month, itu.hour,
+               itu.freq_Hz, itu.environment, itu.galactic);
+  EXPECT_NEAR(p.FaA, itu.FaA, 0.01);
+  EXPECT_NEAR(p.DuA, itu.DuA, 0.01);
+  EXPECT_NEAR(p.DlA, itu.DlA, 0.01);
+  EXPECT_NEAR(p.FaM, itu.FaM, 0.01);
   ASSERT_TRUE(p.FaG.has_value());
-  EXPECT_NEAR(*p.FaG, 52.0, 0.01);
-  EXPECT_NEAR(p.FamT, 76.987, 0.01);
-  EXPECT_NEAR(p.DuT, 10.940, 0.01);
-  EXPECT_NEAR(p.DlT, 6.574, 0.01);
+  EXPECT_NEAR(*p.FaG, itu.FaG, 0.01);
+  EXPECT_NEAR(p.FamT, itu.FamT, 0.01);
+  EXPECT_NEAR(p.DuT, itu.DuT, 0.01);
+  EXPECT_NEAR(p.DlT, itu.DlT, 0.01);
 }
 
 // Both hemispheres, every time block, 10 kHz to 30 MHz, months of every

@@ -13,6 +13,8 @@
 #   python/        python/ propagation/ model/ textio/, and the studies
 #                  tool's layers in python/studies.cc alone, the Python
 #                  module's one door into it
+#   validation/    validation/ propagation/ model/ textio/ chart/, and the
+#                  published figures the tests hold in tests/data/
 # Tests (*_test.cc, *_test_support.h) may also include the shared test
 # support in tests/; a studies/ test may include dialogue/ to run the
 # calculator beside the studies tool.
@@ -44,6 +46,7 @@ allowed() {  # allowed PATH TEST(0|1) -> the folders it may include
       for layer in "${studies_layers[@]}"; do own+=" studies/$layer"; done
       ;;
     python/*) own="python propagation model textio" ;;
+    validation/*) own="validation propagation model textio chart tests" ;;
     *) own="" ;;
   esac
   if [ "$2" = 1 ]; then
@@ -69,5 +72,5 @@ while IFS= read -r file; do
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
              sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/')
 done < <(git ls-files 'textio/*' 'model/*' 'propagation/*' 'chart/*' \
-           'dialogue/*' 'studies/*' 'python/*' | grep -E '\.(cc|h|c|inc|def)$')
+           'dialogue/*' 'studies/*' 'python/*' 'validation/*' | grep -E '\.(cc|h|c|inc|def)$')
 exit $status
