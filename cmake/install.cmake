@@ -5,6 +5,8 @@
 #   share/man/man1/looprange.1, looprange-batch.1
 #   share/doc/looprange/README.md, docs/*.png (the reference charts)
 #   share/bash-completion/completions/looprange-batch
+#   share/looprange/library/limits.csv, victims.csv (the library's data,
+#     read at run time)
 #   the Python package looprange: __init__.py, __init__.pyi, py.typed and
 #     its compiled part, in Python's folder of packages under the prefix
 #     (python/CMakeLists.txt says which)
@@ -44,6 +46,9 @@ if(LOOPRANGE_STUDIES)
   install(TARGETS looprange-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${man_dir}/looprange-batch.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/library/
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/looprange/library
+          FILES_MATCHING PATTERN "*.csv")
   install(FILES ${PROJECT_SOURCE_DIR}/completion/looprange-batch.bash
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
           RENAME looprange-batch)
