@@ -143,13 +143,15 @@ int run_library_limits_command(const InputOptions& options, TextOutput& out) {
       text_only(
           text_column("limit", "Limit", texts, of_text(&LimitTexts::limit))),
       data_only({"level", "Level", "", kNumber}),
-      {"measuring_distance_m", "Measuring distance", "m", kNumber},
+      text_only({"distance", "Measuring distance", "m", kNumber}),
+      data_only({"measuring_distance_m", "Measuring distance", "m", kNumber}),
       text_only(text_column("law", "Over the band", texts,
                             of_text(&LimitTexts::law))),
       data_only({"slope_dB_per_decade", "Slope", "dB/decade", kNumber}),
       data_only({"reference_frequency_Hz", "Slope from", "Hz", kNumber}),
       data_only({"formula", "Formula"}),
-      {"bandwidth_Hz", "In any band of", "Hz", kNumber},
+      text_only({"per", "In any band of", "Hz", kNumber}),
+      data_only({"bandwidth_Hz", "In any band of", "Hz", kNumber}),
       data_only({"detector", "Detector"}),
       data_only({"applies_to", "Applies to"}),
       {"currency", "Currency", "", ColumnKind::text, 10},
@@ -176,10 +178,12 @@ int run_library_limits_command(const InputOptions& options, TextOutput& out) {
         std::string_view(texts[i].limit),
         row.level,
         row.measuring_distance_m,
+        row.measuring_distance_m,
         std::string_view(texts[i].law),
         optional_value(row.slope_dB_per_decade),
         optional_value(row.reference_frequency_Hz),
         text_or_none(row.formula),
+        optional_value(row.bandwidth_Hz),
         optional_value(row.bandwidth_Hz),
         text_or_none(row.detector),
         std::string_view(row.applies_to),
@@ -192,14 +196,15 @@ int run_library_limits_command(const InputOptions& options, TextOutput& out) {
     writer->row(values);
   }
   const std::string notes[]{
-      "Each level holds at its measuring distance; H fields in dBuA/m (CEPT "
+      "Each level holds at its measuring distance: H fields in dBuA/m (CEPT "
       "and national",
-      "texts), E fields in dBuV/m (FCC). A row with a bandwidth limits the "
-      "field in any band",
-      "of that width; a -total row the total field of wider systems. CSV "
-      "and JSON carry each",
-      "row's region, document, clause, source and the source's own words "
-      "(quote).",
+      "texts), E fields in dBuV/m (FCC). A row with a bandwidth (per) limits "
+      "the field in",
+      "any band of that width, a -total row beside it the total field of "
+      "wider systems.",
+      "CSV and JSON carry each row's region, document, clause, formula, "
+      "detector, the",
+      "devices it applies to, its source and the source's own words (quote).",
   };
   writer->end(notes);
   return kExitSuccess;
@@ -242,33 +247,39 @@ int run_library_victims_command(const InputOptions& options, TextOutput& out) {
     return
         [member](const auto& row) -> const std::string& { return row.*member; };
   };
-  // Text shows the levels as the file gives them, CSV and JSON as numbers,
-  // under the same keys.
-  const auto level_columns = [&](std::string_view key, std::string_view label,
+  // Text shows the levels as the file gives them under short keys, CSV and
+  // JSON as numbers under the file's.
+  const auto level_columns = [&](std::string_view text_key,
+                                 std::string_view key, std::string_view label,
                                  std::string_view unit,
                                  std::string VictimTexts::*member) {
-    return std::pair{text_only(text_column(key, label, texts, of_text(member))),
-                     data_only({key, label, unit, kNumber})};
+    return std::pair{
+        text_only(text_column(text_key, label, texts, of_text(member))),
+        data_only({key, label, unit, kNumber})};
   };
   const auto [wanted_text, wanted] =
-      level_columns("wanted_field_dBuV_per_m", "Wanted field", "dBuV/m",
-                    &VictimTexts::wanted);
-  const auto [ratio_text, ratio] = level_columns(
-      "protection_ratio_dB", "Protection ratio", "dB", &VictimTexts::ratio);
+      level_columns("wanted", "wanted_field_dBuV_per_m", "Wanted field",
+                    "dBuV/m", &VictimTexts::wanted);
+  const auto [ratio_text, ratio] =
+      level_columns("ratio", "protection_ratio_dB", "Protection ratio", "dB",
+                    &VictimTexts::ratio);
   const auto [service_text, service] =
-      level_columns("service_level_dBuV_per_m", "Service level", "dBuV/m",
-                    &VictimTexts::service_level);
-  const auto [E_int_text, E_int] = level_columns(
-      "E_int", "Tolerated interference field", "dBuV/m", &VictimTexts::E_int);
+      level_columns("service_level", "service_level_dBuV_per_m",
+                    "Service level", "dBuV/m", &VictimTexts::service_level);
+  const auto [E_int_text, E_int] =
+      level_columns("E_int", "E_int", "Tolerated interference field", "dBuV/m",
+                    &VictimTexts::E_int);
   const std::vector<Column> columns{
       text_column("id", "Victim", rows, of_text(&VictimRow::id)),
       text_only(
           text_column("band", "Band", texts, of_text(&VictimTexts::band))),
       data_only({"f_low_Hz", "Lowest frequency", "Hz", kNumber}),
       data_only({"f_high_Hz", "Highest frequency", "Hz", kNumber}),
-      {"channel_raster_Hz", "Channel raster", "Hz", kNumber},
+      text_only({"raster", "Channel raster", "Hz", kNumber}),
+      data_only({"channel_raster_Hz", "Channel raster", "Hz", kNumber}),
       data_only({"raster_status", "Status of the raster"}),
-      {"receiver_bandwidth_Hz", "Receiver bandwidth", "Hz", kNumber},
+      text_only({"bandwidth", "Receiver bandwidth", "Hz", kNumber}),
+      data_only({"receiver_bandwidth_Hz", "Receiver bandwidth", "Hz", kNumber}),
       {"criterion", "Criterion", "", ColumnKind::text, 19},
       wanted_text,
       wanted,
@@ -296,7 +307,9 @@ int run_library_victims_command(const InputOptions& options, TextOutput& out) {
         row.f_low_Hz,
         row.f_high_Hz,
         optional_value(row.channel_raster_Hz),
+        optional_value(row.channel_raster_Hz),
         text_or_none(row.raster_status),
+        optional_value(row.receiver_bandwidth_Hz),
         optional_value(row.receiver_bandwidth_Hz),
         name_of(kVictimCriteria, row.criterion),
         std::string_view(texts[i].wanted),
@@ -317,13 +330,13 @@ int run_library_victims_command(const InputOptions& options, TextOutput& out) {
     writer->row(values);
   }
   const std::string notes[]{
-      "E_int is the tolerated interference field the criterion gives: the "
+      "E_int is the tolerated interference field of the criterion: the "
       "service level, or",
       "the wanted field less the protection ratio (or the S/N); '-' where "
       "the source gives",
-      "no value it needs, which the user must then give. Channel centres "
-      "are the multiples",
-      "of the raster inside the band. CSV and JSON carry each row's source, "
+      "no value it needs, which must then be given. Channel centres are the "
+      "multiples of",
+      "the raster inside the band. CSV and JSON carry each row's source, "
       "quote and notes.",
   };
   writer->end(notes);
