@@ -72,6 +72,15 @@ std::string optional_level_text(const std::optional<double>& level,
   return level ? level_text(*level, unit) : std::string("-");
 }
 
+// The sentences text writes after a listing, as lines.
+std::vector<std::string> note_lines(std::string_view paragraph) {
+  std::vector<std::string> lines;
+  const std::string wrapped = wrap(paragraph);
+  for (std::string_view line : split(wrapped, '\n'))
+    if (!line.empty()) lines.emplace_back(line);
+  return lines;
+}
+
 // What text shows of a limit row beside the file's own columns.
 struct LimitTexts {
   std::string band;
@@ -195,18 +204,13 @@ int run_library_limits_command(const InputOptions& options, TextOutput& out) {
     };
     writer->row(values);
   }
-  const std::string notes[]{
+  writer->end(note_lines(
       "Each level holds at its measuring distance: H fields in dBuA/m (CEPT "
-      "and national",
-      "texts), E fields in dBuV/m (FCC). A row with a bandwidth (per) limits "
-      "the field in",
-      "any band of that width, a -total row beside it the total field of "
-      "wider systems.",
-      "CSV and JSON carry each row's region, document, clause, formula, "
-      "detector, the",
-      "devices it applies to, its source and the source's own words (quote).",
-  };
-  writer->end(notes);
+      "and national texts), E fields in dBuV/m (FCC). A row with a bandwidth "
+      "(per) limits the field in any band of that width, a -total row beside "
+      "it the total field of wider systems. CSV and JSON carry each row's "
+      "region, document, clause, formula, detector, the devices it applies "
+      "to, its source and the source's own words (quote)."));
   return kExitSuccess;
 }
 
@@ -329,17 +333,12 @@ int run_library_victims_command(const InputOptions& options, TextOutput& out) {
     };
     writer->row(values);
   }
-  const std::string notes[]{
+  writer->end(note_lines(
       "E_int is the tolerated interference field of the criterion: the "
-      "service level, or",
-      "the wanted field less the protection ratio (or the S/N); '-' where "
-      "the source gives",
-      "no value it needs, which must then be given. Channel centres are the "
-      "multiples of",
-      "the raster inside the band. CSV and JSON carry each row's source, "
-      "quote and notes.",
-  };
-  writer->end(notes);
+      "service level, or the wanted field less the protection ratio (or the "
+      "S/N); '-' where the source gives no value it needs, which must then "
+      "be given. Channel centres are the multiples of the raster inside the "
+      "band. CSV and JSON carry each row's source, quote and notes."));
   return kExitSuccess;
 }
 
