@@ -3,7 +3,8 @@
 #
 #   bin/looprange, bin/looprange-batch
 #   share/man/man1/looprange.1, looprange-batch.1
-#   share/doc/looprange/README.md, docs/*.png (the reference charts)
+#   share/doc/looprange/README.md, docs/*.png (the reference charts),
+#     docs/library.md
 #   share/bash-completion/completions/looprange-batch
 #   share/looprange/library/limits.csv, victims.csv (the library's data,
 #     read at run time)
@@ -28,6 +29,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.png")
+# The page of the library the README links to.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/library.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 if(LOOPRANGE_STUDIES)
   add_custom_command(

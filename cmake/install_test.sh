@@ -19,6 +19,7 @@ expected=(
   share/doc/looprange/docs/groundwave-distance.png
   share/doc/looprange/docs/groundwave-path.png
   share/doc/looprange/docs/groundwave.png
+  share/doc/looprange/docs/library.md
   share/doc/looprange/docs/noise-map.png
   share/doc/looprange/docs/noise-place.png
   share/doc/looprange/docs/noise.png
