@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "studies/messages/near_miss.h"
 
 namespace looprange::studies {
 namespace {
@@ -12,6 +15,16 @@ Refusal not_given(const VictimRow& victim, std::string_view value) {
 }
 
 }  // namespace
+
+Checked<const VictimRow*> find_victim(std::span<const VictimRow> rows,
+                                      std::string_view id) {
+  std::vector<std::string_view> ids;
+  for (const VictimRow& row : rows) {
+    if (row.id == id) return &row;
+    ids.push_back(row.id);
+  }
+  return Refusal{not_one_of(id, "a victim of the library", ids)};
+}
 
 bool in_victim_band(const VictimRow& victim, double f_Hz) {
   return victim.f_low_Hz <= f_Hz && f_Hz <= victim.f_high_Hz;

@@ -6,6 +6,7 @@
 #define LOOPRANGE_STUDIES_SCENARIO_VICTIM_SERVICE_H_
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,11 @@ struct VictimRow {
   std::string quote;
   std::string notes;
 };
+
+// The victim of the id `id`; refused, naming the nearest id or the ids,
+// for none. The rows must outlive the result.
+Checked<const VictimRow*> find_victim(std::span<const VictimRow> rows,
+                                      std::string_view id);
 
 // Whether `f_Hz` lies in the victim's band, both edges included.
 bool in_victim_band(const VictimRow& victim, double f_Hz);

@@ -10,7 +10,7 @@ namespace {
 VictimRow victim(double f_low_Hz, double f_high_Hz,
                  std::optional<double> raster_Hz) {
   VictimRow row;
-  row.id = "v";
+  row.id = std::string("v");
   row.f_low_Hz = f_low_Hz;
   row.f_high_Hz = f_high_Hz;
   row.channel_raster_Hz = raster_Hz;
@@ -51,6 +51,17 @@ TEST(NearestChannel, OnTheRasterInsideTheBand) {
   ASSERT_TRUE(carrier);
   EXPECT_EQ(carrier->centre_Hz, 77.5e3);
   EXPECT_NEAR(carrier->offset_Hz, -100, 1e-9);
+}
+
+TEST(FindVictim, ByItsIdOrRefusedWithTheNearest) {
+  VictimRow ndb = victim(190e3, 1750e3, std::nullopt);
+  ndb.id = std::string("ndb-adf");
+  VictimRow dcf = victim(77.5e3, 77.5e3, std::nullopt);
+  dcf.id = std::string("dcf77");
+  const VictimRow rows[]{ndb, dcf};
+  EXPECT_EQ(*find_victim(rows, "dcf77"), &rows[1]);
+  EXPECT_EQ(find_victim(rows, "dcf-77").reason(),
+            "'dcf-77' is not a victim of the library; did you mean 'dcf77'?");
 }
 
 TEST(InVictimBand, BothEdgesIncluded) {
