@@ -52,6 +52,10 @@ Checked<std::string> file_text(const std::string& path,
   }
   ::close(fd);
   if (error != 0) return refused(error);
+  if (text.size() > kMaxLibraryFileBytes)
+    return Refusal{name + ": grew past " +
+                   std::to_string(kMaxLibraryFileBytes >> 20) +
+                   " MiB while read, not a data file of the library"};
   return text;
 }
 
