@@ -4,8 +4,10 @@
 #   bin/looprange, bin/looprange-batch
 #   share/man/man1/looprange.1, looprange-batch.1
 #   share/doc/looprange/README.md, docs/*.png (the reference charts),
-#   docs/validation.md and its chart
+#   docs/validation.md and its chart, docs/library.md
 #   share/bash-completion/completions/looprange-batch
+#   share/looprange/library/limits.csv, victims.csv (the library's data,
+#     read at run time)
 #   the Python package looprange: __init__.py, __init__.pyi, py.typed and
 #     its compiled part, in Python's folder of packages under the prefix
 #     (python/CMakeLists.txt says which)
@@ -27,9 +29,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.png")
-# The validation page, which the README links, and its chart.
+# The pages the README links: the validation page with its chart, and the
+# page of the library.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/validation.md
               ${PROJECT_SOURCE_DIR}/docs/validation-p368.svg
+              ${PROJECT_SOURCE_DIR}/docs/library.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 if(LOOPRANGE_STUDIES)
@@ -49,6 +53,9 @@ if(LOOPRANGE_STUDIES)
   install(TARGETS looprange-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${man_dir}/looprange-batch.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/library/
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/looprange/library
+          FILES_MATCHING PATTERN "*.csv")
   install(FILES ${PROJECT_SOURCE_DIR}/completion/looprange-batch.bash
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
           RENAME looprange-batch)

@@ -19,6 +19,7 @@ expected=(
   share/doc/looprange/docs/groundwave-distance.png
   share/doc/looprange/docs/groundwave-path.png
   share/doc/looprange/docs/groundwave.png
+  share/doc/looprange/docs/library.md
   share/doc/looprange/docs/noise-map.png
   share/doc/looprange/docs/noise-place.png
   share/doc/looprange/docs/noise.png
@@ -35,6 +36,8 @@ case $studies in
       bin/looprange-batch
       share/bash-completion/completions/looprange-batch
       share/man/man1/looprange-batch.1
+      share/looprange/library/limits.csv
+      share/looprange/library/victims.csv
     )
     ;;
   *) studies=0 ;;
@@ -62,6 +65,11 @@ grep -qF "The groundwave interference range is   :    94 m." <<<"$screen" ||
 if [ "$studies" = 1 ]; then
   "$prefix/bin/looprange-batch" --version | grep -q '^looprange-batch [0-9]' ||
     { echo "installed looprange-batch --version failed"; failed=1; }
+  # The installed library, found from the installed program alone.
+  rows=$(env -u LOOPRANGE_LIBRARY_DATA "$prefix/bin/looprange-batch" library \
+    limits --format csv --columns id | grep -c '^fcc-15-209-')
+  [ "$rows" = 5 ] ||
+    { echo "installed looprange-batch library limits: $rows FCC 15.209 rows"; failed=1; }
   MANPATH="$prefix/share/man" man -w looprange-batch >/dev/null 2>&1 ||
     { echo "man does not find looprange-batch under $prefix"; failed=1; }
 fi

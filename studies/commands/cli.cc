@@ -13,6 +13,7 @@
 #include "studies/charts/noise_charts.h"
 #include "studies/charts/reference_charts.h"
 #include "studies/commands/command.h"
+#include "studies/commands/library_command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/command_help.h"
 #include "studies/options/command_line.h"
@@ -127,6 +128,27 @@ std::span<const Subcommand> chart_commands() {
   return commands;
 }
 
+// The subcommands of `library`, in the order of its help.
+std::span<const Subcommand> library_commands() {
+  static const std::vector<Subcommand> commands{
+      {
+          .name = "limits",
+          .summary = "The limit masks, a row per band, with their sources",
+          .options = options_of({kRowOutputOptions}),
+          .footer = library_limits_footer,
+          .run = run_library_limits_command,
+      },
+      {
+          .name = "victims",
+          .summary = "The victim services and their criteria, with sources",
+          .options = options_of({kRowOutputOptions}),
+          .footer = library_victims_footer,
+          .run = run_library_victims_command,
+      },
+  };
+  return commands;
+}
+
 // The subcommands of the program, in the order of its help.
 std::span<const Subcommand> program_commands() {
   static const std::vector<Subcommand> commands{
@@ -209,6 +231,12 @@ std::span<const Subcommand> program_commands() {
           .summary = "Charts of the models and of sweeps, as SVG or PNG",
           .footer = chart_footer,
           .subcommands = chart_commands(),
+      },
+      {
+          .name = "library",
+          .summary = "The limit masks and victim services the tool ships",
+          .footer = library_footer,
+          .subcommands = library_commands(),
       },
   };
   return commands;
