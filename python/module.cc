@@ -253,7 +253,7 @@ std::string first_beyond(const ArgumentArray& distance, double end_m) {
   ElementWalk walk(shape, {&distance, 1});
   const std::size_t count = element_count(shape);
   for (std::size_t i = 0; i < count; ++i, walk.next())
-    if (walk.number(0) > end_m)
+    if (!lies_on_path(walk.number(0), end_m))
       return distance.argument->keyword + index_text(shape, i) + ": " +
              beyond_path_end(walk.number(0), end_m);
   return {};

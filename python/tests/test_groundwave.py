@@ -60,6 +60,15 @@ def test_agrees_with_the_cli_along_a_path_bit_for_bit(cli, path, kwargs):
     assert [e.hex() for e in E] == [row["E"].hex() for row in rows]
 
 
+def test_a_path_ends_where_its_lengths_add_up_within_rounding():
+    # 100.1 + 200.2 is 300.29999999999995: 300.3 m is the end of this path.
+    path = "land-3ms:100.1,sea-average-salinity:200.2"
+    record = batch_json("groundwave", "--frequency", "1M", "--path", path,
+                        "--distance", "300.3")
+    E = looprange.groundwave(1e6, [300.3, 100.1], path=path)
+    assert E[0].hex() == record["E"].hex()
+
+
 def test_a_path_broadcasts_against_frequencies_and_refractivities():
     path = "land-3ms:20k,sea-average-salinity:50k,land-3ms"
     freqs = np.array([[1e5], [1e6], [1e5]])

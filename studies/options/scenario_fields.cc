@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "propagation/mixed_path.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
@@ -66,7 +67,7 @@ Checked<> check_ground_wave(const ScenarioInputs& in) {
   if (in.epsilon && !in.sigma)
     return Refusal{"--sigma: required with --epsilon"};
   if (in.sigma) return check_ground_constants(*in.sigma, *in.epsilon);
-  if (in.path && in.path->end_m() < 1000.0)
+  if (in.path && !lies_on_path(1000.0, in.path->end_m()))
     return Refusal{"--path: the path ends at " +
                    shortest_text(in.path->end_m()) +
                    " m, short of 1 km, where E_1kW is taken"};
