@@ -320,7 +320,8 @@ py::object groundwave(const py::sequence& values) {
       } else {
         in.sigma = walk.number(given.slot[kSigma]);
         in.epsilon_r = walk.number(given.slot[kEpsilon]);
-        // A vacuum is no ground: refused as looprange-batch refuses it.
+        // A vacuum, or a ground near one, is no ground: refused as
+        // looprange-batch refuses it.
         error = ground_constants_refusal(in.sigma, in.epsilon_r);
         if (!error.empty()) {
           if (count > 1) error += at_element(shape, i);

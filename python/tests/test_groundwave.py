@@ -171,9 +171,22 @@ REFUSALS = [
      "not both"),
     (dict(ground=None, sigma=0.01), "epsilon: required with sigma"),
     (dict(ground=None, sigma=[0.01, 0], epsilon=1), "sigma: 0 S/m with "
-     "epsilon 1 is a vacuum, not a ground (the ground-wave model would give "
-     "the field over a perfect conductor): give the ground's conductivity, or "
-     "a permittivity above 1 (at [1] of the broadcast arguments)"),
+     "epsilon 1 is too near a vacuum to be a ground (the ground-wave model "
+     "would give the field over a perfect conductor): its complex "
+     "permittivity epsilon - j sigma/(omega epsilon0) lies 0 from a "
+     "vacuum's, 1, at 30 MHz; a ground's lies 0.1 or more from it: give the "
+     "ground's conductivity, or a permittivity of 1.1 or more (at [1] of the "
+     "broadcast arguments)"),
+    (dict(ground=None, sigma=1e-300, epsilon=1), "sigma: 1e-300 S/m with "
+     "epsilon 1 is too near a vacuum to be a ground (the ground-wave model "
+     "would give the field over a perfect conductor): its complex "
+     "permittivity epsilon - j sigma/(omega epsilon0) lies 5.99e-298 from"),
+    (dict(ground=None, path="0/1:5k,land-3ms"), "path: section 1, '0/1:5k': "
+     "conductivity 0 S/m with permittivity 1 is too near a vacuum to be a "
+     "ground (the ground-wave model would give the field over a perfect "
+     "conductor): its complex permittivity epsilon - j sigma/(omega "
+     "epsilon0) lies 0 from a vacuum's, 1, at 30 MHz; a ground's lies 0.1 "
+     "or more from it"),
     (dict(ground=None, sigma=-1, epsilon=10), "sigma: -1 is outside the "
      "accepted range, 0 to 1e8 S/m"),
     (dict(frequency=[1e6, 2e6], distance=[1, 2, 3]), "distance: its shape "

@@ -6,6 +6,7 @@
 
 #include "propagation/mixed_path.h"
 #include "studies/messages/text_helpers.h"
+#include "studies/options/ground_constants.h"
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
 #include "studies/scenario/place_noise_source.h"
@@ -238,11 +239,10 @@ Checked<const Named*> read_as(const Named* ScenarioInputs::*,
 }  // namespace
 
 Checked<> check_ground_constants(double sigma, double epsilon) {
-  if (sigma == 0 && epsilon == 1)
-    return Refusal{
-        "--sigma: 0 S/m with --epsilon 1 is a vacuum, not a ground (the "
-        "ground-wave model would give the field over a perfect conductor): "
-        "give the ground's conductivity, or a permittivity above 1"};
+  const std::string reason = vacuum_reason(sigma, epsilon);
+  if (!reason.empty())
+    return Refusal{"--sigma: " + shortest_text(sigma) + " S/m with --epsilon " +
+                   shortest_text(epsilon) + reason};
   return {};
 }
 
