@@ -55,10 +55,14 @@ std::vector<ArgumentArray> convert(Function function,
   return arrays;
 }
 
-// The folder given for a text argument (a str or a path), or empty.
+// The folder given for a text argument (a str, bytes or a path object), or
+// empty.
 std::string folder_text(py::handle value) {
   if (value.is_none()) return {};
-  return py::str(py::module_::import("os").attr("fspath")(value));
+  // The bytes the system is to be given, as Python's own open() encodes a
+  // str or a path object (the file system encoding, surrogates escaped);
+  // bytes as they are. A str of its repr would name another folder.
+  return py::bytes(py::module_::import("os").attr("fsencode")(value));
 }
 
 // The path of grounds given (a str, the same for every element), or none.
