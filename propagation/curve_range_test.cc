@@ -315,11 +315,13 @@ TEST(CurveRangeSolver, APathsEndOneUlpAwayChangesNothing) {
   struct Ground {
     double sigma, epsilon_r;
   };
-  const Ground lands[] = {{3e-4, 7.0}, {1e-3, 15.0}, {3e-3, 22.0}, {1e-2, 30.0}};
+  const Ground lands[] = {
+      {3e-4, 7.0}, {1e-3, 15.0}, {3e-3, 22.0}, {1e-2, 30.0}};
   const Ground waters[] = {{5.0, 70.0}, {1.0, 80.0}, {3e-3, 80.0}};
   const double frequencies[] = {300e3, 1e6, 3e6, 10e6};
   std::mt19937_64 random(28);
-  std::uniform_real_distribution<double> land_m(5e3, 300e3), water_m(5e3, 100e3);
+  std::uniform_real_distribution<double> land_m(5e3, 300e3),
+      water_m(5e3, 100e3);
   std::uniform_int_distribution<std::size_t> pick(0, 11);
   for (int n = 0; n < 200; ++n) {
     const std::size_t k = pick(random);
@@ -330,13 +332,13 @@ TEST(CurveRangeSolver, APathsEndOneUlpAwayChangesNothing) {
       const PathSection sections[] = {
           {land.sigma, land.epsilon_r, land_length_m},
           {water.sigma, water.epsilon_r, water_length}};
-      return CurveRangeSolver(
-          MixedPathCurve(f, kDefaultRefractivity, sections), start_of(f));
+      return CurveRangeSolver(MixedPathCurve(f, kDefaultRefractivity, sections),
+                              start_of(f));
     };
     const CurveRangeSolver path = solver_for(land_length);
     const double E_end = field_at(path, path.end_m());
-    for (const double other_land_m : {std::nextafter(land_length, 0.0),
-                                      std::nextafter(land_length, 1e9)}) {
+    for (const double other_land_m :
+         {std::nextafter(land_length, 0.0), std::nextafter(land_length, 1e9)}) {
       const CurveRangeSolver other = solver_for(other_land_m);
       std::ostringstream name;
       name << std::setprecision(17) << f << " Hz, " << land.sigma << "/"
@@ -354,9 +356,8 @@ TEST(CurveRangeSolver, APathsEndOneUlpAwayChangesNothing) {
         const double to_m =
             a.where == Where::on_curve ? a.distance_m : path.end_m();
         const std::optional<FieldRise> rise_a = path.first_rise(to_m);
-        const std::optional<FieldRise> rise_b =
-            other.first_rise(a.where == Where::on_curve ? b.distance_m
-                                                        : other.end_m());
+        const std::optional<FieldRise> rise_b = other.first_rise(
+            a.where == Where::on_curve ? b.distance_m : other.end_m());
         ASSERT_EQ(rise_a.has_value(), rise_b.has_value());
         if (rise_a) {
           EXPECT_NEAR(rise_a->gain_dB, rise_b->gain_dB, 1e-10);

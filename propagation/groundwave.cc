@@ -63,9 +63,8 @@ std::complex<double> complex_permittivity(double freq_Hz, double sigma,
 }
 
 double distance_from_vacuum(double sigma, double epsilon_r) {
-  return std::abs(complex_permittivity(kVacuumCheckFrequency_Hz, sigma,
-                                       epsilon_r) -
-                  1.0);
+  return std::abs(
+      complex_permittivity(kVacuumCheckFrequency_Hz, sigma, epsilon_r) - 1.0);
 }
 
 bool too_near_vacuum(double sigma, double epsilon_r) {

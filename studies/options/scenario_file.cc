@@ -172,8 +172,8 @@ std::optional<std::string> broken_header(std::string_view column,
            in_quotes(std::string_view(&other, 1)) +
            ", where this file separates its columns by " +
            in_quotes(std::string_view(&separator, 1)) +
-           "; did you mean the columns " + join(quoted, ", ") + " and " +
-           last + "?";
+           "; did you mean the columns " + join(quoted, ", ") + " and " + last +
+           "?";
   }
   return std::nullopt;
 }

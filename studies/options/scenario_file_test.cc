@@ -174,36 +174,51 @@ TEST(ReadColumns, RefusesABrokenHeaderThatMeantAnInput) {
     char separator;
     std::string reason;  // empty: read, the last column a label
   } cases[] = {
-      {{"\xEF\xBB\xBF" "frequency", "noise"}, ',',
+      {{"\xEF\xBB\xBF"
+        "frequency",
+        "noise"},
+       ',',
        "'\\xef\\xbb\\xbffrequency' is not a scenario input: it begins with a "
        "second byte-order mark; did you mean 'frequency'?"},
-      {{"\xEF\xBB\xBF" "Frequency [Hz]"}, ',',
+      {{"\xEF\xBB\xBF"
+        "Frequency [Hz]"},
+       ',',
        "'\\xef\\xbb\\xbfFrequency [Hz]' is not a scenario input: it begins "
        "with a second byte-order mark; did you mean 'Frequency [Hz]'?"},
-      {{"\xEF\xBB\xBF" "frequncy"}, ';',
+      {{"\xEF\xBB\xBF"
+        "frequncy"},
+       ';',
        "'\\xef\\xbb\\xbffrequncy' is not a scenario input: it begins with a "
        "second byte-order mark; did you mean 'frequency'?"},
-      {{"\xEF\xBB\xBF" "Loop"}, ',',
+      {{"\xEF\xBB\xBF"
+        "Loop"},
+       ',',
        "'\\xef\\xbb\\xbfLoop' is not a scenario input: it begins with a "
        "second byte-order mark; did you mean 'Loop'?"},
-      {{"Loop", "frequency [Hz"}, ',',
+      {{"Loop", "frequency [Hz"},
+       ',',
        "'frequency [Hz' is not a scenario input; did you mean 'frequency "
        "[Hz]'?"},
-      {{"Distance (m"}, ',',
+      {{"Distance (m"},
+       ',',
        "'Distance (m' is not a scenario input; did you mean 'distance "
        "(m)'?"},
-      {{"frequncy [MHz"}, ',',
+      {{"frequncy [MHz"},
+       ',',
        "'frequncy [MHz' is not a scenario input; did you mean 'frequency "
        "[Hz]'?"},
-      {{"frequency;field-limit;E1kW"}, ',',
+      {{"frequency;field-limit;E1kW"},
+       ',',
        "'frequency;field-limit;E1kW' is not a scenario input: it holds ';', "
        "where this file separates its columns by ','; did you mean the "
        "columns 'frequency', 'field-limit' and 'E1kW'?"},
-      {{"Loop,Frequency [Hz]"}, ';',
+      {{"Loop,Frequency [Hz]"},
+       ';',
        "'Loop,Frequency [Hz]' is not a scenario input: it holds ',', where "
        "this file separates its columns by ';'; did you mean the columns "
        "'Loop' and 'Frequency [Hz]'?"},
-      {{"frequency\tnoise"}, ';',
+      {{"frequency\tnoise"},
+       ';',
        "'frequency\\tnoise' is not a scenario input: it holds '\\t', where "
        "this file separates its columns by ';'; did you mean the columns "
        "'frequency' and 'noise'?"},
