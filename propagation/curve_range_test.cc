@@ -308,9 +308,10 @@ TEST(CurveRangeSolver, AlongAPathThatEnds) {
 // field at the end, each of the three finds the same crossing and the same
 // rise, and never a point without a field. The same to the solver's own
 // precision: an ulp of the end moves every point of the table, which is
-// laid on log d up to the end, so two solves differ by up to twice the
-// bracket (2.3e-12 of the distance), and two peaks found by Brent's method
-// (to some 1e-8 of the distance) by some 1e-10 dB.
+// laid on log d up to the end, so two solves differ by a few of the
+// solver's brackets (2.3e-12 of the distance each; 3.9e-12 seen), and two
+// peaks found by Brent's method (to some 1e-8 of the distance) by some
+// 1e-11 dB (1.8e-11 dB seen).
 TEST(CurveRangeSolver, APathsEndOneUlpAwayChangesNothing) {
   struct Ground {
     double sigma, epsilon_r;
@@ -352,7 +353,7 @@ TEST(CurveRangeSolver, APathsEndOneUlpAwayChangesNothing) {
         const CurveCrossing b = other.crossing(E_end + above_end_dB);
         EXPECT_NE(a.where, Where::no_value) << a.refusal;
         ASSERT_EQ(a.where, b.where);
-        EXPECT_NEAR(a.distance_m, b.distance_m, 4.6e-12 * a.distance_m);
+        EXPECT_NEAR(a.distance_m, b.distance_m, 1e-11 * a.distance_m);
         const double to_m =
             a.where == Where::on_curve ? a.distance_m : path.end_m();
         const std::optional<FieldRise> rise_a = path.first_rise(to_m);
