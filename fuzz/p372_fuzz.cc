@@ -5,7 +5,8 @@
 //   - a file is either refused with a reason naming it, or gives the four
 //     arrays whole, each number within its array's bound;
 //   - every noise figure computed from an accepted file is finite and
-//     within kMostNoiseFigure_dB, or refused with a reason naming the file.
+//     within its bounds (kMedianBounds, kDecileBounds), or refused with a
+//     reason naming the file.
 #include <unistd.h>
 
 #include <cmath>
@@ -41,8 +42,8 @@ void require_within(const std::vector<double>& values, std::size_t size,
     if (!(std::fabs(v) <= most)) std::abort();
 }
 
-void require_figure(double value) {
-  if (!(std::fabs(value) <= kMostNoiseFigure_dB)) std::abort();
+void require_figure(double value, const NoiseFigureBounds& bounds) {
+  if (!(value >= bounds.lowest_dB && value <= bounds.highest_dB)) std::abort();
 }
 
 }  // namespace
@@ -80,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       for (const double freq_Hz : {9e3, 137e3, 1e6, 13.56e6, 30e6}) {
         try {
           const PlaceNoise p = place_noise(atmospheric, rural, true, freq_Hz);
-          for (double figure : {p.FaA, p.DuA, p.DlA, p.FamT, p.DuT, p.DlT})
-            require_figure(figure);
+          for (double figure : {p.FaA, p.FamT})
+            require_figure(figure, kMedianBounds);
+          for (double figure : {p.DuA, p.DlA, p.DuT, p.DlT})
+            require_figure(figure, kDecileBounds);
         } catch (const P372DataError& e) {
           if (e.path != file.string()) std::abort();
         }

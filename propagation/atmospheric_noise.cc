@@ -85,15 +85,16 @@ AtmosphericNoise AtmosphericNoiseAtPlace::at(double freq_Hz) const {
   const double x = std::log10(std::min(freq_Hz, 20e6) / 1e6);
   const AtmosphericNoise noise{cz_ * sextic(u, 0) + sextic(u, 7), decile(x, 0),
                                decile(x, 1)};
-  check_figure("FaA", noise.Fa, freq_Hz);
-  check_figure("DuA", noise.Du, freq_Hz);
-  check_figure("DlA", noise.Dl, freq_Hz);
+  check_figure("FaA", noise.Fa, kMedianBounds, freq_Hz);
+  check_figure("DuA", noise.Du, kDecileBounds, freq_Hz);
+  check_figure("DlA", noise.Dl, kDecileBounds, freq_Hz);
   return noise;
 }
 
 void AtmosphericNoiseAtPlace::check_figure(std::string_view name, double value,
+                                           const NoiseFigureBounds& bounds,
                                            double freq_Hz) const {
-  if (std::fabs(value) <= kMostNoiseFigure_dB) return;
+  if (value >= bounds.lowest_dB && value <= bounds.highest_dB) return;
   char what[96];
   if (std::isfinite(value))
     std::snprintf(what, sizeof what, " of %g dB", value);
@@ -107,8 +108,10 @@ void AtmosphericNoiseAtPlace::check_figure(std::string_view name, double value,
   std::string problem =
       ": its coefficients give a " + std::string(name) + what + where;
   if (std::isfinite(value)) {
-    std::snprintf(what, sizeof what, ", beyond the %g dB of any noise figure",
-                  kMostNoiseFigure_dB);
+    std::snprintf(what, sizeof what,
+                  ", outside %g to %g dB, what the ITU's maps give with a "
+                  "margin of %g dB",
+                  bounds.lowest_dB, bounds.highest_dB, kNoiseFigureMargin_dB);
     problem += what;
   }
   throw P372DataError{coefficients_->file, problem};

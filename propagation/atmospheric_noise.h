@@ -16,10 +16,23 @@
 
 namespace looprange {
 
-// The largest noise figure or decile, in magnitude, that the maps may give.
-// The ITU's give -55 to 175 dB for Fa and -2.3 to 19 dB for the deciles
-// over the globe, every month and block and 9 kHz to 30 MHz.
-inline constexpr double kMostNoiseFigure_dB = 500.0;
+// The range of a noise figure that a coefficient file may give, in dB.
+struct NoiseFigureBounds {
+  double lowest_dB, highest_dB;
+};
+
+// The ITU's maps give Fa from -59.8 to 174.6 dB and the deciles from -2.3
+// to 19.0 dB over the globe, every month and block and 9 kHz to 30 MHz
+// (sampled every 1.5 degrees and at 41 frequencies). A figure beyond these,
+// rounded outwards, by more than the margin is no noise but a damaged file
+// (one coefficient's sign flipped gives 460 dB): the margin leaves room for
+// the places between the samples and a file of the ITU's revised, and stays
+// far below what a wrong coefficient does.
+inline constexpr double kNoiseFigureMargin_dB = 20.0;
+inline constexpr NoiseFigureBounds kMedianBounds{-60.0 - kNoiseFigureMargin_dB,
+                                                 175.0 + kNoiseFigureMargin_dB};
+inline constexpr NoiseFigureBounds kDecileBounds{-2.5 - kNoiseFigureMargin_dB,
+                                                 19.0 + kNoiseFigureMargin_dB};
 
 // Why a place or time was refused; `reason` names the value and its range.
 struct NoiseInputError {
@@ -67,10 +80,12 @@ class AtmosphericNoiseAtPlace {
 
   // Throws P372DataError naming the coefficients' file, the figure, the
   // frequency and the place when `value`, the noise figure `name` (dB)
-  // computed from the coefficients at freq_Hz, is not finite or lies beyond
-  // kMostNoiseFigure_dB: coefficients each within their bounds can still
-  // add up to figures no noise has, or past the range of a double.
-  void check_figure(std::string_view name, double value, double freq_Hz) const;
+  // computed from the coefficients at freq_Hz, is not finite or lies
+  // outside `bounds` (kMedianBounds or kDecileBounds): coefficients each
+  // within their bounds can still add up to figures no noise has, or past
+  // the range of a double.
+  void check_figure(std::string_view name, double value,
+                    const NoiseFigureBounds& bounds, double freq_Hz) const;
 
  private:
   // P_c(u, offset): the sextic whose coefficients, highest power first, are

@@ -6,9 +6,12 @@
 #include "propagation/atmospheric_noise.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -189,12 +192,12 @@ TEST(PlaceNoise, RefusesFiguresNoNoiseHas) {
   const Case cases[] = {
       {1.0, 1e6,
        "COEFF01W.txt: its coefficients give a FaA of -1.11821e+06 dB at "
-       "1e+06 Hz, latitude 40, longitude 165, 00-04 h local time, beyond "
-       "the 500 dB of any noise figure"},
+       "1e+06 Hz, latitude 40, longitude 165, 00-04 h local time, outside "
+       "-80 to 195 dB, what the ITU's maps give with a margin of 20 dB"},
       {-1.0, 1e6,
        "COEFF01W.txt: its coefficients give a FaA of 1.11527e+06 dB at "
-       "1e+06 Hz, latitude 40, longitude 165, 00-04 h local time, beyond "
-       "the 500 dB of any noise figure"},
+       "1e+06 Hz, latitude 40, longitude 165, 00-04 h local time, outside "
+       "-80 to 195 dB, what the ITU's maps give with a margin of 20 dB"},
       // Far beyond the fits, the frequency fit overflows.
       {1.0, 1e300,
        "COEFF01W.txt: its coefficients give a FaA that is not finite at "
@@ -211,6 +214,100 @@ TEST(PlaceNoise, RefusesFiguresNoNoiseHas) {
       EXPECT_EQ(e.path + e.problem, c.reason);
     }
   }
+}
+
+// The same Fa and deciles everywhere: fakabp's constant term, a frequency
+// fit that keeps it, and the deciles' constant terms.
+P372Coefficients flat_coefficients(double Fa_dB, double Du_dB, double Dl_dB) {
+  P372Coefficients co;
+  co.file = "COEFF01W.txt";
+  co.fakp.assign(29 * 16 * 6, 0.0);
+  co.fakabp.assign(2 * 6, 0.0);
+  co.dud.assign(5 * 12 * 5, 0.0);
+  co.fam.assign(14 * 12, 0.0);
+  for (int b = 0; b < 6; ++b) {
+    co.fakabp[2 * b] = Fa_dB;
+    for (int c : {b, b + 6}) {
+      co.fam[6 + 14 * c] = 1.0;
+      co.dud[4 + 5 * (c + 0)] = Du_dB;
+      co.dud[4 + 5 * (c + 12)] = Dl_dB;
+    }
+  }
+  return co;
+}
+
+// Fa may lie from -80 to 195 dB and a decile from -22.5 to 39 dB, the maps'
+// own figures (-59.8 to 174.6 dB, -2.3 to 19 dB) with 20 dB to spare; just
+// beyond, the file is refused.
+TEST(AtmosphericNoise, BoundsItsFiguresByTheMaps) {
+  struct Case {
+    double Fa, Du, Dl;
+    const char* refused;  // the figure refused, or nullptr
+  };
+  const Case cases[] = {
+      {195.0, 9.0, 5.0, nullptr},   {-80.0, 9.0, 5.0, nullptr},
+      {60.0, 39.0, -22.5, nullptr}, {195.01, 9.0, 5.0, "FaA"},
+      {-80.01, 9.0, 5.0, "FaA"},    {60.0, 39.01, 5.0, "DuA"},
+      {60.0, 9.0, -22.51, "DlA"},
+  };
+  for (const Case& c : cases) {
+    const P372Coefficients co = flat_coefficients(c.Fa, c.Du, c.Dl);
+    const AtmosphericNoiseAtPlace place(co, noise_place_time(10, 20, 1, 0));
+    try {
+      const AtmosphericNoise a = place.at(1e6);
+      EXPECT_EQ(c.refused, nullptr) << c.Fa << " " << c.Du << " " << c.Dl;
+      EXPECT_NEAR(a.Fa, c.Fa, 1e-12);
+    } catch (const P372DataError& e) {
+      ASSERT_NE(c.refused, nullptr) << e.problem;
+      EXPECT_TRUE(e.problem.starts_with(
+          std::string(": its coefficients give a ") + c.refused + " of "))
+          << e.problem;
+    }
+  }
+}
+
+// The ITU's January file with one sign flipped, the third number of line
+// 2192 (in fam): 460 dB at 10 kHz in 26.194 N 118.643 W, 04-08 h, which the
+// bound refuses, naming the file. The copy is made here; without the ITU's
+// files the test is skipped.
+TEST(PlaceNoise, RefusesAFileWithAFlippedSign) {
+  SKIP_WITHOUT_P372_DATA();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("p372_flipped_sign_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::string text;
+  {
+    std::ifstream in(test_data()->directory() / p372_file_name(1),
+                     std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::size_t at = 0;
+  for (int line = 1; line < 2192; ++line) at = text.find('\n', at) + 1;
+  const std::size_t third = text.find("  0.26515073E+00", at);
+  ASSERT_LT(third, text.find('\n', at));
+  text[third + 1] = '-';
+  const std::filesystem::path file = folder / p372_file_name(1);
+  std::ofstream(file, std::ios::binary) << text;
+  P372Data flipped(folder);
+  const AtmosphericNoiseAtPlace place(flipped.month(1),
+                                      noise_place_time(26.194, -118.643, 1, 4));
+  try {
+    const AtmosphericNoise a = place.at(10e3);
+    ADD_FAILURE() << "FaA " << a.Fa;
+  } catch (const P372DataError& e) {
+    EXPECT_EQ(e.path, file.string());
+    EXPECT_EQ(e.problem,
+              ": its coefficients give a FaA of 459.926 dB at 10000 Hz, "
+              "latitude 26.194, longitude -118.643, 04-08 h local time, "
+              "outside -80 to 195 dB, what the ITU's maps give with a margin "
+              "of 20 dB");
+  }
+  // The unchanged file gives a figure of the maps there.
+  const AtmosphericNoiseAtPlace original(
+      test_data()->month(1), noise_place_time(26.194, -118.643, 1, 4));
+  EXPECT_LT(original.at(10e3).Fa, 175.0);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(NoisePlaceTime, RefusesValuesOutOfRange) {

@@ -243,7 +243,7 @@ CurveRange curve_range(const Calculation& calc,
     range.curve_vs_model_dB = 0.0;  // the same near-field range
   } else if (d_model < solver.start_m()) {
     range.model_range_in_near_field = true;
-  } else if (d_model <= solver.end_m()) {
+  } else if (lies_on_path(d_model, solver.end_m())) {
     const CurveField field = solver.field(d_model);
     if (field.E_dBuV_m)
       range.curve_vs_model_dB =

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -296,6 +299,73 @@ TEST(CurveRangeSolver, AlongAPathThatEnds) {
   const CurveCrossing none = too_short.crossing(0.0);
   EXPECT_EQ(none.where, Where::no_value);
   EXPECT_EQ(none.refusal, "the path ends before the far field starts");
+}
+
+// Lengths as a GIS gives them: 200 land-to-water paths of random lengths
+// (seeded), each beside the same path with its land one ulp shorter and one
+// ulp longer, whose ends the grid over log d and the peaks found on it can
+// overshoot by a hair. The end of a path is its end: at levels about the
+// field at the end, each of the three finds the same crossing and the same
+// rise, and never a point without a field. The same to the solver's own
+// precision: an ulp of the end moves every point of the table, which is
+// laid on log d up to the end, so two solves differ by a few of the
+// solver's brackets (2.3e-12 of the distance each; 3.9e-12 seen), and two
+// peaks found by Brent's method (to some 1e-8 of the distance) by some
+// 1e-11 dB (1.8e-11 dB seen).
+TEST(CurveRangeSolver, APathsEndOneUlpAwayChangesNothing) {
+  struct Ground {
+    double sigma, epsilon_r;
+  };
+  const Ground lands[] = {
+      {3e-4, 7.0}, {1e-3, 15.0}, {3e-3, 22.0}, {1e-2, 30.0}};
+  const Ground waters[] = {{5.0, 70.0}, {1.0, 80.0}, {3e-3, 80.0}};
+  const double frequencies[] = {300e3, 1e6, 3e6, 10e6};
+  std::mt19937_64 random(28);
+  std::uniform_real_distribution<double> land_m(5e3, 300e3),
+      water_m(5e3, 100e3);
+  std::uniform_int_distribution<std::size_t> pick(0, 11);
+  for (int n = 0; n < 200; ++n) {
+    const std::size_t k = pick(random);
+    const Ground land = lands[k % 4], water = waters[k % 3];
+    const double f = frequencies[pick(random) % 4];
+    const double land_length = land_m(random), water_length = water_m(random);
+    const auto solver_for = [&](double land_length_m) {
+      const PathSection sections[] = {
+          {land.sigma, land.epsilon_r, land_length_m},
+          {water.sigma, water.epsilon_r, water_length}};
+      return CurveRangeSolver(MixedPathCurve(f, kDefaultRefractivity, sections),
+                              start_of(f));
+    };
+    const CurveRangeSolver path = solver_for(land_length);
+    const double E_end = field_at(path, path.end_m());
+    for (const double other_land_m :
+         {std::nextafter(land_length, 0.0), std::nextafter(land_length, 1e9)}) {
+      const CurveRangeSolver other = solver_for(other_land_m);
+      std::ostringstream name;
+      name << std::setprecision(17) << f << " Hz, " << land.sigma << "/"
+           << land.epsilon_r << ":" << other_land_m << " against "
+           << land_length << ", " << water.sigma << "/" << water.epsilon_r
+           << ":" << water_length;
+      for (const double above_end_dB : {-0.5, 0.05, 0.5, 3.0}) {
+        SCOPED_TRACE(name.str() + ", level " + std::to_string(above_end_dB) +
+                     " dB above the field at the end");
+        const CurveCrossing a = path.crossing(E_end + above_end_dB);
+        const CurveCrossing b = other.crossing(E_end + above_end_dB);
+        EXPECT_NE(a.where, Where::no_value) << a.refusal;
+        ASSERT_EQ(a.where, b.where);
+        EXPECT_NEAR(a.distance_m, b.distance_m, 1e-11 * a.distance_m);
+        const double to_m =
+            a.where == Where::on_curve ? a.distance_m : path.end_m();
+        const std::optional<FieldRise> rise_a = path.first_rise(to_m);
+        const std::optional<FieldRise> rise_b = other.first_rise(
+            a.where == Where::on_curve ? b.distance_m : other.end_m());
+        ASSERT_EQ(rise_a.has_value(), rise_b.has_value());
+        if (rise_a) {
+          EXPECT_NEAR(rise_a->gain_dB, rise_b->gain_dB, 1e-10);
+        }
+      }
+    }
+  }
 }
 
 // Over one path the range reports the rise within it, and none where the

@@ -56,6 +56,21 @@ std::string_view method_name(GroundwaveMethod method) {
                                                 : "residue_series";
 }
 
+std::complex<double> complex_permittivity(double freq_Hz, double sigma,
+                                          double epsilon_r) {
+  return {epsilon_r,
+          -sigma / (2.0 * std::numbers::pi * freq_Hz * kVacuumPermittivity)};
+}
+
+double distance_from_vacuum(double sigma, double epsilon_r) {
+  return std::abs(
+      complex_permittivity(kVacuumCheckFrequency_Hz, sigma, epsilon_r) - 1.0);
+}
+
+bool too_near_vacuum(double sigma, double epsilon_r) {
+  return !(distance_from_vacuum(sigma, epsilon_r) >= kLeastFromVacuum);
+}
+
 double switch_distance_m(double freq_Hz) {
   return 80e3 / std::cbrt(freq_Hz / 1e6);
 }
@@ -64,10 +79,7 @@ GroundwavePath groundwave_path(const GroundwaveInputs& in) {
   const double k = 2.0 * std::numbers::pi * in.freq_Hz / kSpeedOfLight;
   const double a_e = effective_earth_radius_m(in.refractivity);
   const double nu = std::cbrt(k * a_e / 2.0);
-  // Complex relative permittivity with the time factor e^(+i omega t).
-  const Complex eta(
-      in.epsilon_r,
-      -in.sigma / (2.0 * std::numbers::pi * in.freq_Hz * kVacuumPermittivity));
+  const Complex eta = complex_permittivity(in.freq_Hz, in.sigma, in.epsilon_r);
   // Normalised surface impedance for vertical polarisation, principal root.
   const Complex delta = std::sqrt(eta - 1.0) / eta;
   return {switch_distance_m(in.freq_Hz), nu / a_e, -1i * nu * delta};

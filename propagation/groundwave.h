@@ -13,9 +13,9 @@
 //
 // Domain: 10 kHz to 30 MHz (P.368 starts at 10 kHz; 9 kHz is accepted as
 // the lowest frequency of the studies), 1 m to 10 000 km, sigma 0 to 1e8
-// S/m, epsilon_r 1 to 1000, N_s 250 to 400; not sigma 0 with epsilon_r 1,
-// a vacuum, whose surface impedance of 0 gives the field over a perfect
-// conductor.
+// S/m, epsilon_r 1 to 1000, N_s 250 to 400; not a vacuum nor a ground near
+// one (too_near_vacuum()), whose surface impedance near 0 gives the field
+// over a perfect conductor.
 #ifndef LOOPRANGE_PROPAGATION_GROUNDWAVE_H_
 #define LOOPRANGE_PROPAGATION_GROUNDWAVE_H_
 
@@ -66,6 +66,32 @@ struct GroundwaveAttenuation {
   GroundwaveMethod method;
   std::string_view refusal;  // why dB is missing (a static text), else empty
 };
+
+// The complex relative permittivity of a ground, with the time factor
+// e^(+j omega t): eta = epsilon_r - j sigma / (omega epsilon0).
+std::complex<double> complex_permittivity(double freq_Hz, double sigma,
+                                          double epsilon_r);
+
+// Near a vacuum (eta = 1) the surface impedance Delta = sqrt(eta - 1) / eta
+// goes to 0, and the model gives the field over a perfect conductor, which
+// no ground near a vacuum has. Delta cannot tell them apart: it is small
+// over the sea, and smaller still for sigma = 1e8 S/m; |eta - 1| can. The
+// bound holds at 30 MHz, the top of the domain, where sigma counts least
+// (|eta - 1| only grows as the frequency falls), so that one ground is
+// accepted or refused at every frequency. The grounds nearest a vacuum,
+// very dry ground and ice (epsilon_r 3), have |eta - 1| = 2.0 at 30 MHz,
+// dry ground 6.0, sea water 70 and more: 20 times the bound and more. A
+// ground at the bound is epsilon_r 1.1 without conductivity, or epsilon_r 1
+// with 0.17 mS/m.
+inline constexpr double kLeastFromVacuum = 0.1;
+inline constexpr double kVacuumCheckFrequency_Hz = 30e6;
+
+// |eta - 1| at kVacuumCheckFrequency_Hz.
+double distance_from_vacuum(double sigma, double epsilon_r);
+
+// Whether a ground lies within kLeastFromVacuum of a vacuum (or its
+// constants are NaN): no ground, to be refused.
+bool too_near_vacuum(double sigma, double epsilon_r);
 
 // The distance in m from which the residue series is used at freq_Hz (> 0):
 // 80 / f(MHz)^(1/3) km. Below it, flat earth with the curvature correction.

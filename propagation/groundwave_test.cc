@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -29,6 +30,42 @@ TEST(Grounds, EveryNameIsUniqueAndFindsItsOwnEntry) {
   EXPECT_EQ(names.size(), 11u);
   for (const char* name : {"", "land", "Wet-Ground", "sea"})
     EXPECT_EQ(find_ground(name), nullptr) << name;
+}
+
+// A vacuum and its neighbourhood are refused by |eta - 1| at 30 MHz, where
+// omega epsilon0 = 2 pi 30e6 * 8.854187817e-12 = 1.668975e-3 S/m; the
+// grounds nearest a vacuum lie 20 times the bound from it, sea water, whose
+// surface impedance is the smallest, thousands of times.
+TEST(Grounds, OnlyGroundsNearAVacuumAreTooNearIt) {
+  const double omega_epsilon0 = 1.668975084e-3;
+  struct Case {
+    double sigma, epsilon_r, from_vacuum;
+  };
+  const Case cases[] = {
+      {0.0, 1.0, 0.0},
+      {1e-300, 1.0, 1e-300 / omega_epsilon0},
+      {1e-6, 1.05, std::hypot(0.05, 1e-6 / omega_epsilon0)},
+      {0.0, 1.09, 0.09},
+      {1.6e-4, 1.0, 1.6e-4 / omega_epsilon0},
+      {0.0, 1.1, 0.1},
+      {1.7e-4, 1.0, 1.7e-4 / omega_epsilon0},
+      {1e8, 1.0, 1e8 / omega_epsilon0},
+      {0.0, 1000.0, 999.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(distance_from_vacuum(c.sigma, c.epsilon_r), c.from_vacuum,
+                1e-9 * c.from_vacuum)
+        << c.sigma << " " << c.epsilon_r;
+    EXPECT_EQ(too_near_vacuum(c.sigma, c.epsilon_r), c.from_vacuum < 0.0999)
+        << c.sigma << " " << c.epsilon_r;
+  }
+  EXPECT_TRUE(too_near_vacuum(NAN, 1.0));
+  double nearest = INFINITY;
+  for (const Ground& g : standard_grounds())
+    nearest = std::min(nearest, distance_from_vacuum(g.sigma, g.epsilon_r));
+  EXPECT_GT(nearest, 20 * kLeastFromVacuum);
+  EXPECT_NEAR(distance_from_vacuum(5.0, 70.0),
+              std::hypot(69.0, 5.0 / omega_epsilon0), 1e-6);
 }
 
 // The check values of the ITU-R P.368 method (1 kW, N_s = 315).

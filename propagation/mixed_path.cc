@@ -76,7 +76,7 @@ std::optional<double> MixedPathCurve::travel(
 
 PathField MixedPathCurve::field(double distance_m) const {
   PathField result;
-  if (!(distance_m <= end_m())) {
+  if (!lies_on_path(distance_m, end_m())) {
     result.section = sections_.size() - 1;
     result.refusal = kBeyondThePath;
     return result;

@@ -34,6 +34,18 @@ inline constexpr std::size_t kMostPathSections = 20;
 // The length of a last section that extends without end.
 inline constexpr double kOpenEnded_m = std::numeric_limits<double>::infinity();
 
+// Lengths as a map or a GIS gives them add up with rounding, and a distance
+// worked out on log d lands a few ulps either side of where it was meant
+// (2.2e-16 each): a distance this close to the end of a path, relative, is
+// its end.
+inline constexpr double kPathEndTolerance = 1e-12;
+
+// Whether distance_m lies on a path that ends at end_m (kOpenEnded_m: every
+// distance), the path's end taken with kPathEndTolerance.
+inline bool lies_on_path(double distance_m, double end_m) {
+  return distance_m <= end_m * (1.0 + kPathEndTolerance);
+}
+
 struct PathSection {
   double sigma;      // conductivity, S/m
   double epsilon_r;  // relative permittivity
@@ -84,12 +96,14 @@ class MixedPathCurve {
   // Where the path ends: kOpenEnded_m when its last section has no end.
   double end_m() const { return ends_m_.back(); }
 
-  // The section at distance_m (0 < distance_m <= end_m()), as
+  // The section at distance_m (0 < distance_m, lies_on_path()), as
   // PathField::section.
   std::size_t section_at(double distance_m) const;
 
   // The field at distance_m (1 m to 10 000 km, groundwave.h); no value
-  // beyond the end of the path or where a ground's model has none.
+  // beyond the end of the path (lies_on_path()) or where a ground's model
+  // has none. A distance a hair beyond the end is in the last section, the
+  // Millington sums carried to it.
   PathField field(double distance_m) const;
 
   // The curve of the homogeneous ground of section k.

@@ -300,15 +300,33 @@ TEST(MixedPathCurve, ContinuousAcrossEveryBoundary) {
     }
 }
 
+// The end of a path is its end to 1e-12 of it: the lengths of 100.1 and
+// 200.2 m add up to 300.29999999999995 m, which is the end at 300.3 m too,
+// and a hair beyond it the field goes on as it came.
 TEST(MixedPathCurve, RefusesBeyondTheEndOfThePath) {
   const PathSection path[] = {of(kLand, 20e3), of(kSea, 30e3)};
   const MixedPathCurve curve(1e6, kDefaultRefractivity, path);
   EXPECT_EQ(curve.end_m(), 50e3);
-  EXPECT_TRUE(curve.field(50e3).E_dBuV_m);
-  const PathField beyond = curve.field(std::nextafter(50e3, INFINITY));
+  const double at_end = E(curve, 50e3);
+  for (double hair : {std::nextafter(50e3, INFINITY), 50e3 * (1 + 0.9e-12)}) {
+    const PathField f = curve.field(hair);
+    ASSERT_TRUE(f.E_dBuV_m) << hair;
+    EXPECT_NEAR(*f.E_dBuV_m, at_end, 1e-12 * at_end) << hair;
+    EXPECT_EQ(f.section, 1u);
+  }
+  const PathField beyond = curve.field(50e3 * (1 + 1.1e-12));
   EXPECT_FALSE(beyond.E_dBuV_m);
   EXPECT_EQ(beyond.refusal, "beyond the end of the path");
   EXPECT_EQ(beyond.section, 1u);
+
+  const PathSection short_path[] = {of(kLand, 100.1), of(kSea, 200.2)};
+  const MixedPathCurve rounded(1e6, kDefaultRefractivity, short_path);
+  EXPECT_LT(rounded.end_m(), 300.3);
+  EXPECT_TRUE(rounded.field(300.3).E_dBuV_m);
+  EXPECT_TRUE(lies_on_path(300.3, rounded.end_m()));
+  EXPECT_FALSE(lies_on_path(300.3001, rounded.end_m()));
+  EXPECT_TRUE(lies_on_path(1e7, kOpenEnded_m));
+  EXPECT_FALSE(lies_on_path(NAN, kOpenEnded_m));
 }
 
 // The sections of one ground share one curve: the homogeneous curve the

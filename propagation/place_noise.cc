@@ -28,9 +28,9 @@ PlaceNoise place_noise(const AtmosphericNoiseAtPlace& atmospheric,
   p.DlT = total.DlT;
   // The sum of figures that are each plausible is; checked all the same,
   // at the cost of three comparisons.
-  atmospheric.check_figure("FamT", p.FamT, freq_Hz);
-  atmospheric.check_figure("DuT", p.DuT, freq_Hz);
-  atmospheric.check_figure("DlT", p.DlT, freq_Hz);
+  atmospheric.check_figure("FamT", p.FamT, kMedianBounds, freq_Hz);
+  atmospheric.check_figure("DuT", p.DuT, kDecileBounds, freq_Hz);
+  atmospheric.check_figure("DlT", p.DlT, kDecileBounds, freq_Hz);
   return p;
 }
 

@@ -8,7 +8,9 @@
 #include <pybind11/stl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "python/arrays.h"
+#include "python/interruption.h"
 #include "python/studies.h"
 
 namespace looprange::python {
@@ -55,10 +58,14 @@ std::vector<ArgumentArray> convert(Function function,
   return arrays;
 }
 
-// The folder given for a text argument (a str or a path), or empty.
+// The folder given for a text argument (a str, bytes or a path object), or
+// empty.
 std::string folder_text(py::handle value) {
   if (value.is_none()) return {};
-  return py::str(py::module_::import("os").attr("fspath")(value));
+  // The bytes the system is to be given, as Python's own open() encodes a
+  // str or a path object (the file system encoding, surrogates escaped);
+  // bytes as they are. A str of its repr would name another folder.
+  return py::bytes(py::module_::import("os").attr("fsencode")(value));
 }
 
 // The path of grounds given (a str, the same for every element), or none.
@@ -253,7 +260,7 @@ std::string first_beyond(const ArgumentArray& distance, double end_m) {
   ElementWalk walk(shape, {&distance, 1});
   const std::size_t count = element_count(shape);
   for (std::size_t i = 0; i < count; ++i, walk.next())
-    if (walk.number(0) > end_m)
+    if (!lies_on_path(walk.number(0), end_m))
       return distance.argument->keyword + index_text(shape, i) + ": " +
              beyond_path_end(walk.number(0), end_m);
   return {};
@@ -284,6 +291,7 @@ py::object groundwave(const py::sequence& values) {
 
   std::string error, refusal;
   double refused_from = 0;
+  Interruption interruption;
   {
     py::gil_scoped_release release;
     error = first_refusal(all);
@@ -298,7 +306,8 @@ py::object groundwave(const py::sequence& values) {
         error = e.message;
       }
     }
-    for (std::size_t i = 0; path && error.empty() && i < count;
+    for (std::size_t i = 0;
+         path && error.empty() && i < count && !interruption.poll();
          ++i, walk.next()) {
       const PathField field = path->at(walk.number(given.slot[kFrequency]),
                                        walk.number(given.slot[kRefractivity]))
@@ -308,7 +317,8 @@ py::object groundwave(const py::sequence& values) {
     }
     Curves curves;
     std::optional<GroundwaveInputs> previous;
-    for (std::size_t i = 0; !path && error.empty() && i < count;
+    for (std::size_t i = 0;
+         !path && error.empty() && i < count && !interruption.poll();
          ++i, walk.next()) {
       GroundwaveInputs in{walk.number(given.slot[kFrequency]), 0, 0,
                           walk.number(given.slot[kRefractivity])};
@@ -320,7 +330,8 @@ py::object groundwave(const py::sequence& values) {
       } else {
         in.sigma = walk.number(given.slot[kSigma]);
         in.epsilon_r = walk.number(given.slot[kEpsilon]);
-        // A vacuum is no ground: refused as looprange-batch refuses it.
+        // A vacuum, or a ground near one, is no ground: refused as
+        // looprange-batch refuses it.
         error = ground_constants_refusal(in.sigma, in.epsilon_r);
         if (!error.empty()) {
           if (count > 1) error += at_element(shape, i);
@@ -345,6 +356,7 @@ py::object groundwave(const py::sequence& values) {
       }
     }
   }
+  interruption.raise_if_stopped();
   if (!error.empty()) throw ArgumentError{error};
   if (!refusal.empty() && path_given)
     PyErr_WarnEx(PyExc_RuntimeWarning,
@@ -406,6 +418,7 @@ py::dict noise(const py::sequence& values) {
   ElementWalk walk(shape, given.arrays);
 
   std::string error;
+  Interruption interruption;
   {
     py::gil_scoped_release release;
     error = first_refusal(all);
@@ -425,7 +438,9 @@ py::dict noise(const py::sequence& values) {
     try {
       std::optional<PlaceNoiseFiles> files;
       if (at_place) files.emplace(folder);
-      for (std::size_t i = 0; error.empty() && i < count; ++i, walk.next()) {
+      for (std::size_t i = 0;
+           error.empty() && i < count && !interruption.poll();
+           ++i, walk.next()) {
         const double f = walk.number(given.slot[kFrequency]);
         const double bw = walk.number(given.slot[kBandwidth]);
         const std::int32_t env = walk.name(given.slot[kEnvironment]);
@@ -470,6 +485,7 @@ py::dict noise(const py::sequence& values) {
       error = e.message;
     }
   }
+  interruption.raise_if_stopped();
   if (!error.empty()) throw ArgumentError{error};
 
   py::dict record;
@@ -593,6 +609,7 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
   }
 
   std::string error;
+  Interruption interruption;
   {
     py::gil_scoped_release release;
     error = first_refusal(all);
@@ -617,7 +634,8 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
       ElementWalk check_walk(shape, given.arrays);
       const std::size_t checked =
           rules_vary ? count : std::min<std::size_t>(count, 1);
-      for (std::size_t i = 0; error.empty() && i < checked;
+      for (std::size_t i = 0;
+           error.empty() && i < checked && !interruption.poll();
            ++i, check_walk.next()) {
         set_element(*checker, check_walk);
         error = checker->check();
@@ -631,38 +649,54 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
             checker->set(k, 0);
         error = checker->check();
       }
-      if (error.empty()) {
+      if (error.empty() && !interruption.stopped()) {
         // The elements in slices run side by side, each with its own
         // runner (curves, files) and its own text values, joined in order
-        // after: the same values as one after another.
+        // after: the same values as one after another. The calling thread
+        // runs the first slice and asks whether to stop; the others see
+        // the stop. Once its slice is done it waits for the others, still
+        // asking.
         std::vector<Slice> slices = slices_of(count, outputs);
-        const auto run_slice = [&](Slice& slice) {
+        std::atomic<std::size_t> done{0};
+        const auto run_slice = [&](Slice& slice, bool calling_thread) {
           try {
             const std::unique_ptr<RangeRunner> runner = make_runner();
             ElementWalk walk(shape, given.arrays);
             for (std::size_t i = 0; i < slice.begin; ++i) walk.next();
-            for (std::size_t i = slice.begin; i < slice.end; ++i, walk.next()) {
+            for (std::size_t i = slice.begin;
+                 i < slice.end && !(calling_thread ? interruption.poll()
+                                                   : interruption.stopped());
+                 ++i, walk.next()) {
               set_element(*runner, walk);
               runner->run(i, slice.outputs);
             }
           } catch (...) {
             slice.failure = std::current_exception();
           }
+          ++done;
         };
         std::vector<std::thread> threads;
         for (std::size_t t = 1; t < slices.size(); ++t)
-          threads.emplace_back(run_slice, std::ref(slices[t]));
-        run_slice(slices.front());
+          threads.emplace_back(run_slice, std::ref(slices[t]), false);
+        run_slice(slices.front(), true);
+        while (done < slices.size()) {
+          interruption.check_now();
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         for (std::thread& thread : threads) thread.join();
-        // The first element that failed is the one reported.
-        for (const Slice& slice : slices)
-          if (slice.failure) std::rethrow_exception(slice.failure);
-        join_texts(slices, outputs);
+        // The first element that failed is the one reported, unless the
+        // call was interrupted, which is.
+        if (!interruption.stopped()) {
+          for (const Slice& slice : slices)
+            if (slice.failure) std::rethrow_exception(slice.failure);
+          join_texts(slices, outputs);
+        }
       }
     } catch (const ArgumentError& e) {
       error = e.message;
     }
   }
+  interruption.raise_if_stopped();
   if (!error.empty()) throw ArgumentError{error};
 
   py::dict record;

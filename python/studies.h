@@ -86,7 +86,7 @@ const Argument& argument(Function function, std::string_view keyword);
 // them per scenario (RangeRunner::check).
 std::string check_rules(Function function, const std::vector<bool>& given);
 
-// Why a ground's constants are no ground (a vacuum: sigma 0, epsilon 1),
+// Why a ground's constants are no ground (a vacuum or a ground near one),
 // naming the arguments, or empty.
 std::string ground_constants_refusal(double sigma, double epsilon);
 

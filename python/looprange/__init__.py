@@ -178,9 +178,9 @@ Without a place: the median man-made or galactic noise figure Fam of the
 ITU-R P.372 straight-line fits and its noise field E_noise in the
 bandwidth. With latitude, longitude, month and local_hour: the atmospheric
 noise of the ITU-R P.372 maps there (from the ITU's coefficient files
-COEFF01W.txt .. COEFF12W.txt in the folder `p372_data`, or in
-$LOOPRANGE_P372_DATA), the man-made noise of the environment and galactic
-noise, each with its deciles, and their sum.
+COEFF01W.txt .. COEFF12W.txt in the folder `p372_data`, a str, bytes or
+path object, or in $LOOPRANGE_P372_DATA), the man-made noise of the
+environment and galactic noise, each with its deciles, and their sum.
 """, """
 record : dict of ndarray
     The keys of looprange-batch noise --format json, in its order. Without a

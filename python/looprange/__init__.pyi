@@ -10,7 +10,7 @@ from numpy.typing import ArrayLike, NDArray
 _Numbers = NDArray[np.float64] | np.float64
 _Flags = NDArray[np.bool_] | np.bool_
 _Texts = NDArray[np.object_] | str
-_Folder = str | PathLike[str] | None
+_Folder = str | bytes | PathLike[str] | PathLike[bytes] | None
 
 GROUNDS: tuple[str, ...]
 NOISE_ENVIRONMENTS: tuple[str, ...]

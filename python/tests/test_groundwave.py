@@ -60,6 +60,15 @@ def test_agrees_with_the_cli_along_a_path_bit_for_bit(cli, path, kwargs):
     assert [e.hex() for e in E] == [row["E"].hex() for row in rows]
 
 
+def test_a_path_ends_where_its_lengths_add_up_within_rounding():
+    # 100.1 + 200.2 is 300.29999999999995: 300.3 m is the end of this path.
+    path = "land-3ms:100.1,sea-average-salinity:200.2"
+    record = batch_json("groundwave", "--frequency", "1M", "--path", path,
+                        "--distance", "300.3")
+    E = looprange.groundwave(1e6, [300.3, 100.1], path=path)
+    assert E[0].hex() == record["E"].hex()
+
+
 def test_a_path_broadcasts_against_frequencies_and_refractivities():
     path = "land-3ms:20k,sea-average-salinity:50k,land-3ms"
     freqs = np.array([[1e5], [1e6], [1e5]])
@@ -162,9 +171,22 @@ REFUSALS = [
      "not both"),
     (dict(ground=None, sigma=0.01), "epsilon: required with sigma"),
     (dict(ground=None, sigma=[0.01, 0], epsilon=1), "sigma: 0 S/m with "
-     "epsilon 1 is a vacuum, not a ground (the ground-wave model would give "
-     "the field over a perfect conductor): give the ground's conductivity, or "
-     "a permittivity above 1 (at [1] of the broadcast arguments)"),
+     "epsilon 1 is too near a vacuum to be a ground (the ground-wave model "
+     "would give the field over a perfect conductor): its complex "
+     "permittivity epsilon - j sigma/(omega epsilon0) lies 0 from a "
+     "vacuum's, 1, at 30 MHz; a ground's lies 0.1 or more from it: give the "
+     "ground's conductivity, or a permittivity of 1.1 or more (at [1] of the "
+     "broadcast arguments)"),
+    (dict(ground=None, sigma=1e-300, epsilon=1), "sigma: 1e-300 S/m with "
+     "epsilon 1 is too near a vacuum to be a ground (the ground-wave model "
+     "would give the field over a perfect conductor): its complex "
+     "permittivity epsilon - j sigma/(omega epsilon0) lies 5.99e-298 from"),
+    (dict(ground=None, path="0/1:5k,land-3ms"), "path: section 1, '0/1:5k': "
+     "conductivity 0 S/m with permittivity 1 is too near a vacuum to be a "
+     "ground (the ground-wave model would give the field over a perfect "
+     "conductor): its complex permittivity epsilon - j sigma/(omega "
+     "epsilon0) lies 0 from a vacuum's, 1, at 30 MHz; a ground's lies 0.1 "
+     "or more from it"),
     (dict(ground=None, sigma=-1, epsilon=10), "sigma: -1 is outside the "
      "accepted range, 0 to 1e8 S/m"),
     (dict(frequency=[1e6, 2e6], distance=[1, 2, 3]), "distance: its shape "

@@ -197,6 +197,13 @@ REFUSALS = [
      "level: give E1kW, ground, sigma and epsilon, or path (or airborne)"),
     (dict(E1kW=None, path="land-3ms:500"), "path: the path ends at "
      "500 m, short of 1 km, where E_1kW is taken"),
+    (dict(E1kW=None, path="0/1:5k,land-3ms"), "path: section 1, "
+     "'0/1:5k': conductivity 0 S/m with permittivity 1 is too near a vacuum "
+     "to be a ground (the ground-wave model would give the field over a "
+     "perfect conductor): its complex permittivity epsilon - j sigma/(omega "
+     "epsilon0) lies 0 from a vacuum's, 1, at 30 MHz; a ground's lies 0.1 or "
+     "more from it: give the ground's conductivity, or a permittivity of 1.1 "
+     "or more"),
     (dict(E1kW=None, path=5), "path: a str as --path takes it, such as "
      "'land-3ms:20k,sea-average-salinity'"),
     (dict(noise=None), "service_level: the range needs a threshold: give "

@@ -1,6 +1,9 @@
 """looprange.noise against looprange-batch noise, without and with a place,
 its broadcasting and its refusals."""
 
+import os
+import pathlib
+
 import numpy as np
 import pytest
 
@@ -81,6 +84,24 @@ def test_the_folder_of_the_files_may_come_from_the_environment(
     assert record["block"] == "00-04 h"
 
 
+def test_the_folder_may_be_bytes_or_a_path_object(p372_data, tmp_path):
+    # A folder whose name is no UTF-8, as Python gives it: bytes, its str
+    # with the bytes escaped as surrogates, and a path object of either.
+    folder = tmp_path / os.fsdecode(b"p372-\xff")
+    folder.mkdir()
+    for month in range(1, 13):
+        name = f"COEFF{month:02d}W.txt"
+        (folder / name).symlink_to(os.path.join(p372_data, name))
+    expected = looprange.noise(1e6, "city", 40, 165, 1, 0, p372_data=p372_data)
+    for given in (os.fsencode(p372_data), pathlib.Path(p372_data),
+                  os.fsencode(folder), str(folder), folder,
+                  pathlib.PurePosixPath(os.fsencode(folder).decode(
+                      "utf-8", "surrogateescape"))):
+        record = looprange.noise(1e6, "city", 40, 165, 1, 0, p372_data=given)
+        assert float(record["FaA"]).hex() == float(expected["FaA"]).hex(), \
+            given
+
+
 REFUSALS = [
     (dict(noise_environment="town"), "noise_environment: 'town' is not a noise "
      "environment; one of: city, residential, rural, quiet-rural, galactic"),
@@ -104,6 +125,10 @@ REFUSALS = [
      "itself)"),
     (dict(latitude=50, longitude=8, month=1, local_hour=0,
           p372_data="/nonexistent"),
+     "p372_data: /nonexistent: cannot be read as the folder of the P.372 "
+     "coefficient files: No such file or directory"),
+    (dict(latitude=50, longitude=8, month=1, local_hour=0,
+          p372_data=b"/nonexistent"),
      "p372_data: /nonexistent: cannot be read as the folder of the P.372 "
      "coefficient files: No such file or directory"),
     (dict(no_galactic="yes"), "no_galactic: True or False, or an array of "

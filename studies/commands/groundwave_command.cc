@@ -111,7 +111,7 @@ int run_path_groundwave(const InputOptions& options, TextOutput& out,
       option_value(kPath, read_ground_path(options.text(kPath)));
   const double refractivity = options.number(kRefractivity);
   const Distances distances = read_distances_or_distance(options);
-  if (distances.farthest() > path.end_m())
+  if (!lies_on_path(distances.farthest(), path.end_m()))
     throw input_error(refusal_message(
         distances.span ? kGroundwaveDistances : kGroundwaveDistance,
         InputNaming::option,

@@ -5,8 +5,10 @@
 
 #include "studies/messages/near_miss.h"
 #include "studies/messages/text_helpers.h"
+#include "studies/options/ground_constants.h"
 #include "studies/options/input_table.h"
 #include "studies/options/si_number.h"
+#include "studies/report/value_text.h"
 
 namespace looprange::studies {
 namespace {
@@ -42,6 +44,11 @@ Checked<> read_section_ground(std::string_view text, GroundPath& path) {
   const Checked<double> epsilon =
       read_number(text.substr(slash + 1), kEpsilon.limits);
   if (!epsilon) return Refusal{"permittivity " + epsilon.reason()};
+  const std::string vacuum = vacuum_reason(*sigma, *epsilon);
+  if (!vacuum.empty())
+    return Refusal{"conductivity " + shortest_text(*sigma) +
+                   " S/m with permittivity " + shortest_text(*epsilon) +
+                   vacuum};
   path.grounds.push_back(nullptr);
   path.sections.push_back({*sigma, *epsilon, kOpenEnded_m});
   return {};

@@ -118,6 +118,27 @@ TEST(ReadGroundPath, RefusesNamingTheSection) {
        "section 1, '-1/15:1k': conductivity -1 is outside the "
        "accepted range, 0 to 1e8 S/m"},
       {"x/15", "section 1, 'x/15': conductivity 'x' is not a number"},
+      {"land-3ms:1k,0/1:5k,sea-low-salinity",
+       "section 2, '0/1:5k': conductivity 0 S/m with permittivity 1 is too "
+       "near a vacuum to be a ground (the ground-wave model would give the "
+       "field over a perfect conductor): its complex permittivity epsilon - "
+       "j sigma/(omega epsilon0) lies 0 from a vacuum's, 1, at 30 MHz; a "
+       "ground's lies 0.1 or more from it: give the ground's conductivity, "
+       "or a permittivity of 1.1 or more"},
+      {"1e-300/1:5k",
+       "section 1, '1e-300/1:5k': conductivity 1e-300 S/m with permittivity "
+       "1 is too near a vacuum to be a ground (the ground-wave model would "
+       "give the field over a perfect conductor): its complex permittivity "
+       "epsilon - j sigma/(omega epsilon0) lies 5.99e-298 from a vacuum's, "
+       "1, at 30 MHz; a ground's lies 0.1 or more from it: give the "
+       "ground's conductivity, or a permittivity of 1.1 or more"},
+      {"0.1m/1.05",
+       "section 1, '0.1m/1.05': conductivity 1e-04 S/m with permittivity "
+       "1.05 is too near a vacuum to be a ground (the ground-wave model "
+       "would give the field over a perfect conductor): its complex "
+       "permittivity epsilon - j sigma/(omega epsilon0) lies 0.078 from a "
+       "vacuum's, 1, at 30 MHz; a ground's lies 0.1 or more from it: give "
+       "the ground's conductivity, or a permittivity of 1.1 or more"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(read_ground_path(c.text).reason(), c.reason) << c.text;

@@ -4,7 +4,9 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "propagation/mixed_path.h"
 #include "studies/messages/text_helpers.h"
+#include "studies/options/ground_constants.h"
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
 #include "studies/scenario/place_noise_source.h"
@@ -66,7 +68,7 @@ Checked<> check_ground_wave(const ScenarioInputs& in) {
   if (in.epsilon && !in.sigma)
     return Refusal{"--sigma: required with --epsilon"};
   if (in.sigma) return check_ground_constants(*in.sigma, *in.epsilon);
-  if (in.path && in.path->end_m() < 1000.0)
+  if (in.path && !lies_on_path(1000.0, in.path->end_m()))
     return Refusal{"--path: the path ends at " +
                    shortest_text(in.path->end_m()) +
                    " m, short of 1 km, where E_1kW is taken"};
@@ -237,11 +239,10 @@ Checked<const Named*> read_as(const Named* ScenarioInputs::*,
 }  // namespace
 
 Checked<> check_ground_constants(double sigma, double epsilon) {
-  if (sigma == 0 && epsilon == 1)
-    return Refusal{
-        "--sigma: 0 S/m with --epsilon 1 is a vacuum, not a ground (the "
-        "ground-wave model would give the field over a perfect conductor): "
-        "give the ground's conductivity, or a permittivity above 1"};
+  const std::string reason = vacuum_reason(sigma, epsilon);
+  if (!reason.empty())
+    return Refusal{"--sigma: " + shortest_text(sigma) + " S/m with --epsilon " +
+                   shortest_text(epsilon) + reason};
   return {};
 }
 

@@ -73,10 +73,9 @@ Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
                     std::string_view text,
                     DecimalMark mark = DecimalMark::point);
 
-// Refused: a ground's constants that make no ground, sigma 0 with epsilon 1
-// (a vacuum, over which the ground-wave model would give the field over a
-// perfect conductor). The message names the options; named() turns them
-// into columns.
+// Refused: a ground's constants that make no ground, a vacuum or a ground
+// near one (vacuum_reason()). The message names the options; named() turns
+// them into columns.
 Checked<> check_ground_constants(double sigma, double epsilon);
 
 // The first problem that keeps the inputs from being a scenario: a

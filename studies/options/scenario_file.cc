@@ -111,6 +111,73 @@ Checked<const ScenarioField*> field_with_unit(std::string_view column,
   return Refusal{reason};
 }
 
+// The input a column name heads, by its name or key or with its unit, if
+// any.
+const ScenarioField* field_headed(std::string_view column) {
+  if (const ScenarioField* field = find_field_by_name(column)) return field;
+  const std::optional<NameAndUnit> split = split_unit(column);
+  return split ? find_field_by_name(split->name) : nullptr;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A column name that a broken header leaves as a label although it meant an
+// input: a second byte-order mark before it, a unit whose bracket is left
+// open ("frequency [Hz"), or names joined by a separator other than the
+// file's ("frequency;field-limit" in a file of commas). Why it is refused,
+// with the suggestion a slip gets; none where the name is a label after all.
+std::optional<std::string> broken_header(std::string_view column,
+                                         char separator) {
+  if (column.starts_with(kByteOrderMark)) {
+    // Seen only once the file's own mark is gone: the file was saved with
+    // two. The mark is invisible, so the message names it.
+    const std::string_view rest = trim(column.substr(kByteOrderMark.size()));
+    const auto meant = field_headed(rest) ? std::nullopt : input_meant(rest);
+    return "'\\xef\\xbb\\xbf" + printable(rest) +
+           "' is not a scenario input: it begins with a second byte-order "
+           "mark; did you mean " +
+           in_quotes(meant ? *meant : rest) + "?";
+  }
+  // The last bracket opened and never closed.
+  const std::size_t open = column.find_last_of("[(");
+  if (open != std::string_view::npos &&
+      column.find(column[open] == '[' ? ']' : ')', open) ==
+          std::string_view::npos) {
+    const NameAndUnit split{trim(column.substr(0, open)),
+                            trim(column.substr(open + 1)), column[open],
+                            column[open] == '[' ? ']' : ')'};
+    const ScenarioField* field = find_field_by_name(split.name);
+    if (!field) {
+      if (const auto meant = input_meant(split.name))
+        field = find_scenario_field(*meant);
+    }
+    if (field)
+      return in_quotes(column) + " is not a scenario input; did you mean " +
+             in_quotes(with_unit(*field->input, split)) + "?";
+  }
+  for (const char other : {',', ';', '\t'}) {
+    if (other == separator || column.find(other) == std::string_view::npos)
+      continue;
+    const std::vector<std::string_view> pieces = split(column, other);
+    if (std::none_of(pieces.begin(), pieces.end(), [](std::string_view piece) {
+          return field_headed(trim(piece)) != nullptr;
+        }))
+      continue;
+    std::vector<std::string> quoted;
+    for (const std::string_view piece : pieces)
+      quoted.push_back(in_quotes(trim(piece)));
+    const std::string last = quoted.back();
+    quoted.pop_back();
+    return in_quotes(column) + " is not a scenario input: it holds " +
+           in_quotes(std::string_view(&other, 1)) +
+           ", where this file separates its columns by " +
+           in_quotes(std::string_view(&separator, 1)) +
+           "; did you mean the columns " + join(quoted, ", ") + " and " + last +
+           "?";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Checked<ScenarioColumns> read_columns(const CsvRecord& header, char separator) {
@@ -152,6 +219,9 @@ Checked<ScenarioColumns> read_columns(const CsvRecord& header, char separator) {
                        std::string(field->input->name)};
       input_columns[index] = name;
     } else {
+      if (const std::optional<std::string> broken =
+              broken_header(name, separator))
+        return Refusal{*broken};
       if (const auto meant = split ? std::nullopt : input_meant(name))
         return Refusal{in_quotes(name) +
                        " is not a scenario input; did you mean " +

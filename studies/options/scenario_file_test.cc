@@ -104,7 +104,6 @@ TEST(ReadColumns, ReadsANameWithTheUnitOfItsInput) {
       {"comment (free text)", nullptr},
       {"Frequency band (Hz)", nullptr},
       {"(note)", nullptr},
-      {"frequency [Hz", nullptr},
       {"notes [dB]", nullptr},
   };
   for (const auto& c : cases) {
@@ -163,6 +162,80 @@ TEST(ReadColumns, RefusesAnotherUnitOrASlipBeforeTheUnit) {
   for (const auto& c : cases) {
     const Checked<ScenarioColumns> columns = read_columns(record_of(c.header));
     EXPECT_EQ(columns.reason(), c.reason) << c.header.back();
+  }
+}
+
+// A header broken on its way (a second byte-order mark, a bracket left
+// open, names joined by a separator other than the file's) is refused with
+// the suggestion a slip gets, where it meant an input; a label stays one.
+TEST(ReadColumns, RefusesABrokenHeaderThatMeantAnInput) {
+  const struct {
+    std::vector<std::string> header;
+    char separator;
+    std::string reason;  // empty: read, the last column a label
+  } cases[] = {
+      {{"\xEF\xBB\xBF"
+        "frequency",
+        "noise"},
+       ',',
+       "'\\xef\\xbb\\xbffrequency' is not a scenario input: it begins with a "
+       "second byte-order mark; did you mean 'frequency'?"},
+      {{"\xEF\xBB\xBF"
+        "Frequency [Hz]"},
+       ',',
+       "'\\xef\\xbb\\xbfFrequency [Hz]' is not a scenario input: it begins "
+       "with a second byte-order mark; did you mean 'Frequency [Hz]'?"},
+      {{"\xEF\xBB\xBF"
+        "frequncy"},
+       ';',
+       "'\\xef\\xbb\\xbffrequncy' is not a scenario input: it begins with a "
+       "second byte-order mark; did you mean 'frequency'?"},
+      {{"\xEF\xBB\xBF"
+        "Loop"},
+       ',',
+       "'\\xef\\xbb\\xbfLoop' is not a scenario input: it begins with a "
+       "second byte-order mark; did you mean 'Loop'?"},
+      {{"Loop", "frequency [Hz"},
+       ',',
+       "'frequency [Hz' is not a scenario input; did you mean 'frequency "
+       "[Hz]'?"},
+      {{"Distance (m"},
+       ',',
+       "'Distance (m' is not a scenario input; did you mean 'distance "
+       "(m)'?"},
+      {{"frequncy [MHz"},
+       ',',
+       "'frequncy [MHz' is not a scenario input; did you mean 'frequency "
+       "[Hz]'?"},
+      {{"frequency;field-limit;E1kW"},
+       ',',
+       "'frequency;field-limit;E1kW' is not a scenario input: it holds ';', "
+       "where this file separates its columns by ','; did you mean the "
+       "columns 'frequency', 'field-limit' and 'E1kW'?"},
+      {{"Loop,Frequency [Hz]"},
+       ';',
+       "'Loop,Frequency [Hz]' is not a scenario input: it holds ',', where "
+       "this file separates its columns by ';'; did you mean the columns "
+       "'Loop' and 'Frequency [Hz]'?"},
+      {{"frequency\tnoise"},
+       ';',
+       "'frequency\\tnoise' is not a scenario input: it holds '\\t', where "
+       "this file separates its columns by ';'; did you mean the columns "
+       "'frequency' and 'noise'?"},
+      // Labels all the same: no input in them.
+      {{"Comment (free text"}, ',', ""},
+      {{"Notes; remarks"}, ',', ""},
+      {{"Site, town"}, ';', ""},
+  };
+  for (const auto& c : cases) {
+    const Checked<ScenarioColumns> columns =
+        read_columns(record_of(c.header), c.separator);
+    if (c.reason.empty()) {
+      ASSERT_TRUE(columns) << columns.reason();
+      EXPECT_EQ(columns->fields.back(), nullptr) << c.header.back();
+    } else {
+      EXPECT_EQ(columns.reason(), c.reason) << c.header.back();
+    }
   }
 }
 

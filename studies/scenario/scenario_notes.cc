@@ -61,7 +61,7 @@ NoteList scenario_notes(const ScenarioInputs& in,
     if (d > kCurveEnd_m || (above_at_end && !path_ends))
       notes.add(Note::beyond_10000km);
     if (!curve) notes.add(Note::d_curve_unknown_ground);
-    if (path_ends && (d > path_end || above_at_end))
+    if (path_ends && (!lies_on_path(d, path_end) || above_at_end))
       notes.add(Note::beyond_path_end);
   } else {
     if (d > kLongestTerrestrialPath_m) notes.add(Note::beyond_terrestrial_path);

@@ -529,11 +529,9 @@ TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
   std::vector<Change> grounds{[](ScenarioInputs& in) { in.airborne = true; }};
   for (double e : ends(kE1kW))
     grounds.push_back([e](ScenarioInputs& in) { in.E1kW = e; });
-  // The corner sigma 0, epsilon 1 is a vacuum, which is refused: the
-  // grounds next to it stand in for it.
-  std::vector<std::pair<double, double>> constants{
-      {0.0, std::nextafter(1.0, 2.0)},
-      {std::numeric_limits<double>::denorm_min(), 1.0}};
+  // The corner sigma 0, epsilon 1 is a vacuum, which is refused with its
+  // neighbourhood: the grounds at the edge of it stand in for it.
+  std::vector<std::pair<double, double>> constants{{0.0, 1.1}, {1.7e-4, 1.0}};
   for (double s : ends(kSigma))
     for (double eps : ends(kEpsilon))
       if (s != 0 || eps != 1) constants.emplace_back(s, eps);
