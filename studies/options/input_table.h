@@ -169,7 +169,9 @@ inline constexpr InputDescriptor kChartFormat{
 };
 inline constexpr InputDescriptor kChartTitle{
     .name = "title",
-    .label = "Title in place of the usual one",
+    .label =
+        "Title in place of the usual one: UTF-8, at most 1000 "
+        "characters, a # counting as two",
     .kind = InputKind::text,
     .value_name = "TEXT",
 };
