@@ -77,10 +77,13 @@ ChartFile::ChartFile(const std::string& path) : path_(path) {
     // Hidden, unique, and of a length of its own: a target's name may take
     // all 255 bytes a folder entry has.
     std::string name = (folder / kTemporaryName).string();
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd_ < 0) fail(path_, errno);
+    {
+      const SignalsHeld held;
+      fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+      if (fd_ < 0) fail(path_, errno);
+      temporary_guard_.emplace(name, TemporaryPath::Kind::file);
+    }
     temporary_ = name;
-    temporary_guard_.emplace(name);
     // The new chart gets the old one's permissions and, where allowed, its
     // owner; a new one those of any new file.
     if (exists) {
