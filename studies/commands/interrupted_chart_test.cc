@@ -1,9 +1,9 @@
 // looprange-batch interrupted while it writes a chart: by SIGINT (Ctrl-C),
-// SIGTERM or SIGHUP, it leaves no temporary file beside the target and no
-// temporary folder in $TMPDIR, keeps the target as it was, and ends as the
-// signal ends a process; a signal it was started with ignored stays
-// ignored. Run as a user runs it, from bash with job control, so that a
-// job in the background takes SIGINT.
+// SIGTERM, SIGHUP, or SIGPIPE when the chart's reader goes away, it leaves no
+// temporary file beside the target and no temporary folder in $TMPDIR, keeps
+// the target as it was, and ends as the signal ends a process; a signal it was
+// started with ignored stays ignored. Run as a user runs it, from bash with job
+// control, so that a job in the background takes SIGINT.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -147,6 +147,23 @@ TEST_P(InterruptedChart, LeavesNoTemporaryFileAndEndsAsTheSignalWould) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InterruptedChart, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return info.param.name; });
+
+// A reader of the chart that goes away (here after its first byte): SIGPIPE
+// ends the run as it would any program, and the chart's folder goes too.
+TEST_F(InterruptedChart, ReaderLeavingEndsTheRunWithNothingLeft) {
+  const std::string script =
+      "cd '" + (root_ / "run").string() + "' || exit 99\nexport TMPDIR='" +
+      (root_ / "tmp").string() + "'\n'" + LOOPRANGE_BATCH + "' " + kLongChart +
+      " --output - --format svg 2>../errors | head -c 1 >/dev/null\n"
+      "echo ${PIPESTATUS[0]} >../status\n";
+  std::ofstream(root_ / "script") << script;
+  const int status =
+      std::system(("bash '" + (root_ / "script").string() + "'").c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << script;
+  EXPECT_EQ(read_file(root_ / "status"), std::to_string(128 + SIGPIPE) + "\n");
+  EXPECT_EQ(read_file(root_ / "errors"), "");
+  EXPECT_EQ(describe(root_ / "tmp"), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace looprange::studies
