@@ -170,8 +170,7 @@ inline constexpr InputDescriptor kChartFormat{
 inline constexpr InputDescriptor kChartTitle{
     .name = "title",
     .label =
-        "Title in place of the usual one: UTF-8, at most 1000 "
-        "characters, a # counting as two",
+        "Title in place of the usual one: 1000 characters at most, # as two",
     .kind = InputKind::text,
     .value_name = "TEXT",
 };
