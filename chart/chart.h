@@ -97,6 +97,17 @@ constexpr std::size_t kMostChartCurves = 1000;
 // shows no more than a finer sweep would.
 constexpr std::size_t kMostChartPoints = 1'000'000;
 
+// The longest text a chart draws (its title, a label, a line of its
+// subtitle), counted as chart_text_length() counts: PLplot's SVG driver
+// copies a text into a buffer of about a thousand characters without
+// checking the length, and writes past its end from 1026 on.
+constexpr int kMostChartTextChars = 1000;
+
+// The length of `text` as PLplot takes it: each UTF-8 character once, and
+// '#' twice (PLplot reads it as the start of an escape, and is handed it
+// doubled).
+int chart_text_length(std::string_view text);
+
 // The sizes render_chart accepts, for each side.
 constexpr int kMinChartSide_px = 200;
 constexpr int kMaxChartSide_px = 20000;
@@ -104,10 +115,11 @@ constexpr int kMaxChartSide_px = 20000;
 // Writes the chart to path; `format` ("svg" or "png") picks the format, or
 // when empty the extension does (.svg or .png, either case). Sizes are in
 // pixels, for SVG too, each side within the bounds above; text scales with the
-// height. All values must be finite. Throws ChartError with a message fit to
-// show a user (ChartWriteError when the file could not be written), and then
-// leaves whatever was at path as it was. Not thread-safe: PLplot keeps global
-// state.
+// height. All values must be finite, and every text well-formed UTF-8 of at
+// most kMostChartTextChars (the subtitle is broken into lines that are).
+// Throws ChartError with a message fit to show a user (ChartWriteError when
+// the file could not be written), and then leaves whatever was at path as it
+// was. Not thread-safe: PLplot keeps global state.
 void render_chart(const Chart& chart, const std::string& path, int width_px,
                   int height_px, std::string_view format = {});
 

@@ -16,6 +16,7 @@
 #include "chart/marker_thinning.h"
 #include "chart/page_measures.h"
 #include "chart/plplot_text.h"
+#include "chart/subtitle_lines.h"
 
 namespace looprange {
 namespace {
@@ -114,32 +115,6 @@ double title_offset(const Layout& l) {  // in base character heights
   if (l.subtitle.empty()) return 1.7;
   const double lines = static_cast<double>(l.subtitle.size());
   return kSubtitleOffset + (lines - 1.0) * kSubtitleLineStep + 0.5 + 1.0;
-}
-
-// The subtitle broken after its commas into lines of at most `line_chars`
-// shown characters (a longer part stands alone), escaped for PLplot.
-std::vector<std::string> subtitle_lines(const std::string& subtitle,
-                                        double line_chars) {
-  std::vector<std::string> lines;
-  if (subtitle.empty()) return lines;
-  std::string line;
-  std::size_t start = 0;
-  while (start < subtitle.size()) {
-    std::size_t end = subtitle.find(", ", start);
-    end = end == std::string::npos ? subtitle.size() : end + 1;
-    const std::string part = subtitle.substr(start, end - start);
-    const std::string longer = line.empty() ? part : line + " " + part;
-    if (!line.empty() &&
-        shown_length(escape_plplot_text(longer)) > line_chars) {
-      lines.push_back(escape_plplot_text(line));
-      line = part;
-    } else {
-      line = longer;
-    }
-    start = end < subtitle.size() ? end + 1 : end;
-  }
-  lines.push_back(escape_plplot_text(line));
-  return lines;
 }
 
 // The legend box may reach down to this far above the bottom of the page,

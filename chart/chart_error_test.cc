@@ -184,6 +184,26 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "series 'second': distance (m) = nan is not a "
                       "finite number"},
+        // PLplot's SVG driver writes past its buffer beyond some 1025
+        // characters of a text, '#' doubled: the bound is ours.
+        DataErrorCase{"TitleTooLong",
+                      [](Chart& c) { c.title.assign(1026, 'a'); },
+                      "the title is 1026 characters long (a '#' counting as "
+                      "two); at most 1000 can be drawn"},
+        DataErrorCase{"HashesCountTwice",
+                      [](Chart& c) { c.y_label.assign(501, '#'); },
+                      "the y label is 1002 characters long (a '#' counting "
+                      "as two); at most 1000 can be drawn"},
+        DataErrorCase{"LegendLabelTooLong",
+                      [](Chart& c) { c.series[1].label.assign(1001, 'x'); },
+                      "the label of series 2 is 1001 characters long (a '#' "
+                      "counting as two); at most 1000 can be drawn"},
+        DataErrorCase{"TitleNotUtf8", [](Chart& c) { c.title = "loop \xff"; },
+                      "the title is not UTF-8 text (byte 6 starts no "
+                      "character)"},
+        DataErrorCase{"SubtitleNotUtf8", [](Chart& c) { c.subtitle = "\xc3("; },
+                      "the subtitle is not UTF-8 text (byte 1 starts no "
+                      "character)"},
         DataErrorCase{
             "CurveQuantityZeroOnLogBar",
             [](Chart& c) {
@@ -219,9 +239,9 @@ TEST_F(ChartFileTest, LegendTooWideSaysTheWidthThatHasRoom) {
   EXPECT_EQ(render_error(wide, path("c.png"), least_px, 600), "");
   EXPECT_NE(render_error(wide, path("c.png"), least_px - 1, 600), "");
 
-  // Wider than any chart: only shorter labels help.
-  wide.series[0].label.assign(2000, 'w');
-  EXPECT_EQ(render_error(wide, path("c.png"), 900, 600),
+  // Wider than any chart of that height: only shorter labels help.
+  wide.series[0].label.assign(kMostChartTextChars, 'w');
+  EXPECT_EQ(render_error(wide, path("c.png"), 900, 2000),
             "the legend is too wide for the chart: shorten the series labels");
 }
 

@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The temporary file beside the target, as mkostemp() takes it.
+constexpr const char* kTemporaryName = ".looprange-chart-XXXXXX";
+
 [[noreturn]] void fail(const std::string& path, int error) {
   throw ChartWriteError("cannot write " + path + ": " + std::strerror(error));
 }
@@ -71,14 +74,16 @@ ChartFile::ChartFile(const std::string& path) : path_(path) {
     const fs::path target(target_);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    // Hidden, and unique: "NAME.svg" is written as ".NAME.svg.XXXXXX".
-    std::string hidden(".");
-    hidden.append(target.filename().string()).append(".XXXXXX");
-    std::string name = (folder / hidden).string();
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd_ < 0) fail(path_, errno);
+    // Hidden, unique, and of a length of its own: a target's name may take
+    // all 255 bytes a folder entry has.
+    std::string name = (folder / kTemporaryName).string();
+    {
+      const SignalsHeld held;
+      fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+      if (fd_ < 0) fail(path_, errno);
+      temporary_guard_.emplace(name, TemporaryPath::Kind::file);
+    }
     temporary_ = name;
-    temporary_guard_.emplace(name);
     // The new chart gets the old one's permissions and, where allowed, its
     // owner; a new one those of any new file.
     if (exists) {

@@ -2,8 +2,8 @@
 // it closes itself, ignoring every error; the stream given here checks each
 // write, the sync and the close, and it leads to a temporary file beside the
 // target that replaces the target only once the whole chart is on the disk.
-// A chart that fails half-way, or PLplot ending the process while it is
-// drawn, so leaves the target as it was.
+// A chart that fails half-way, or PLplot or a signal ending the process
+// while it is drawn, so leaves the target as it was, and no temporary file.
 #ifndef LOOPRANGE_CHART_CHART_FILE_H_
 #define LOOPRANGE_CHART_CHART_FILE_H_
 
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "chart/plplot_process.h"
+#include "chart/temporary_paths.h"
 
 namespace looprange {
 
@@ -54,7 +54,7 @@ class ChartFile {
   std::string path_;       // as given, for messages
   std::string target_;     // symbolic links followed
   std::string temporary_;  // empty when writing to the target itself
-  std::optional<RemovedIfPlplotExits> temporary_guard_;
+  std::optional<TemporaryPath> temporary_guard_;
   int fd_ = -1;
   std::FILE* stream_ = nullptr;
   bool stream_closed_ = false;

@@ -101,6 +101,38 @@ TEST_F(ChartFileTest, LongSubtitleIsBrokenIntoLinesAfterItsCommas) {
                        "input-1 1 kHz, input-2 2 kHz"));
 }
 
+// The longest texts PLplot is handed: a title of 1000 characters, or of
+// 500 '#', which it takes doubled; and a subtitle holding a path of 20
+// sections of 60 characters, on the widest page for its height, which
+// would give it a line of some 1200.
+TEST_F(ChartFileTest, LongestTextsAreDrawnAndALongPathIsBrokenAtItsCommas) {
+  Chart chart = three_curves();
+  for (const std::string& title :
+       {std::string(1000, 'a'), std::string(500, '#')}) {
+    chart.title = title;
+    render_chart(chart, path("title.svg"), 900, 600);
+    EXPECT_TRUE(has_text(svg_texts(read_file(path("title.svg"))),
+                         title.substr(0, 1000)));
+  }
+  std::string sections;
+  for (int k = 0; k < 20; ++k)
+    sections += std::string(k ? "," : "") +
+                "0.0012345678901234567/15.123456789012345:12345.678901234567";
+  chart.title = "Range";
+  chart.subtitle = "frequency 1 MHz, path " + sections + ", bandwidth 9 kHz";
+  render_chart(chart, path("path.svg"), kMaxChartSide_px, 600);
+  std::vector<std::string> lines;
+  for (const std::string& text : svg_texts(read_file(path("path.svg"))))
+    if (text.find("12345.678901234567") != std::string::npos)
+      lines.push_back(text);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_LE(lines[0].size(), 1000u);
+  EXPECT_LE(lines[1].size(), 1000u);
+  // Broken after a section's comma, where no blank stood.
+  EXPECT_EQ(lines[0].back(), ',');
+  EXPECT_EQ(lines[0] + lines[1], chart.subtitle);
+}
+
 TEST_F(ChartFileTest,
        DashedCurveIsDrawnInPiecesAndUnlabelledOneLeftOutOfLegend) {
   Chart chart = three_curves();

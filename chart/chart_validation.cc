@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "chart/plplot_text.h"
+#include "chart/utf8_text.h"
+
 namespace looprange {
 namespace {
 
@@ -76,7 +79,42 @@ void check_span(const Chart& chart, bool x_axis) {
                      format_value(lo) + " to " + format_value(hi) + ")");
 }
 
+void require_utf8(std::string_view text, const std::string& what) {
+  if (const std::size_t at = first_malformed_utf8(text);
+      at != std::string_view::npos)
+    throw ChartError(what + " is not UTF-8 text (byte " +
+                     std::to_string(at + 1) + " starts no character)");
+}
+
+void check_texts(const Chart& chart) {
+  check_chart_text(chart.title, "the title");
+  require_utf8(chart.subtitle, "the subtitle");
+  check_chart_text(chart.x_label, "the x label");
+  check_chart_text(chart.y_label, "the y label");
+  for (const std::string& name : chart.x_categories)
+    check_chart_text(name, "an x category's name");
+  for (std::size_t s = 0; s < chart.series.size(); ++s)
+    check_chart_text(chart.series[s].label,
+                     "the label of series " + std::to_string(s + 1));
+  for (const std::string& name : chart.category_names)
+    check_chart_text(name, "a point category's name");
+  if (chart.curve_quantity)
+    check_chart_text(chart.curve_quantity->label, "the colour bar's label");
+}
+
 }  // namespace
+
+int chart_text_length(std::string_view text) {
+  return plplot_length(escape_plplot_text(std::string(text)));
+}
+
+void check_chart_text(std::string_view text, const std::string& what) {
+  require_utf8(text, what);
+  if (const int length = chart_text_length(text); length > kMostChartTextChars)
+    throw ChartError(what + " is " + std::to_string(length) +
+                     " characters long (a '#' counting as two); at most " +
+                     std::to_string(kMostChartTextChars) + " can be drawn");
+}
 
 void validate_chart(const Chart& chart) {
   if (chart.series.empty()) throw ChartError("the chart has no data to draw");
@@ -125,6 +163,7 @@ void validate_chart(const Chart& chart) {
   }
   check_span(chart, true);
   check_span(chart, false);
+  check_texts(chart);
   if (chart.curve_quantity) {
     double lo = HUGE_VAL, hi = -HUGE_VAL;
     for (const ChartSeries& s : chart.series) {

@@ -4,16 +4,14 @@
 #include <plplot/plplot.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <iterator>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/temporary_paths.h"
 
 namespace looprange {
 namespace {
@@ -23,20 +21,12 @@ namespace {
 // tmpfs) takes the list.
 constexpr std::size_t kDriverListRoom = 4096;
 
-std::vector<std::string>& removed_if_plplot_exits() {
-  static std::vector<std::string> paths;
-  return paths;
-}
-
 void (*exit_report)(std::string_view) = nullptr;
 int exit_status = 1;
 
 // PLplot's exit handler: it does not return.
 int end_for_plplot(const char* message) {
-  for (const std::string& path : removed_if_plplot_exits()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
+  remove_temporary_paths();
   const std::string_view text = message ? message : "";
   if (exit_report) {
     exit_report(text);
@@ -94,17 +84,6 @@ void prepare_plplot() {
 void on_plplot_exit(void (*report)(std::string_view message), int status) {
   exit_report = report;
   exit_status = status;
-}
-
-RemovedIfPlplotExits::RemovedIfPlplotExits(std::string path)
-    : path_(std::move(path)) {
-  removed_if_plplot_exits().push_back(path_);
-}
-
-RemovedIfPlplotExits::~RemovedIfPlplotExits() {
-  std::vector<std::string>& paths = removed_if_plplot_exits();
-  const auto it = std::find(paths.rbegin(), paths.rend(), path_);
-  if (it != paths.rend()) paths.erase(std::next(it).base());
 }
 
 }  // namespace looprange

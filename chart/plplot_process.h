@@ -17,23 +17,10 @@ namespace looprange {
 // else of PLplot; later calls do nothing.
 void prepare_plplot();
 
-// What happens when PLplot ends the process: every path registered by a
-// RemovedIfPlplotExits is removed, `report` gets PLplot's message, and the
+// What happens when PLplot ends the process: every temporary path kept
+// (temporary_paths.h) is removed, `report` gets PLplot's message, and the
 // process exits with `status`. Until this is called the message is written
 // to the error output as it is, and the status is 1.
 void on_plplot_exit(void (*report)(std::string_view message), int status);
-
-// A file or folder removed, with what it holds, should PLplot end the
-// process while this lives.
-class RemovedIfPlplotExits {
- public:
-  explicit RemovedIfPlplotExits(std::string path);
-  ~RemovedIfPlplotExits();
-  RemovedIfPlplotExits(const RemovedIfPlplotExits&) = delete;
-  RemovedIfPlplotExits& operator=(const RemovedIfPlplotExits&) = delete;
-
- private:
-  std::string path_;
-};
 
 }  // namespace looprange

@@ -26,4 +26,11 @@ int shown_length(const std::string& text) {
   return length;
 }
 
+int plplot_length(std::string_view escaped) {
+  int length = 0;
+  for (char c : escaped)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++length;
+  return length;
+}
+
 }  // namespace looprange

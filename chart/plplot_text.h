@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace looprange {
 
@@ -20,5 +21,9 @@ std::string escape_plplot_text(const std::string& text);
 // Characters that show once drawn: UTF-8 sequences count once, and PLplot
 // escapes (#u, #d, ##) count as what they print.
 int shown_length(const std::string& text);
+
+// Characters as PLplot keeps them of `escaped`, a text escaped for it: a
+// UTF-8 sequence once, and each byte of an escape once (## is two).
+int plplot_length(std::string_view escaped);
 
 }  // namespace looprange

@@ -11,6 +11,7 @@
 #include "chart/chart.h"
 #include "chart/chart_output.h"
 #include "chart/chart_style.h"
+#include "chart/chart_validation.h"
 #include "chart/colour_bar.h"
 #include "chart/colour_map.h"
 #include "chart/page_measures.h"

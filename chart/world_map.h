@@ -35,7 +35,8 @@ constexpr int kMostMapBands = 40;
 // render_chart (chart.h). Throws ChartError with a message fit to show a user,
 // leaving no file at path, for a bad size, format or path, a grid of fewer than
 // 2 or more than the most columns or rows, values not matching the grid or not
-// finite, a step that is not positive, or more bands than kMostMapBands.
+// finite, a step that is not positive, more bands than kMostMapBands, or a
+// text that is not UTF-8 or longer than kMostChartTextChars (chart.h).
 void render_world_map(const WorldMap& map, const std::string& path,
                       int width_px, int height_px,
                       std::string_view format = {});

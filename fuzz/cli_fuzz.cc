@@ -4,18 +4,24 @@
 //   even: the other bytes are the arguments, separated by NUL bytes;
 //   odd:  they are a scenario file on standard input to `batch -`, its
 //         output in text, CSV or JSON by the first byte.
-// Standard output and the error output go to /dev/null. Runs that would
-// touch the file system (the `batch` file, chart files) are left out, and
-// so are sweeps and distance spans of more than 100 points, so that every
-// run is quick. Beyond "no crash, no sanitizer report", the exit status
-// must be one the program documents (0, 1 or 2).
+// Standard output and the error output go to /dev/null. Charts are drawn
+// into a private folder, removed at the end and emptied after each run:
+// the value of --output is taken as a name in it ('/' made '_'), and
+// $TMPDIR, where PLplot lists its drivers and a chart for standard output
+// is drawn, is that folder too. `batch FILE` (which reads a file) is left
+// out, and so are sweeps and distance spans of more than 100 points and
+// charts larger than 2000 pixels a side, so that every run is quick. Beyond
+// "no crash, no sanitizer report", the exit status must be one the program
+// documents (0, 1 or 2), and PLplot must not end the process.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "studies/commands/cli.h"
@@ -39,20 +45,80 @@ double count_of(std::string_view text) {
   return value;
 }
 
-// Whether the argument is left out: a subcommand that opens files, or a
-// span (FROM:TO:COUNT, NAME:FROM:TO:COUNT) of too many points.
-bool barred(std::string_view argument) {
-  if (argument == "batch" || argument == "chart") return true;
-  if (const std::size_t equals = argument.find('=');
-      equals != std::string_view::npos)
-    argument.remove_prefix(equals + 1);
+constexpr double kMostChartSide_px = 2000;
+
+// The value of an argument `--NAME=VALUE`, or the argument itself (the
+// value after `--NAME`).
+std::string_view value_part(std::string_view argument) {
+  if (argument.starts_with("--"))
+    if (const std::size_t equals = argument.find('=');
+        equals != std::string_view::npos)
+      return argument.substr(equals + 1);
+  return argument;
+}
+
+// Whether the argument is left out: a subcommand that reads a file, a span
+// (FROM:TO:COUNT, NAME:FROM:TO:COUNT) of too many points, or a chart side
+// (after `sized`, the option before it being --width or --height) past the
+// bound.
+bool barred(std::string_view argument, bool sized) {
+  if (argument == "batch") return true;
+  const std::string_view value = value_part(argument);
+  if ((sized || argument.starts_with("--width=") ||
+       argument.starts_with("--height=")) &&
+      !(count_of(value) <= kMostChartSide_px))
+    return true;
   const std::vector<std::string_view> parts =
-      looprange::studies::split(argument, ':');
+      looprange::studies::split(value, ':');
   if (parts.size() < 3) return false;
   // A span starts with a number; an axis with the input's name.
   const bool is_span = count_of(parts[0]) != 0 || parts[0].starts_with('0');
   const std::size_t count = is_span ? 2 : 3;
   return parts.size() > count && !(count_of(parts[count]) <= kMostPoints);
+}
+
+// The private folder charts are written in, emptied after each run and
+// removed when the fuzzer ends.
+class ChartFolder {
+ public:
+  ChartFolder() {
+    std::string name =
+        std::filesystem::temp_directory_path() / "cli_fuzz-XXXXXX";
+    if (::mkdtemp(name.data()) == nullptr) std::abort();
+    path_ = name;
+    ::setenv("TMPDIR", path_.c_str(), 1);
+  }
+  ~ChartFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ChartFolder(const ChartFolder&) = delete;
+  ChartFolder& operator=(const ChartFolder&) = delete;
+
+  // `value` of --output as a file in the folder; "-" (standard output) and
+  // "" (no value, which the tool refuses) as they are.
+  std::string file(std::string_view value) const {
+    if (value.empty() || value == "-") return std::string(value);
+    std::string name(value);
+    for (char& c : name)
+      if (c == '/') c = '_';
+    return path_ + "/" + name;
+  }
+
+  void empty() const {
+    std::error_code ignored;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(path_, ignored))
+      std::filesystem::remove_all(entry.path(), ignored);
+  }
+
+ private:
+  std::string path_;
+};
+
+const ChartFolder& chart_folder() {
+  static const ChartFolder folder;
+  return folder;
 }
 
 // Runs the program with standard input from `input` and the outputs to
@@ -92,12 +158,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (size == 0) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1,
                                size - 1);
+  const ChartFolder& folder = chart_folder();
   std::vector<std::string> arguments{"looprange-batch"};
   std::string_view input;
   if (data[0] % 2 == 0) {
+    std::string_view previous;
     for (std::string_view argument : looprange::studies::split(bytes, '\0')) {
-      if (barred(argument) || arguments.size() > kMostArguments) return 0;
-      arguments.emplace_back(argument);
+      const bool sized = previous == "--width" || previous == "--height";
+      if (barred(argument, sized) || arguments.size() > kMostArguments)
+        return 0;
+      if (previous == "--output")
+        arguments.push_back(folder.file(argument));
+      else if (argument.starts_with("--output="))
+        arguments.push_back("--output=" + folder.file(value_part(argument)));
+      else
+        arguments.emplace_back(argument);
+      previous = argument;
     }
   } else {
     static const char* const kFormats[] = {"text", "csv", "json"};
@@ -106,6 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     input = bytes;
   }
   const int status = run(arguments, input);
+  folder.empty();
   if (status < 0 || status > 2) std::abort();
   return 0;
 }

@@ -4,5 +4,6 @@
 
 int main(int argc, char** argv) {
   looprange::open_standard_streams();
+  looprange::studies::set_up_signals();
   return looprange::studies::run_cli(argc, argv);
 }

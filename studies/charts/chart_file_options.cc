@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "chart/chart_output.h"
+#include "chart/utf8_text.h"
 #include "studies/charts/chart_on_standard_output.h"
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
@@ -27,6 +28,22 @@ bool is_standard_output(const std::string& path) {
          named.st_dev == output.st_dev && named.st_ino == output.st_ino;
 }
 
+// PLplot takes a text of kMostChartTextChars at most (chart.h), which the
+// help of --title states.
+static_assert(kMostChartTextChars == 1000);
+void check_title(std::string_view title) {
+  if (first_malformed_utf8(title) != std::string_view::npos)
+    throw input_error(refusal_message(
+        kChartTitle, InputNaming::option,
+        in_quotes(title) + " is not UTF-8 text: write the title in UTF-8"));
+  if (const int length = chart_text_length(title); length > kMostChartTextChars)
+    throw input_error(refusal_message(
+        kChartTitle, InputNaming::option,
+        "the title is " + std::to_string(length) +
+            " characters long, a '#' counting as two; a chart draws " +
+            std::to_string(kMostChartTextChars) + " at most"));
+}
+
 }  // namespace
 
 std::vector<InputUse> chart_file_options(
@@ -40,9 +57,10 @@ std::vector<InputUse> chart_file_options(
   };
 }
 
-void ChartFileOptions::check_format() const {
+void ChartFileOptions::check() const {
   options_.whole_number(kChartWidth);
   options_.whole_number(kChartHeight);
+  check_title(options_.text(kChartTitle));
   const std::string path(options_.text(kChartFile));
   const bool format_given = options_.given(kChartFormat);
   if (path == kStandardOutput) {
@@ -67,9 +85,12 @@ void ChartFileOptions::check_format() const {
   std::string_view format;
   try {
     format = chart_format_of(path);
-  } catch (const ChartError& e) {
-    throw input_error(
-        refusal_message(kChartFile, InputNaming::option, e.what()));
+  } catch (const ChartError&) {
+    throw input_error(refusal_message(
+        kChartFile, InputNaming::option,
+        "unknown chart format " +
+            in_quotes(std::filesystem::path(path).extension().string()) +
+            ": use .svg or .png"));
   }
   const std::string_view asked =
       format_given ? options_.name(kChartFormat) : format;
@@ -88,7 +109,7 @@ void ChartFileOptions::write_with(const Render& render, std::string_view what,
   const std::string path(options_.text(kChartFile));
   const int width = options_.whole_number(kChartWidth);
   const int height = options_.whole_number(kChartHeight);
-  // check_format() made sure that --format, where given, is the format.
+  // check() made sure that --format, where given, is the format.
   const std::string_view format =
       options_.given(kChartFormat) ? options_.name(kChartFormat) : "";
   try {

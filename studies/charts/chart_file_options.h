@@ -29,10 +29,10 @@ class ChartFileOptions {
 
   // Throws an input_error() when --output names no chart format (a path
   // without an extension takes --format's), --format disagrees with its
-  // extension, --output - comes without --format, or a
-  // size is refused: checked before any work, so that a long sweep is not
-  // computed for nothing.
-  void check_format() const;
+  // extension, --output - comes without --format, a size is refused, or
+  // --title is not UTF-8 or longer than a chart draws: checked before any
+  // work, so that a long sweep is not computed for nothing.
+  void check() const;
 
   // Writes the chart, with --title in place of its own when given, and
   // reports "wrote FILE: <what>" on `out`; with --output - the chart itself

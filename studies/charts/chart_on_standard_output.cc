@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "chart/plplot_process.h"
+#include "chart/temporary_paths.h"
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 
@@ -22,18 +22,19 @@ namespace fs = std::filesystem;
 
 // A folder only this run can write to, so that nobody can slip another
 // file in place of the chart between drawing and copying it; removed with
-// whatever is in it, also when PLplot ends the process.
+// whatever is in it, also when PLplot or a signal ends the process.
 class TemporaryFolder {
  public:
   TemporaryFolder() {
     const char* tmpdir = std::getenv("TMPDIR");
     const std::string parent = tmpdir && *tmpdir ? tmpdir : "/tmp";
     std::string name = parent + "/looprange-chart-XXXXXX";
+    const SignalsHeld held;
     if (::mkdtemp(name.data()) == nullptr)
       throw output_error("cannot make a temporary folder for the chart in " +
                          printable(parent) + ": " + std::strerror(errno));
     path_ = name;
-    guard_.emplace(path_);
+    guard_.emplace(path_, TemporaryPath::Kind::folder);
   }
   ~TemporaryFolder() {
     std::error_code ignored;
@@ -46,7 +47,7 @@ class TemporaryFolder {
 
  private:
   std::string path_;
-  std::optional<RemovedIfPlplotExits> guard_;
+  std::optional<TemporaryPath> guard_;
 };
 
 // Copies the file at `path` to `out` in chunks, so that a large chart is
@@ -81,6 +82,8 @@ void write_chart_to_output(
     const std::function<void(const std::string& path)>& draw, TextOutput& out) {
   const TemporaryFolder folder;
   const std::string path = folder.path() + "/chart." + std::string(format);
+  // Once drawn, the chart is removed by a signal before its folder.
+  const TemporaryPath chart(path, TemporaryPath::Kind::file);
   draw(path);
   copy_file(path, out);
 }

@@ -22,7 +22,7 @@ std::string chart_footer() {
 
 int run_groundwave_chart_command(const InputOptions& options, TextOutput& out) {
   const ChartFileOptions file(options);
-  file.check_format();
+  file.check();
   file.write(groundwave_reference_chart(),
              "E against frequency, " +
                  std::to_string(standard_grounds().size()) + " grounds",

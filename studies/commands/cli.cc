@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "chart/plplot_process.h"
+#include "chart/temporary_paths.h"
 #include "model/real.h"
 #include "studies/charts/chart_file_options.h"
 #include "studies/charts/noise_charts.h"
@@ -341,6 +343,11 @@ int run_cli(int argc, char** argv) {
     status = kExitOutputFailure;
   }
   return status;
+}
+
+void set_up_signals() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  remove_temporary_paths_on_signals();
 }
 
 }  // namespace looprange::studies

@@ -14,7 +14,7 @@ namespace looprange::studies {
 int run_groundwave_distance_chart_command(const InputOptions& options,
                                           TextOutput& out) {
   const ChartFileOptions file(options);
-  file.check_format();
+  file.check();
   const double freq = options.number(kFrequency);
   const double refractivity = options.number(kRefractivity);
   file.write(groundwave_distance_chart(freq, refractivity),

@@ -14,7 +14,7 @@ namespace looprange::studies {
 int run_groundwave_path_chart_command(const InputOptions& options,
                                       TextOutput& out) {
   const ChartFileOptions file(options);
-  file.check_format();
+  file.check();
   const double freq = options.number(kFrequency);
   const double refractivity = options.number(kRefractivity);
   const GroundPath path =

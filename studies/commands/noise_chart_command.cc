@@ -17,7 +17,7 @@ namespace looprange::studies {
 int run_noise_chart_command(const InputOptions& options, TextOutput& out) {
   const ChartFileOptions file(options);
   check_noise_place(options, true);
-  file.check_format();
+  file.check();
   if (!options.given(kLatitude)) {
     file.write(noise_reference_chart(),
                "E_noise against frequency, " +
@@ -57,7 +57,7 @@ std::string noise_chart_footer() {
 
 int run_noise_map_command(const InputOptions& options, TextOutput& out) {
   const ChartFileOptions file(options);
-  file.check_format();
+  file.check();
   const double freq = options.number(kFrequency);
   const NoisePlaceTime when = place_time(0.0, 0.0, options.whole_number(kMonth),
                                          options.whole_number(kLocalHour));

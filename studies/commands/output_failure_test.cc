@@ -1,9 +1,9 @@
 // looprange-batch when its output cannot go where it should: a chart file
-// on a full device or over the file size limit, a chart the layout refuses
-// over an existing file, a chart for standard output that cannot be written
-// or drawn, a help text to a full device, closed standard streams. Each run
-// must say what failed, exit with the documented status, and leave every file
-// it did not finish as it was.
+// on a full device or over the file size limit, rows over that limit, a chart
+// the layout refuses over an existing file, a chart for standard output that
+// cannot be written or drawn, a help text to a full device, closed standard
+// streams. Each run must say what failed, exit with the documented status, and
+// leave every file it did not finish as it was.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -47,12 +47,22 @@ const OutputCase kCases[] = {
      1,
      "looprange-batch: cannot write x.svg: No space left on device\n",
      {"x.svg -> /dev/full"}},
+    // Past the file size limit a write fails with its reason, rather than
+    // SIGXFSZ ending the run: a chart, and rows streamed to a file.
     {"ChartOverFileSizeLimit",
      "printf old >lim.svg",
-     "trap '' XFSZ; ulimit -f 20; \"$B\" chart noise --output lim.svg",
+     "ulimit -f 20; \"$B\" chart noise --output lim.svg",
      1,
      "looprange-batch: cannot write lim.svg: File too large\n",
      {"lim.svg: old"}},
+    {"RowsOverFileSizeLimit",
+     "",
+     "ulimit -f 1; \"$B\" sweep --sweep frequency:9k:30M:2000:log "
+     "--field-limit 42 --E1kW 80 --noise 30 --bandwidth 9k --format csv "
+     ">rows.csv",
+     1,
+     "looprange-batch: cannot write the output: File too large\n",
+     {"rows.csv: 512 bytes"}},  // sh counts the limit in 512-byte blocks
     {"ChartInMissingFolder",
      "",
      "\"$B\" chart noise --output missing/x.svg",
@@ -161,8 +171,7 @@ const OutputCase kCases[] = {
     // PLplot, which would find no driver, is started.
     {"NoRoomForPlplotsDriverList",
      "",
-     "trap '' XFSZ; ulimit -f 2; TMPDIR=. \"$B\" chart noise --output - "
-     "--format svg",
+     "ulimit -f 2; TMPDIR=. \"$B\" chart noise --output - --format svg",
      1,
      "looprange-batch: PLplot cannot list its drivers in the temporary folder "
      ".: File too large (free some space there, or set TMPDIR to another "

@@ -34,7 +34,7 @@ std::string description(const InputOptions& options, const SweepPlan& plan,
 
 int run_sweep_chart_command(const InputOptions& options, TextOutput& out) {
   const ChartFileOptions file(options);
-  file.check_format();
+  file.check();
   const bool compare_curve = options.given(kCompareCurve);
   if (compare_curve && options.given(kOutputValue))
     throw input_error(

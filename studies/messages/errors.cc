@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "studies/messages/text_helpers.h"
 #include "textio/error_output.h"
 
 namespace looprange::studies {
@@ -13,7 +14,7 @@ int exit_status(CommandError::Kind kind) {
 
 void report_error(std::string_view message) {
   std::string line("looprange-batch: ");
-  line.append(message).append("\n");
+  line.append(terminal_safe(message)).append("\n");
   write_error(line);
 }
 

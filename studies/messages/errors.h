@@ -45,7 +45,8 @@ inline CommandError output_error(std::string message) {
 // The exit status of a command stopped so.
 int exit_status(CommandError::Kind kind);
 
-// Reports a problem on the error output: "looprange-batch: <message>\n".
+// Reports a problem on the error output: "looprange-batch: <message>\n",
+// the message made terminal_safe() (text_helpers.h).
 void report_error(std::string_view message);
 
 // The message for a scenario that faulted in the model all the same: the

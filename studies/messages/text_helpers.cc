@@ -1,5 +1,9 @@
 #include "studies/messages/text_helpers.h"
 
+#include <algorithm>
+
+#include "chart/utf8_text.h"
+
 namespace looprange::studies {
 namespace {
 
@@ -10,6 +14,42 @@ constexpr std::size_t kMostQuotedBytes = 40;
 
 bool is_utf8_continuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+void append_byte_escape(std::string& out, char c) {
+  if (c == '\r') {
+    out += "\\r";
+  } else if (c == '\n') {
+    out += "\\n";
+  } else if (c == '\t') {
+    out += "\\t";
+  } else {
+    constexpr char kHex[] = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+  }
+}
+
+enum class LineBreaks { escaped, kept };
+
+void append_escaped(std::string& out, std::string_view text,
+                    LineBreaks line_breaks) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const std::size_t length = utf8_sequence_length(text, at);
+    const bool c1_control = length == 2 && byte == 0xC2 &&
+                            static_cast<unsigned char>(text[at + 1]) < 0xA0;
+    const bool shown =
+        length == 1 ? byte >= 0x20 && byte != 0x7F : length > 1 && !c1_control;
+    const std::size_t bytes = std::max<std::size_t>(length, 1);
+    if (shown || (text[at] == '\n' && line_breaks == LineBreaks::kept))
+      out.append(text.substr(at, bytes));
+    else
+      for (const char c : text.substr(at, bytes)) append_byte_escape(out, c);
+    at += bytes;
+  }
 }
 
 }  // namespace
@@ -32,23 +72,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 void append_escaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      out += c;
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    }
-  }
+  append_escaped(out, text, LineBreaks::escaped);
 }
 
 std::string escaped(std::string_view text) {
@@ -61,8 +85,10 @@ std::string escaped(std::string_view text) {
 std::string printable(std::string_view text) {
   std::string_view shown = text;
   if (text.size() > kMostQuotedBytes) {
+    // Back to the start of the character the cut would split: three bytes
+    // at most, even in bytes that are not UTF-8.
     std::size_t cut = kMostQuotedBytes;
-    while (cut > 0 && is_utf8_continuation(text[cut])) --cut;
+    while (cut > kMostQuotedBytes - 3 && is_utf8_continuation(text[cut])) --cut;
     shown = text.substr(0, cut);
   }
   std::string out;
@@ -78,6 +104,13 @@ std::string in_quotes(std::string_view text) {
   out += '\'';
   out += printable(text);
   out += '\'';
+  return out;
+}
+
+std::string terminal_safe(std::string_view message) {
+  std::string out;
+  out.reserve(message.size());
+  append_escaped(out, message, LineBreaks::kept);
   return out;
 }
 

@@ -32,7 +32,9 @@ std::string join(const Parts& parts, std::string_view separator) {
 }
 
 // Appends `text` safe on a terminal: each control byte written as an escape
-// (\r, \n, \t, \x00 .. \x1f, \x7f), every other byte as it is.
+// (\r, \n, \t, \x00 .. \x1f, \x7f), and so is each byte of a control
+// character of UTF-8 (U+0080 .. U+009F: \xc2\x9b) or of what is not UTF-8
+// at all (\xff); every other byte as it is.
 void append_escaped(std::string& out, std::string_view text);
 
 // `text` escaped as append_escaped() does, and whole: for a path a message
@@ -46,6 +48,11 @@ std::string printable(std::string_view text);
 
 // printable(text) in single quotes.
 std::string in_quotes(std::string_view text);
+
+// A message as the tool shows it, on the error output or in a row's error:
+// escaped as append_escaped() escapes, but for its own line breaks, so that
+// no fragment of a user's text that a message echoes can work the terminal.
+std::string terminal_safe(std::string_view message);
 
 // `paragraph` broken between words into lines of at most 78 characters
 // (a longer word stands alone); lines after the first start with `indent`.

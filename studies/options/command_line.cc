@@ -188,8 +188,8 @@ class Reader {
       const std::string near = suggestion(name, names);
       // Options before the subcommand they belong to.
       if (near.empty() && !path_.back()->subcommands.empty())
-        return missing_subcommand(path_, name);
-      return called(path_) + " has no option " + name + near;
+        return missing_subcommand(path_, printable(name));
+      return called(path_) + " has no option " + printable(name) + near;
     }
     if (known->use == nullptr)  // -h or --help, or --version with a value
       return name + ": takes no value (" + in_quotes(arg.substr(equals)) +
@@ -215,7 +215,7 @@ class Reader {
     if (equals != std::string::npos) {
       if (equals + 1 == arg.size()) return missing_value(use, name);
       options_.add(index, arg.substr(equals + 1));
-      last_option_with_value_ = arg;
+      last_option_with_value_ = printable(arg);
       return "";
     }
     // An empty word names no folder, as after "--NAME=".
@@ -223,7 +223,7 @@ class Reader {
         (input.nonempty && args_[i_ + 1].empty()))
       return missing_value(use, name);
     options_.add(index, args_[++i_]);
-    last_option_with_value_ = name + " " + args_[i_];
+    last_option_with_value_ = name + " " + printable(args_[i_]);
     return "";
   }
 
@@ -292,7 +292,8 @@ class Reader {
   std::vector<const Subcommand*> path_;
   InputOptions options_;
   std::size_t positionals_filled_ = 0;
-  std::string last_option_with_value_;  // "--frequency 13.56M"
+  // As a message shows it: "--frequency 13.56M".
+  std::string last_option_with_value_;
 };
 
 }  // namespace

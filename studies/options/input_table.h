@@ -169,7 +169,8 @@ inline constexpr InputDescriptor kChartFormat{
 };
 inline constexpr InputDescriptor kChartTitle{
     .name = "title",
-    .label = "Title in place of the usual one",
+    .label =
+        "Title in place of the usual one: 1000 characters at most, # as two",
     .kind = InputKind::text,
     .value_name = "TEXT",
 };

@@ -139,7 +139,7 @@ Checked<double> parse_si_number(std::string_view text,
       // A prefix alone, or no unit at all: read as without a unit.
       i = start;
     } else {
-      return Refusal{in_quotes(number) + ": " + std::string(written) +
+      return Refusal{in_quotes(number) + ": " + printable(written) +
                      " is not a unit of this value, which takes " +
                      unit_words(unit)};
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "studies/messages/text_helpers.h"
+
 namespace looprange::studies {
 namespace {
 
@@ -100,7 +102,7 @@ void RowOutput::add_result(long row, const ScenarioResult& result,
 void RowOutput::add_error(long row, std::string_view message,
                           std::span<const std::string_view> carried) {
   set_labels(row, carried);
-  writer_->error_row(values_, message);
+  writer_->error_row(values_, terminal_safe(message));
 }
 
 void RowOutput::finish() { writer_->end(); }

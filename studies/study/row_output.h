@@ -54,6 +54,8 @@ class RowOutput {
   void add_result(long row, const ScenarioResult& result,
                   std::span<const std::string_view> carried = {},
                   const ScenarioInputs* inputs = nullptr);
+  // The row of a scenario that has no result: `message` says why, made
+  // terminal_safe() (text_helpers.h).
   void add_error(long row, std::string_view message,
                  std::span<const std::string_view> carried = {});
   // Ends the output: the header alone when no row came, and the end of
