@@ -175,7 +175,7 @@ Chart groundwave_reference_chart() {
     ChartSeries s;
     s.label = ground_label(g);
     for (double f_Hz : f)
-      s.y.push_back(groundwave_E_1kW({f_Hz, g.sigma, g.epsilon_r}));
+      s.y.push_back(groundwave_E_1km({f_Hz, g.sigma, g.epsilon_r}));
     s.x = in_MHz(f);
     chart.series.push_back(std::move(s));
   }

@@ -41,14 +41,30 @@ const CurveRangeSolver& CurveCache::solver(const GroundwaveInputs& in,
   return *last_;
 }
 
-double CurveCache::E_1kW(const GroundwaveInputs& in) {
+const GroundIntercept& CurveCache::intercept(const GroundwaveInputs& in) {
   const Key key{in.freq_Hz, in.sigma, in.epsilon_r, in.refractivity, 0.0};
-  if (!has_E_1kW_ || !(key == last_E_1kW_key_)) {
-    last_E_1kW_ = groundwave_E_1kW(in);
-    last_E_1kW_key_ = key;
-    has_E_1kW_ = true;
+  if (last_intercept_ && key == last_intercept_key_) return *last_intercept_;
+  auto found = intercepts_.find(key);
+  if (found == intercepts_.end()) {
+    if (intercepts_.size() >= kCapacity) intercepts_.clear();
+    found = intercepts_
+                .emplace(key, GroundIntercept{tangent_intercept(
+                                                  GroundwaveCurve(in)),
+                                              groundwave_E_1km(in)})
+                .first;
   }
-  return last_E_1kW_;
+  last_intercept_key_ = key;
+  last_intercept_ = &found->second;
+  return *last_intercept_;
+}
+
+const GroundIntercept& CurveCache::path_intercept(
+    double freq_Hz, std::span<const PathSection> sections) {
+  PathEntry& entry = path_entry(freq_Hz, sections);
+  if (!entry.intercept)
+    entry.intercept = GroundIntercept{tangent_intercept(entry.curve),
+                                      entry.curve.field(1000.0).E_dBuV_m.value()};
+  return *entry.intercept;
 }
 
 bool CurveCache::PathKey::operator==(const PathKey& other) const {
@@ -73,7 +89,8 @@ CurveCache::PathEntry& CurveCache::path_entry(
   if (found == paths_.end()) {
     if (paths_.size() >= kCapacity) paths_.clear();
     auto entry = std::make_unique<PathEntry>(
-        PathEntry{MixedPathCurve(freq_Hz, kDefaultRefractivity, sections), {}});
+        PathEntry{MixedPathCurve(freq_Hz, kDefaultRefractivity, sections), {},
+                  std::nullopt});
     found = paths_.emplace(key, std::move(entry)).first;
   }
   last_path_key_ = std::move(key);

@@ -107,7 +107,7 @@ TEST(RunScenario, ComputesTheGroundWaveAndNoiseItWasNotGiven) {
   in.noise_environment = find_noise_environment("rural");
   in.broadband = true;
   const ScenarioResult r = run_scenario(in);
-  EXPECT_EQ(r.rec.E_1kW.value(), groundwave_E_1kW({125e3, 0.01, 30}));
+  EXPECT_EQ(r.rec.E_1kW.value(), groundwave_E_1km({125e3, 0.01, 30}));
   EXPECT_EQ(r.rec.E_noise.value(),
             noise_field(*in.noise_environment, 125e3, 2700));
   EXPECT_EQ(r.rec.MaxINR.value(), r.rec.BW_ratio.value());
@@ -137,7 +137,7 @@ TEST(RunScenario, RowsSharingCurvesKeepTheirOwnE1kW) {
     in.frequency = row.freq_Hz;
     EXPECT_EQ(
         run_scenario(in, curves).rec.E_1kW.value(),
-        groundwave_E_1kW({row.freq_Hz, in.ground->sigma, in.ground->epsilon_r}))
+        groundwave_E_1km({row.freq_Hz, in.ground->sigma, in.ground->epsilon_r}))
         << row.ground << " " << row.freq_Hz;
   }
 }
