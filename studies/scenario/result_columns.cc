@@ -60,7 +60,7 @@ constexpr ResultColumn kColumns[]{
      [](const Result& r) { return Value(r.rec.r.value()); }},
     {{"groundwave", "Receiver at ground level", "", kFlag},
      [](const Result& r) { return Value(r.rec.groundwave); }},
-    {{"E_1kW", "40 dB/decade line at 1 km", "dBuV/m", kNumber},
+    {{"E_1kW", "40 dB/decade line of 1 kW at 1 km", "dBuV/m", kNumber},
      [](const Result& r) { return on_ground(r, r.rec.E_1kW); }},
     {{"E_1kW_source", "E_1kW from", "", kText, 30},
      [](const Result& r) { return text_or_nothing(r.E_1kW_source); }},
@@ -156,7 +156,7 @@ constexpr ResultColumn kColumns[]{
     // line touches the curve.
     {{"E_1km", "Ground wave of 1 kW at 1 km", "dBuV/m", kNumber},
      [](const Result& r) { return optional_number(r.E_1km); }},
-    {{"d_tangent", "Where the 40 dB/decade line touches", "m", kNumber},
+    {{"d_tangent", "Tangent's touch point", "m", kNumber},
      [](const Result& r) { return optional_number(r.d_tangent); }},
 };
 
