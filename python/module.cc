@@ -445,10 +445,11 @@ py::dict e1kw(const py::sequence& values) {
   }
   if (!error.empty()) throw ArgumentError{error};
   if (!refusal.empty())
-    PyErr_WarnEx(PyExc_RuntimeWarning,
-                 ("no E_1kW: " + refusal + "; E_1kW and d_tangent are NaN there")
-                     .c_str(),
-                 1);
+    PyErr_WarnEx(
+        PyExc_RuntimeWarning,
+        ("no E_1kW: " + refusal + "; E_1kW and d_tangent are NaN there")
+            .c_str(),
+        1);
   py::dict record;
   record["E_1kW"] = scalar_or_array(E_1kW);
   record["d_tangent"] = scalar_or_array(d_tangent);

@@ -81,8 +81,8 @@ std::span<const Argument> arguments(Function function);
 const Argument& argument(Function function, std::string_view keyword);
 
 // The first refusal of the rules that join the arguments of groundwave,
-// e1kw or noise (a choice of alternatives, a group given together), given[i] for
-// arguments(function)[i]; empty when they hold. interference_range checks
+// e1kw or noise (a choice of alternatives, a group given together), given[i]
+// for arguments(function)[i]; empty when they hold. interference_range checks
 // them per scenario (RangeRunner::check).
 std::string check_rules(Function function, const std::vector<bool>& given);
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "propagation/groundwave.h"
-#include "propagation/tangent_intercept.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
+#include "propagation/tangent_intercept.h"
 
 namespace looprange::studies {
 namespace {

@@ -48,9 +48,9 @@ const GroundIntercept& CurveCache::intercept(const GroundwaveInputs& in) {
   if (found == intercepts_.end()) {
     if (intercepts_.size() >= kCapacity) intercepts_.clear();
     found = intercepts_
-                .emplace(key, GroundIntercept{tangent_intercept(
-                                                  GroundwaveCurve(in)),
-                                              groundwave_E_1km(in)})
+                .emplace(key,
+                         GroundIntercept{tangent_intercept(GroundwaveCurve(in)),
+                                         groundwave_E_1km(in)})
                 .first;
   }
   last_intercept_key_ = key;
@@ -62,8 +62,9 @@ const GroundIntercept& CurveCache::path_intercept(
     double freq_Hz, std::span<const PathSection> sections) {
   PathEntry& entry = path_entry(freq_Hz, sections);
   if (!entry.intercept)
-    entry.intercept = GroundIntercept{tangent_intercept(entry.curve),
-                                      entry.curve.field(1000.0).E_dBuV_m.value()};
+    entry.intercept =
+        GroundIntercept{tangent_intercept(entry.curve),
+                        entry.curve.field(1000.0).E_dBuV_m.value()};
   return *entry.intercept;
 }
 
@@ -89,7 +90,8 @@ CurveCache::PathEntry& CurveCache::path_entry(
   if (found == paths_.end()) {
     if (paths_.size() >= kCapacity) paths_.clear();
     auto entry = std::make_unique<PathEntry>(
-        PathEntry{MixedPathCurve(freq_Hz, kDefaultRefractivity, sections), {},
+        PathEntry{MixedPathCurve(freq_Hz, kDefaultRefractivity, sections),
+                  {},
                   std::nullopt});
     found = paths_.emplace(key, std::move(entry)).first;
   }

@@ -59,9 +59,10 @@ Real ground_field(const ScenarioInputs& in, CurveCache& curves,
   }
   const TangentIntercept& tangent = intercept->tangent;
   if (!tangent.E_1kW_dBuV_m)
-    throw input_error("no E_1kW over this ground: the ground-wave model has "
-                      "no value on part of its curve (" +
-                      std::string(tangent.refusal) + ")");
+    throw input_error(
+        "no E_1kW over this ground: the ground-wave model has "
+        "no value on part of its curve (" +
+        std::string(tangent.refusal) + ")");
   result.E_1km = intercept->E_1km_dBuV_m;
   result.d_tangent = tangent.d_tangent_m;
   return *tangent.E_1kW_dBuV_m;
