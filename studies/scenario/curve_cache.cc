@@ -32,30 +32,37 @@ const CurveRangeSolver& CurveCache::solver(const GroundwaveInputs& in,
   auto found = solvers_.find(key);
   if (found == solvers_.end()) {
     if (solvers_.size() >= kCapacity) solvers_.clear();
-    found =
-        solvers_.emplace(key, std::make_unique<CurveRangeSolver>(in, start_m))
-            .first;
+    // The roots of the ground's curve, found for its intercept, serve the
+    // solver too.
+    found = solvers_
+                .emplace(key, std::make_unique<CurveRangeSolver>(
+                                  ground_entry(in).curve, start_m))
+                .first;
   }
   last_key_ = key;
   last_ = found->second.get();
   return *last_;
 }
 
-const GroundIntercept& CurveCache::intercept(const GroundwaveInputs& in) {
+CurveCache::GroundEntry& CurveCache::ground_entry(const GroundwaveInputs& in) {
   const Key key{in.freq_Hz, in.sigma, in.epsilon_r, in.refractivity, 0.0};
-  if (last_intercept_ && key == last_intercept_key_) return *last_intercept_;
-  auto found = intercepts_.find(key);
-  if (found == intercepts_.end()) {
-    if (intercepts_.size() >= kCapacity) intercepts_.clear();
-    found = intercepts_
-                .emplace(key,
-                         GroundIntercept{tangent_intercept(GroundwaveCurve(in)),
-                                         groundwave_E_1km(in)})
-                .first;
+  if (last_ground_ && key == last_ground_key_) return *last_ground_;
+  auto found = grounds_.find(key);
+  if (found == grounds_.end()) {
+    if (grounds_.size() >= kCapacity) grounds_.clear();
+    GroundwaveCurve curve(in);
+    const GroundIntercept intercept{tangent_intercept(curve),
+                                    groundwave_E_1km(in)};
+    found =
+        grounds_.emplace(key, GroundEntry{std::move(curve), intercept}).first;
   }
-  last_intercept_key_ = key;
-  last_intercept_ = &found->second;
-  return *last_intercept_;
+  last_ground_key_ = key;
+  last_ground_ = &found->second;
+  return *last_ground_;
+}
+
+const GroundIntercept& CurveCache::intercept(const GroundwaveInputs& in) {
+  return ground_entry(in).intercept;
 }
 
 const GroundIntercept& CurveCache::path_intercept(

@@ -88,9 +88,16 @@ class CurveCache {
   Key last_key_{};
   const CurveRangeSolver* last_ = nullptr;
 
-  std::unordered_map<Key, GroundIntercept, KeyHash> intercepts_;
-  Key last_intercept_key_{};
-  const GroundIntercept* last_intercept_ = nullptr;
+  // A ground at a frequency: its curve, whose roots its solvers copy, and
+  // its intercept.
+  struct GroundEntry {
+    GroundwaveCurve curve;
+    GroundIntercept intercept;
+  };
+  GroundEntry& ground_entry(const GroundwaveInputs& in);
+  std::unordered_map<Key, GroundEntry, KeyHash> grounds_;
+  Key last_ground_key_{};
+  GroundEntry* last_ground_ = nullptr;
 
   std::unordered_map<PathKey, std::unique_ptr<PathEntry>, PathKeyHash> paths_;
   PathEntry* last_path_ = nullptr;
