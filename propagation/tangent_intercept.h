@@ -29,7 +29,7 @@ struct TangentIntercept {
   std::string_view refusal{};  // a static text
 };
 
-// Over one ground from 1 m to 10 000 km. About 90 evaluations of the field:
+// Over one ground from 1 m to 10 000 km. 96 to 122 evaluations of the field:
 // a scan over log d on each side of the switch distance, then Brent's
 // method about every local maximum of the scan, to well within 0.001 dB.
 TangentIntercept tangent_intercept(const GroundwaveCurve& curve);
