@@ -39,7 +39,10 @@ constexpr std::string_view kPathEndsTooSoon =
 }  // namespace
 
 CurveRangeSolver::CurveRangeSolver(const GroundwaveInputs& in, double start_m)
-    : curve_(std::in_place_type<GroundwaveCurve>, in),
+    : CurveRangeSolver(GroundwaveCurve(in), start_m) {}
+
+CurveRangeSolver::CurveRangeSolver(GroundwaveCurve curve, double start_m)
+    : curve_(std::move(curve)),
       start_m_(start_m),
       end_m_(kCurveEnd_m),
       step_(kNoStep) {

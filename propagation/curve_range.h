@@ -78,6 +78,8 @@ class CurveRangeSolver {
   // start_m: the nearest distance searched, 1 m <= start_m < 10 000 km.
   // Inputs are the caller's to check (groundwave.h's domain).
   CurveRangeSolver(const GroundwaveInputs& in, double start_m);
+  // Over the ground of a curve already built (its roots found).
+  CurveRangeSolver(GroundwaveCurve curve, double start_m);
   // Along a path: the search ends at its end if that is nearer than
   // 10 000 km. A path that ends before start_m leaves no curve to search:
   // every crossing has no value.

@@ -107,7 +107,7 @@ Calculation calculated(const Scenario& s, Regime& regime) {
   calc.H_dBuA = s.H_dBuA;
   calc.r = 10.0;
   calc.groundwave = true;
-  calc.E_1kW = groundwave_E_1kW({s.freq_Hz, s.sigma, s.epsilon_r});
+  calc.E_1kW = groundwave_E_1km({s.freq_Hz, s.sigma, s.epsilon_r});
   calc.NotNoise = true;
   calc.Max_E_int = s.E_int;
   calc.BW = 9000.0;

@@ -90,7 +90,7 @@ TEST(SlopeLimit, InvertsEachRegime) {
 // E_1kW(D); within the near field, the near-field range's own line.
 TEST(CurveLimit, ReachesEIntAtTheSeparation) {
   const GroundwaveInputs wet{1e6, 1e-2, 30};
-  const Calculation calc = scenario(1e6, 10, groundwave_E_1kW(wet), 10.0);
+  const Calculation calc = scenario(1e6, 10, groundwave_E_1km(wet), 10.0);
   Calculation zero = calc;
   zero.H_dBuA = 0.0;
   TextOutput none;
@@ -161,7 +161,7 @@ TEST(FieldLimit, MeetsTheForwardModel) {
     const Ground& ground = grounds[n % grounds.size()];
     const GroundwaveInputs in{f, ground.sigma, ground.epsilon_r};
     const Calculation calc = scenario(
-        f, r, airborne ? std::nullopt : std::optional(groundwave_E_1kW(in)),
+        f, r, airborne ? std::nullopt : std::optional(groundwave_E_1km(in)),
         E_int);
     const std::string label =
         "f " + std::to_string(f) + " Hz, r " + std::to_string(r) + " m, " +

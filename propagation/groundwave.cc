@@ -99,7 +99,7 @@ GroundwaveField groundwave_field(const GroundwaveInputs& in,
                                  ResidueSeries(path.q, x), distance_m));
 }
 
-double groundwave_E_1kW(const GroundwaveInputs& in) {
+double groundwave_E_1km(const GroundwaveInputs& in) {
   const GroundwavePath path = groundwave_path(in);
   return field_of(1000.0, attenuation_of(GroundwaveMethod::flat_earth,
                                          flat_earth_attenuation(

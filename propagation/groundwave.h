@@ -102,9 +102,10 @@ double switch_distance_m(double freq_Hz);
 // roots of the residue series once.
 GroundwaveField groundwave_field(const GroundwaveInputs& in, double distance_m);
 
-// E_1kW, the field at 1 km, in dBuV/m: always the flat formula with its
+// The field at 1 km in dBuV/m (not the slope model's E_1kW, which is the
+// intercept of tangent_intercept.h): always the flat formula with its
 // correction (the switch distance is 25.8 km at 30 MHz), so always a value.
-double groundwave_E_1kW(const GroundwaveInputs& in);
+double groundwave_E_1km(const GroundwaveInputs& in);
 
 // What the two formulas take from the ground and the frequency.
 struct GroundwavePath {

@@ -26,6 +26,7 @@
 #include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
+#include "propagation/tangent_intercept.h"
 #include "python/arrays.h"
 #include "python/interruption.h"
 #include "python/studies.h"
@@ -372,6 +373,100 @@ py::object groundwave(const py::sequence& values) {
             .c_str(),
         1);
   return scalar_or_array(out);
+}
+
+// --- e1kw -----------------------------------------------------------------
+
+// E_1kW, the intercept at 1 km of the 40 dB/decade tangent to the curve over
+// each ground (or along the path) and frequency, where it touches, and the
+// field at 1 km: the figures looprange-batch groundwave shows.
+py::dict e1kw(const py::sequence& values) {
+  enum { kFrequency, kGround, kSigma, kEpsilon, kPath, kRefractivity };
+  const std::vector<ArgumentArray> all = convert(Function::e1kw, values);
+  check_given(Function::e1kw, all, values);
+  const std::optional<std::string> path_given =
+      path_text(arguments(Function::e1kw), values);
+  const GivenArrays given = given_arrays(all);
+  const Shape shape = broadcast_shape(given.arrays);
+  const std::size_t count = element_count(shape);
+  py::array_t<double> E_1kW(shape), d_tangent(shape), E_1km(shape);
+  double* intercept = E_1kW.mutable_data();
+  double* touch = d_tangent.mutable_data();
+  double* at_1km = E_1km.mutable_data();
+  const Argument& ground_argument = *all[kGround].argument;
+  const bool by_name = all[kGround].given();
+  ElementWalk walk(shape, given.arrays);
+
+  std::string error, refusal;
+  {
+    py::gil_scoped_release release;
+    error = first_refusal(all);
+    std::optional<PathCurves> path;
+    if (error.empty() && path_given) {
+      try {
+        path.emplace(read_path(*path_given).sections);
+      } catch (const ArgumentError& e) {
+        error = e.message;
+      }
+    }
+    Curves curves;
+    // Consecutive elements mostly share their curve: its tangent is found
+    // once.
+    std::optional<GroundwaveInputs> previous;
+    TangentIntercept tangent;
+    double field_1km = NAN;
+    for (std::size_t i = 0; error.empty() && i < count; ++i, walk.next()) {
+      GroundwaveInputs in{walk.number(given.slot[kFrequency]), 0, 0,
+                          walk.number(given.slot[kRefractivity])};
+      if (path) {
+        // One path: the ground's constants stay 0.
+      } else if (by_name) {
+        const Ground& g =
+            *find_ground(ground_argument.names[walk.name(given.slot[kGround])]);
+        in.sigma = g.sigma;
+        in.epsilon_r = g.epsilon_r;
+      } else {
+        in.sigma = walk.number(given.slot[kSigma]);
+        in.epsilon_r = walk.number(given.slot[kEpsilon]);
+        error = ground_constants_refusal(in.sigma, in.epsilon_r);
+        if (!error.empty()) {
+          if (count > 1) error += at_element(shape, i);
+          break;
+        }
+      }
+      const bool same = previous && previous->freq_Hz == in.freq_Hz &&
+                        previous->sigma == in.sigma &&
+                        previous->epsilon_r == in.epsilon_r &&
+                        previous->refractivity == in.refractivity;
+      if (!same && path) {
+        const MixedPathCurve& curve = path->at(in.freq_Hz, in.refractivity);
+        tangent = tangent_intercept(curve);
+        field_1km = curve.end_m() >= 1000.0
+                        ? curve.field(1000.0).E_dBuV_m.value_or(NAN)
+                        : NAN;
+      } else if (!same) {
+        tangent = tangent_intercept(curves.at(in));
+        field_1km = groundwave_E_1km(in);
+      }
+      previous = in;
+      intercept[i] = tangent.E_1kW_dBuV_m.value_or(NAN);
+      touch[i] = tangent.E_1kW_dBuV_m ? tangent.d_tangent_m : NAN;
+      at_1km[i] = field_1km;
+      if (!tangent.E_1kW_dBuV_m && refusal.empty()) refusal = tangent.refusal;
+    }
+  }
+  if (!error.empty()) throw ArgumentError{error};
+  if (!refusal.empty())
+    PyErr_WarnEx(
+        PyExc_RuntimeWarning,
+        ("no E_1kW: " + refusal + "; E_1kW and d_tangent are NaN there")
+            .c_str(),
+        1);
+  py::dict record;
+  record["E_1kW"] = scalar_or_array(E_1kW);
+  record["d_tangent"] = scalar_or_array(d_tangent);
+  record["E_1km"] = scalar_or_array(E_1km);
+  return record;
 }
 
 // --- noise ----------------------------------------------------------------
@@ -731,6 +826,7 @@ py::dict limit(const py::sequence& values) {
 
 Function function_named(const std::string& name) {
   if (name == "groundwave") return Function::groundwave;
+  if (name == "e1kw") return Function::e1kw;
   if (name == "noise") return Function::noise;
   if (name == "interference_range") return Function::interference_range;
   if (name == "limit") return Function::limit;
@@ -799,6 +895,7 @@ PYBIND11_MODULE(_core, m) {
     }
   });
   m.def("groundwave", &groundwave, "values"_a);
+  m.def("e1kw", &e1kw, "values"_a);
   m.def("noise", &noise, "values"_a);
   m.def("interference_range", &interference_range, "values"_a);
   m.def("limit", &limit, "values"_a);

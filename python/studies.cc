@@ -85,6 +85,16 @@ const InputUse kGroundwaveUses[]{
     {&studies::kRefractivity},
 };
 
+// groundwave's, without the distance: E_1kW is the curve's.
+const InputUse kE1kWUses[]{
+    {&studies::kFrequency, Need::required},
+    {&studies::kGround},
+    {&studies::kSigma},
+    {&studies::kEpsilon},
+    {&studies::kPath},
+    {&studies::kRefractivity},
+};
+
 const InputUse kNoiseUses[]{
     {&studies::kFrequency, Need::required},
     {&studies::kEnvironment, Need::required},
@@ -123,6 +133,8 @@ std::span<const InputUse> uses_of(Function function) {
   switch (function) {
     case Function::groundwave:
       return kGroundwaveUses;
+    case Function::e1kw:
+      return kE1kWUses;
     case Function::noise:
       return kNoiseUses;
     case Function::limit:
@@ -171,6 +183,7 @@ std::string name_refusal(const Argument& argument, std::string_view text) {
 std::span<const Argument> arguments(Function function) {
   static const std::vector<Argument> groundwave =
       arguments_of(Function::groundwave);
+  static const std::vector<Argument> e1kw = arguments_of(Function::e1kw);
   static const std::vector<Argument> noise = arguments_of(Function::noise);
   static const std::vector<Argument> range =
       arguments_of(Function::interference_range);
@@ -178,6 +191,8 @@ std::span<const Argument> arguments(Function function) {
   switch (function) {
     case Function::groundwave:
       return groundwave;
+    case Function::e1kw:
+      return e1kw;
     case Function::noise:
       return noise;
     case Function::limit:
@@ -206,7 +221,7 @@ std::string check_rules(Function function, const std::vector<bool>& given) {
     return false;
   };
   studies::Checked<> checked;
-  if (function == Function::groundwave) {
+  if (function == Function::groundwave || function == Function::e1kw) {
     checked = studies::check_ground(
         is_given(studies::kGround), is_given(studies::kSigma),
         is_given(studies::kEpsilon), is_given(studies::kPath));
@@ -227,6 +242,7 @@ std::string rules_doc(Function function) {
   std::string text;
   switch (function) {
     case Function::groundwave:
+    case Function::e1kw:
       text = studies::kGroundHelp;
       break;
     case Function::noise:

@@ -72,7 +72,7 @@ std::string number_refusal(const Argument& argument, double value);
 // of: sea-low-salinity, ...".
 std::string name_refusal(const Argument& argument, std::string_view text);
 
-enum class Function { groundwave, noise, interference_range, limit };
+enum class Function { groundwave, e1kw, noise, interference_range, limit };
 
 // The arguments of a function, in the order of its signature.
 std::span<const Argument> arguments(Function function);
@@ -80,9 +80,9 @@ std::span<const Argument> arguments(Function function);
 // The argument with this keyword; std::out_of_range when there is none.
 const Argument& argument(Function function, std::string_view keyword);
 
-// The first refusal of the rules that join the arguments of groundwave or
-// noise (a choice of alternatives, a group given together), given[i] for
-// arguments(function)[i]; empty when they hold. interference_range checks
+// The first refusal of the rules that join the arguments of groundwave,
+// e1kw or noise (a choice of alternatives, a group given together), given[i]
+// for arguments(function)[i]; empty when they hold. interference_range checks
 // them per scenario (RangeRunner::check).
 std::string check_rules(Function function, const std::vector<bool>& given);
 

@@ -22,7 +22,7 @@ import textwrap
 
 from . import _core
 
-__all__ = ["groundwave", "noise", "interference_range", "limit", "GROUNDS",
+__all__ = ["groundwave", "e1kw", "noise", "interference_range", "limit", "GROUNDS",
            "NOISE_ENVIRONMENTS", "RANGE_KEYS", "LIMIT_KEYS"]
 
 
@@ -30,6 +30,11 @@ def groundwave(frequency, distance, ground=None, sigma=None, epsilon=None,
                path=None, refractivity=315.0):
     return _core.groundwave(
         (frequency, distance, ground, sigma, epsilon, path, refractivity))
+
+
+def e1kw(frequency, ground=None, sigma=None, epsilon=None, path=None,
+         refractivity=315.0):
+    return _core.e1kw((frequency, ground, sigma, epsilon, path, refractivity))
 
 
 def noise(frequency, noise_environment, latitude=None, longitude=None,
@@ -169,6 +174,28 @@ start, the model is extrapolated. Along a path the field is Millington's
 (ITU-R P.368), the mean of the field worked out from the loop outwards and
 from the receiver back; every distance must lie on the path. The same
 figures as looprange-batch groundwave.
+""")
+
+_document(e1kw, """
+E_1kW of a ground: the value the calculator's E_1kW prompt asks for.
+
+The value at 1 km of the 40 dB/decade line that the ground wave of 1 kW
+follows far out, tangent to the curve from above (ERC Report 69, ITU-R
+SM.2028): max over d of E(d) + 40 log10(d / 1 km), over a standard
+`ground`, one of conductivity `sigma` and relative permittivity `epsilon`,
+or along a `path` up to its end.
+""", """
+record : dict of ndarray
+    E_1kW (dBuV/m), d_tangent (m, where the line touches the curve) and
+    E_1km (dBuV/m, the field at 1 km; NaN for a path that ends short of
+    it), each of the arguments' broadcast shape. NaN where the residue
+    series has no value (a RuntimeWarning says so).
+""", """
+The maximum is taken over the curve from 1 m to 10 000 km (or the end of
+the path); the touch point can lie inside 1 km (very dry ground at 30 MHz).
+It is flat there, so that d_tangent is ill-conditioned where E_1kW is not.
+The same figures as looprange-batch groundwave and the E_1kW that range
+derives over the ground.
 """)
 
 _document(noise, """

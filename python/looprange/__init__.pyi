@@ -27,6 +27,20 @@ def groundwave(
     refractivity: ArrayLike = 315.0,
 ) -> _Numbers: ...
 
+class E1kWRecord(TypedDict):
+    E_1kW: _Numbers
+    d_tangent: _Numbers
+    E_1km: _Numbers
+
+def e1kw(
+    frequency: ArrayLike,
+    ground: ArrayLike | None = None,
+    sigma: ArrayLike | None = None,
+    epsilon: ArrayLike | None = None,
+    path: str | None = None,
+    refractivity: ArrayLike = 315.0,
+) -> E1kWRecord: ...
+
 class NoiseRecord(TypedDict, total=False):
     """Without a place: freq, environment, BW, Fam, E_noise, extrapolated.
     At a place: the others."""
@@ -108,6 +122,8 @@ class RangeRecord(TypedDict):
     protection_ratio: _Numbers
     I_N: _Numbers
     noise_decile: _Texts
+    E_1km: _Numbers
+    d_tangent: _Numbers
 
 def interference_range(
     *,

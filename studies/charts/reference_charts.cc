@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
+#include "propagation/tangent_intercept.h"
 #include "studies/charts/sweep_chart.h"
 #include "studies/messages/errors.h"
 #include "studies/scenario/result_columns.h"
@@ -163,21 +165,39 @@ ChartSeries noise_series(const NoiseEnvironment& env, double lo_Hz,
 
 Chart groundwave_reference_chart() {
   Chart chart;
-  chart.title = "Ground-wave field strength at 1 km, 1 kW radiated";
+  chart.title = "E_1kW: the ground wave's 40 dB/decade line at 1 km, 1 kW";
   chart.subtitle =
-      "short vertical monopole, smooth homogeneous earth, no sky wave";
+      "solid: E_1kW, tangent to the curve from above; dashed: the field at "
+      "1 km; smooth earth";
   chart.x_label = "Frequency (MHz)";
   chart.y_label = "Field strength E (dBµV/m)";
   chart.log_x = true;
   const std::vector<double> f =
       log_spaced(kReferenceChartLowest_Hz, kReferenceChartHighest_Hz);
-  for (const Ground& g : standard_grounds()) {
-    ChartSeries s;
-    s.label = ground_label(g);
+  const std::span<const Ground> grounds = standard_grounds();
+  for (std::size_t i = 0; i < grounds.size(); ++i) {
+    const Ground& g = grounds[i];
+    ChartSeries tangent;
+    tangent.label = ground_label(g);
+    tangent.colour = i;
+    for (double f_Hz : f) {
+      const GroundwaveCurve curve({f_Hz, g.sigma, g.epsilon_r});
+      tangent.y.push_back(tangent_intercept(curve).E_1kW_dBuV_m.value());
+    }
+    tangent.x = in_MHz(f);
+    chart.series.push_back(std::move(tangent));
+  }
+  // The fields at 1 km after them, dashed in each ground's colour, without
+  // a legend entry of their own.
+  for (std::size_t i = 0; i < grounds.size(); ++i) {
+    ChartSeries at_1km;
+    at_1km.colour = i;
+    at_1km.line = LineStyle::dashed;
     for (double f_Hz : f)
-      s.y.push_back(groundwave_E_1kW({f_Hz, g.sigma, g.epsilon_r}));
-    s.x = in_MHz(f);
-    chart.series.push_back(std::move(s));
+      at_1km.y.push_back(
+          groundwave_E_1km({f_Hz, grounds[i].sigma, grounds[i].epsilon_r}));
+    at_1km.x = in_MHz(f);
+    chart.series.push_back(std::move(at_1km));
   }
   return chart;
 }

@@ -18,7 +18,9 @@ namespace looprange::studies {
 constexpr double kReferenceChartLowest_Hz = 10e3;
 constexpr double kReferenceChartHighest_Hz = 30e6;
 
-// E at 1 km for 1 kW radiated, in dBuV/m, one curve per standard ground.
+// E_1kW for 1 kW radiated, in dBuV/m, one curve per standard ground: the
+// 40 dB/decade tangent's intercept at 1 km (tangent_intercept.h), then the
+// field at 1 km of each, dashed.
 Chart groundwave_reference_chart();
 
 // The default width of the charts of every standard ground: wider than the

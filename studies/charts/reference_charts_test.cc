@@ -10,27 +10,40 @@
 #include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
+#include "propagation/tangent_intercept.h"
 
 namespace looprange::studies {
 namespace {
 
-TEST(GroundwaveReferenceChart, OneCurvePerGroundOverTheFrequencySpan) {
+// Per ground E_1kW solid, and the field at 1 km dashed in its colour with no
+// legend entry of its own; the intercept never below the field at 1 km.
+TEST(GroundwaveReferenceChart, TheInterceptAndTheFieldAt1kmPerGround) {
   const Chart chart = groundwave_reference_chart();
   const auto grounds = standard_grounds();
-  ASSERT_EQ(chart.series.size(), grounds.size());
+  ASSERT_EQ(chart.series.size(), 2 * grounds.size());
   EXPECT_TRUE(chart.log_x);
   EXPECT_NE(chart.x_label.find("MHz"), std::string::npos);
   EXPECT_NE(chart.y_label.find("dBµV/m"), std::string::npos);
   for (std::size_t i = 0; i < grounds.size(); ++i) {
     const ChartSeries& s = chart.series[i];
+    const ChartSeries& at_1km = chart.series[grounds.size() + i];
     EXPECT_EQ(s.line, LineStyle::solid);
+    EXPECT_EQ(at_1km.line, LineStyle::dashed);
+    EXPECT_EQ(s.colour, at_1km.colour);
+    EXPECT_TRUE(at_1km.label.empty());
     EXPECT_DOUBLE_EQ(s.x.front(), 0.01);
     EXPECT_DOUBLE_EQ(s.x.back(), 30.0);
-    // x is in MHz, the model takes Hz; E is for 1 km.
+    ASSERT_EQ(s.x, at_1km.x);
+    // x is in MHz, the model takes Hz.
     const std::size_t mid = s.x.size() / 2;
     const GroundwaveInputs in{s.x[mid] * 1e6, grounds[i].sigma,
                               grounds[i].epsilon_r};
-    EXPECT_DOUBLE_EQ(s.y[mid], groundwave_field(in, 1000.0).E_dBuV_m.value());
+    EXPECT_DOUBLE_EQ(s.y[mid],
+                     *tangent_intercept(GroundwaveCurve(in)).E_1kW_dBuV_m);
+    EXPECT_DOUBLE_EQ(at_1km.y[mid],
+                     groundwave_field(in, 1000.0).E_dBuV_m.value());
+    for (std::size_t k = 0; k < s.y.size(); ++k)
+      EXPECT_GE(s.y[k], at_1km.y[k]) << grounds[i].name << ' ' << s.x[k];
   }
 }
 
@@ -194,7 +207,8 @@ TEST(NoiseReferenceChart, ExtrapolatedPartIsDashedInTheSameColour) {
 
 // Per ground, the slope model solid and the curve dashed in one colour, in
 // km; the curve's range agrees with the model's in the near field at the
-// lowest frequencies and leaves it over the sea.
+// lowest frequencies, and the model's, from the 40 dB/decade tangent,
+// bounds it from above over the sea.
 TEST(CurveRangeReferenceChart, BothRangesForEachGround) {
   const Chart chart = curve_range_reference_chart();
   ASSERT_EQ(chart.series.size(), 4u);
@@ -213,9 +227,10 @@ TEST(CurveRangeReferenceChart, BothRangesForEachGround) {
   }
   EXPECT_EQ(chart.series[0].label, "Medium dry ground: slope model");
   EXPECT_EQ(chart.series[3].label, "Sea water, average salinity: curve");
-  // Over the sea at 30 MHz the curve carries the field well beyond the
-  // slope model's 40 dB/decade.
-  EXPECT_GT(chart.series[3].y.back(), 2 * chart.series[2].y.back());
+  // The slope model's lines lie on or above the curve but for 0.04 dB of
+  // their constants: 0.5 % of a range.
+  for (std::size_t k = 0; k < chart.series[2].y.size(); ++k)
+    EXPECT_GE(chart.series[2].y[k], 0.995 * chart.series[3].y[k]) << k;
 }
 
 }  // namespace

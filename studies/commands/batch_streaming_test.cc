@@ -50,10 +50,9 @@ TEST(BatchStreaming, WritesEachJsonLineWholeBeforeTheNextRowIsRead) {
       "read -t 60 -r second <&\"${run[0]}\"; "
       "exec {run[1]}>&-; "
       "for l in \"$first\" \"$second\"; do "
-      "echo \"${l%%,*} ${l: -20}\"; done; wait";
-  EXPECT_EQ(
-      output_of(script),
-      "{\"row\":2 \"noise_decile\":null}\n{\"row\":3 \"noise_decile\":null}\n");
+      "echo \"${l%%,*} ${l: -17}\"; done; wait";
+  EXPECT_EQ(output_of(script),
+            "{\"row\":2 \"d_tangent\":null}\n{\"row\":3 \"d_tangent\":null}\n");
 }
 
 }  // namespace

@@ -32,8 +32,10 @@ int run_groundwave_chart_command(const InputOptions& options, TextOutput& out) {
 
 std::string groundwave_chart_footer() {
   return wrap(
-      "E at 1 km for 1 kW radiated, in dBuV/m, against frequency from 10 kHz "
-      "to 30 MHz, one curve per standard ground.");
+      "E_1kW for 1 kW radiated, in dBuV/m, against frequency from 10 kHz "
+      "to 30 MHz, one curve per standard ground: the value at 1 km of the "
+      "40 dB/decade line tangent to the ground-wave curve from above, which "
+      "the calculator's E_1kW prompt asks for; dashed, the field at 1 km.");
 }
 
 }  // namespace looprange::studies

@@ -9,6 +9,7 @@
 
 #include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
+#include "propagation/tangent_intercept.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
@@ -92,6 +93,17 @@ void write_distances(const InputOptions& options, TextOutput& out,
   rows->end(lines);
 }
 
+// E_1kW, the value the calculator's prompt asks for, and where its
+// 40 dB/decade line touches the curve: the same on every row.
+template <typename Shared>
+void add_tangent(const Shared& shared, const TangentIntercept& tangent) {
+  const bool known = tangent.E_1kW_dBuV_m.has_value();
+  shared({"E_1kW", "40 dB/decade line of 1 kW at 1 km", "dBuV/m", kNumber},
+         known ? Value(*tangent.E_1kW_dBuV_m) : Value(NoNumber{"no value"}));
+  shared({"d_tangent", "Tangent's touch point", "m", kNumber},
+         known ? Value(tangent.d_tangent_m) : Value(NoNumber{"no value"}));
+}
+
 // What a text output says of a path, after the convention and the method.
 constexpr std::string_view kPathNoteLines[]{
     "Mixed path: Millington's method (ITU-R P.368), the mean of the field "
@@ -132,6 +144,8 @@ int run_path_groundwave(const InputOptions& options, TextOutput& out,
   for (std::size_t k = 0; k < path.sections.size(); ++k)
     grounds.push_back(section_ground_text(path, k));
   std::string_view refusal;  // the model's reason, where it had no value
+  const TangentIntercept tangent = tangent_intercept(curve);
+  if (!tangent.E_1kW_dBuV_m) refusal = tangent.refusal;
   // The keys of a ground first, in their order, then the path's. Over
   // distances, text shows what does not vary once, above a table of the
   // distance, the section and its ground, E and E over that ground alone.
@@ -188,6 +202,7 @@ int run_path_groundwave(const InputOptions& options, TextOutput& out,
                 if_E(field.E_forward_dBuV_m));
     single_only({"E_reverse", "From the receiver back", "dBuV/m", kNumber},
                 if_E(field.E_reverse_dBuV_m));
+    add_tangent(shared, tangent);
     return record;
   };
   write_distances(options, out, output, distances, lines, record_at);
@@ -219,8 +234,10 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
   // distance.
   const GroundwaveCurve curve(
       {freq, ground.sigma, ground.epsilon_r, refractivity});
-  const Value name = ground.name.empty() ? Value() : Value(ground.name);
   std::string_view refusal;  // the model's reason, where it had no value
+  const TangentIntercept tangent = tangent_intercept(curve);
+  if (!tangent.E_1kW_dBuV_m) refusal = tangent.refusal;
+  const Value name = ground.name.empty() ? Value() : Value(ground.name);
   // Existing keys first, in their order; the later ones after them. Over
   // distances, what does not vary is shared: text shows it once, above a
   // table of the distance, E and the method.
@@ -246,6 +263,7 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
     record.add({"method", "Method", "", ColumnKind::text, kMethodWidth},
                method_name(field.method));
     shared({"notes", "Notes"}, notes.codes());
+    add_tangent(shared, tangent);
     return record;
   };
 
@@ -272,6 +290,11 @@ std::string groundwave_footer() {
       "evenly spaced in the logarithm (log), as the axes of sweep: "
       "1k:10M:61:log. N_s sets the effective earth radius (8729.28 km at "
       "315).");
+  footer += wrap(
+      "E_1kW is the value for the calculator's E_1kW prompt (ERC Report 69, "
+      "ITU-R SM.2028): the 40 dB/decade line that the ground wave follows far "
+      "out, tangent to the curve from above (d_tangent, where it touches; "
+      "along a path up to its end), at 1 km.");
   footer += wrap(std::string(kGroundHelp));
   footer += wrap(
       "--path gives sections of grounds from the loop outwards, "

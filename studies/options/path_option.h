@@ -31,8 +31,8 @@ inline constexpr std::string_view kPathHelp =
     "SIGMA/EPSILON (S/m, then epsilon_r), LENGTH in m with k or M; the last "
     "section may leave out its length and then goes on without end: "
     "land-3ms:12k,sea-average-salinity:40k,land-3ms. At most 20 sections. "
-    "The field over it is Millington's (ITU-R P.368), and E_1kW the path's "
-    "field at 1 km.";
+    "The field over it is Millington's (ITU-R P.368), and E_1kW the "
+    "40 dB/decade line tangent to it up to its end, at 1 km.";
 
 }  // namespace looprange::studies
 

@@ -28,8 +28,8 @@ constexpr ScenarioField kFields[]{
 
 // At ground level the ground-wave field is E1kW, or computed over a
 // standard ground, a ground's constants or a path: exactly one. An
-// airborne receiver has none. E_1kW is the path's field at 1 km, so the
-// path must reach it.
+// airborne receiver has none. The path must reach 1 km, where its field is
+// E_1km and the 40 dB/decade line's E_1kW.
 constexpr std::string_view kGroundWaveHelp =
     "A ground-wave field is required at ground level: give --E1kW, --ground, "
     "--sigma and --epsilon, or --path (or --airborne).";
@@ -376,13 +376,21 @@ ScenarioInputs read_scenario_options(const InputOptions& options) {
   return inputs;
 }
 
+// What E_1kW is, given or derived.
+constexpr std::string_view kE1kWHelp =
+    "E_1kW is the slope model's (ERC Report 69, ITU-R SM.2028): the value at "
+    "1 km of the 40 dB/decade line that the ground wave of 1 kW follows far "
+    "out, not the field at 1 km. Over --ground, --sigma and --epsilon, or "
+    "--path it is derived as the line tangent to the 1 kW curve from above "
+    "(d_tangent, where it touches), and E_1km is the field at 1 km.";
+
 std::string scenario_help() {
   return wrap(std::string(kGroundWaveHelp) + " " + std::string(kThresholdHelp) +
               " " + std::string(kWantedFieldHelp) + " " +
               std::string(kPlaceHelp) + " " + std::string(kNoGalacticHelp) +
               " " + std::string(kNoiseCriterionHelp) + " " +
               std::string(kBroadbandHelp)) +
-         wrap(std::string(kPathHelp)) +
+         wrap(std::string(kE1kWHelp)) + wrap(std::string(kPathHelp)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +
                   ".",

@@ -32,23 +32,47 @@ const CurveRangeSolver& CurveCache::solver(const GroundwaveInputs& in,
   auto found = solvers_.find(key);
   if (found == solvers_.end()) {
     if (solvers_.size() >= kCapacity) solvers_.clear();
-    found =
-        solvers_.emplace(key, std::make_unique<CurveRangeSolver>(in, start_m))
-            .first;
+    // The roots of the ground's curve, found for its intercept, serve the
+    // solver too.
+    found = solvers_
+                .emplace(key, std::make_unique<CurveRangeSolver>(
+                                  ground_entry(in).curve, start_m))
+                .first;
   }
   last_key_ = key;
   last_ = found->second.get();
   return *last_;
 }
 
-double CurveCache::E_1kW(const GroundwaveInputs& in) {
+CurveCache::GroundEntry& CurveCache::ground_entry(const GroundwaveInputs& in) {
   const Key key{in.freq_Hz, in.sigma, in.epsilon_r, in.refractivity, 0.0};
-  if (!has_E_1kW_ || !(key == last_E_1kW_key_)) {
-    last_E_1kW_ = groundwave_E_1kW(in);
-    last_E_1kW_key_ = key;
-    has_E_1kW_ = true;
+  if (last_ground_ && key == last_ground_key_) return *last_ground_;
+  auto found = grounds_.find(key);
+  if (found == grounds_.end()) {
+    if (grounds_.size() >= kCapacity) grounds_.clear();
+    GroundwaveCurve curve(in);
+    const GroundIntercept intercept{tangent_intercept(curve),
+                                    groundwave_E_1km(in)};
+    found =
+        grounds_.emplace(key, GroundEntry{std::move(curve), intercept}).first;
   }
-  return last_E_1kW_;
+  last_ground_key_ = key;
+  last_ground_ = &found->second;
+  return *last_ground_;
+}
+
+const GroundIntercept& CurveCache::intercept(const GroundwaveInputs& in) {
+  return ground_entry(in).intercept;
+}
+
+const GroundIntercept& CurveCache::path_intercept(
+    double freq_Hz, std::span<const PathSection> sections) {
+  PathEntry& entry = path_entry(freq_Hz, sections);
+  if (!entry.intercept)
+    entry.intercept =
+        GroundIntercept{tangent_intercept(entry.curve),
+                        entry.curve.field(1000.0).E_dBuV_m.value()};
+  return *entry.intercept;
 }
 
 bool CurveCache::PathKey::operator==(const PathKey& other) const {
@@ -73,7 +97,9 @@ CurveCache::PathEntry& CurveCache::path_entry(
   if (found == paths_.end()) {
     if (paths_.size() >= kCapacity) paths_.clear();
     auto entry = std::make_unique<PathEntry>(
-        PathEntry{MixedPathCurve(freq_Hz, kDefaultRefractivity, sections), {}});
+        PathEntry{MixedPathCurve(freq_Hz, kDefaultRefractivity, sections),
+                  {},
+                  std::nullopt});
     found = paths_.emplace(key, std::move(entry)).first;
   }
   last_path_key_ = std::move(key);

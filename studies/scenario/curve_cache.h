@@ -3,12 +3,15 @@
 // ground, or along one path, at one frequency share one: building a solver
 // (the roots of the residue series and a table of the field) costs about
 // 0.07 ms over a ground and 0.4 ms along a path of three sections, using
-// it a few microseconds. E_1kW over the last ground met is kept too.
+// it a few microseconds. E_1kW, the intercept of the 40 dB/decade tangent
+// to a curve, is kept beside it, found once per ground or path and
+// frequency.
 #ifndef LOOPRANGE_STUDIES_SCENARIO_CURVE_CACHE_H_
 #define LOOPRANGE_STUDIES_SCENARIO_CURVE_CACHE_H_
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -16,8 +19,17 @@
 
 #include "propagation/curve_range.h"
 #include "propagation/mixed_path.h"
+#include "propagation/tangent_intercept.h"
 
 namespace looprange::studies {
+
+// What a ground or path gives the slope model: E_1kW, the intercept at 1 km
+// of the 40 dB/decade tangent to its 1 kW curve, where the tangent touches,
+// and the field at 1 km itself.
+struct GroundIntercept {
+  TangentIntercept tangent;
+  double E_1km_dBuV_m;
+};
 
 class CurveCache {
  public:
@@ -37,9 +49,12 @@ class CurveCache {
                                       std::span<const PathSection> sections,
                                       double start_m);
 
-  // groundwave_E_1kW(in), computed again only when the ground or the
-  // frequency differs from the last call's.
-  double E_1kW(const GroundwaveInputs& in);
+  // The intercept over a ground (N_s as `in` gives it), and along a path
+  // that reaches 1 km (N_s 315), found on first use; kCapacity grounds are
+  // held as solvers are. The reference holds until the next call.
+  const GroundIntercept& intercept(const GroundwaveInputs& in);
+  const GroundIntercept& path_intercept(double freq_Hz,
+                                        std::span<const PathSection> sections);
 
   static constexpr std::size_t kCapacity = 4096;
 
@@ -64,6 +79,7 @@ class CurveCache {
   struct PathEntry {
     MixedPathCurve curve;
     std::vector<std::pair<double, std::unique_ptr<CurveRangeSolver>>> solvers;
+    std::optional<GroundIntercept> intercept;
   };
   PathEntry& path_entry(double freq_Hz, std::span<const PathSection> sections);
 
@@ -72,9 +88,16 @@ class CurveCache {
   Key last_key_{};
   const CurveRangeSolver* last_ = nullptr;
 
-  Key last_E_1kW_key_{};
-  double last_E_1kW_ = 0.0;
-  bool has_E_1kW_ = false;
+  // A ground at a frequency: its curve, whose roots its solvers copy, and
+  // its intercept.
+  struct GroundEntry {
+    GroundwaveCurve curve;
+    GroundIntercept intercept;
+  };
+  GroundEntry& ground_entry(const GroundwaveInputs& in);
+  std::unordered_map<Key, GroundEntry, KeyHash> grounds_;
+  Key last_ground_key_{};
+  GroundEntry* last_ground_ = nullptr;
 
   std::unordered_map<PathKey, std::unique_ptr<PathEntry>, PathKeyHash> paths_;
   PathEntry* last_path_ = nullptr;

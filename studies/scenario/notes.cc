@@ -38,7 +38,9 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
      "d_curve, where\nthe ground is known, does not."},
     {"beyond_flat_earth",
      "The slope model's range lies beyond the flat-earth distance\n"
-     "80/f(MHz)^(1/3) km, where its 40 dB/decade no longer holds."},
+     "80/f(MHz)^(1/3) km, where the earth's curvature bends the ground wave\n"
+     "down ever faster: beyond the point where the 40 dB/decade line touches\n"
+     "the curve (d_tangent) the line overstates the field, and the range."},
     {"beyond_terrestrial_path",
      "The free-space range is beyond 1000 km, longer than any terrestrial "
      "path."},
@@ -56,10 +58,12 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
      "the ground-wave curve."},
     {"curve_far_from_model",
      "The slope model misjudges the field at its own range by more than 6 dB\n"
-     "(curve_vs_model_dB): d_curve is the range over this ground."},
+     "(curve_vs_model_dB, below 0 where it overstates the field): d_curve is\n"
+     "the range over this ground."},
     {"E_1kW_from_path",
-     "E_1kW is the field along the path at 1 km; the slope model goes on from\n"
-     "it as if the whole path were of one ground, d_curve follows the path."},
+     "E_1kW is the 40 dB/decade line tangent to the field along the path, at\n"
+     "1 km (E_1km is the field there); the slope model goes on from it as if\n"
+     "the whole path were of one ground, d_curve follows the path."},
     {"path_field_rises",
      "Along the path the field rises again within the range (from rise_from,\n"
      "by rise_dB), beyond a boundary onto a better ground: d_curve is the\n"

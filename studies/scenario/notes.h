@@ -29,7 +29,7 @@ enum class Note {
   curve_no_value,             // the ground-wave model refused part of it
   model_range_in_near_field,  // no curve_vs_model_dB
   curve_far_from_model,       // |curve_vs_model_dB| above 6 dB
-  E_1kW_from_path,            // E_1kW is the field along a path at 1 km
+  E_1kW_from_path,            // E_1kW is the tangent along a path
   path_field_rises,           // the field rises again along the path
   beyond_path_end,            // a range beyond the end of the path
   limit_not_monotonic,        // a higher limit is again within the separation

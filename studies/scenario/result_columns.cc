@@ -60,7 +60,7 @@ constexpr ResultColumn kColumns[]{
      [](const Result& r) { return Value(r.rec.r.value()); }},
     {{"groundwave", "Receiver at ground level", "", kFlag},
      [](const Result& r) { return Value(r.rec.groundwave); }},
-    {{"E_1kW", "Ground wave of 1 kW at 1 km", "dBuV/m", kNumber},
+    {{"E_1kW", "40 dB/decade line of 1 kW at 1 km", "dBuV/m", kNumber},
      [](const Result& r) { return on_ground(r, r.rec.E_1kW); }},
     {{"E_1kW_source", "E_1kW from", "", kText, 30},
      [](const Result& r) { return text_or_nothing(r.E_1kW_source); }},
@@ -151,6 +151,13 @@ constexpr ResultColumn kColumns[]{
      [](const Result& r) {
        return r.noise_decile ? Value(r.noise_decile->name) : Value();
      }},
+    // Where E_1kW is derived from the ground or path: the field of 1 kW at
+    // 1 km, which E_1kW, the 40 dB/decade line's, is not, and where that
+    // line touches the curve.
+    {{"E_1km", "Ground wave of 1 kW at 1 km", "dBuV/m", kNumber},
+     [](const Result& r) { return optional_number(r.E_1km); }},
+    {{"d_tangent", "Tangent's touch point", "m", kNumber},
+     [](const Result& r) { return optional_number(r.d_tangent); }},
 };
 
 // The answer to the inverse question (a result with a separation).

@@ -1,6 +1,9 @@
 #include "studies/scenario/scenario.h"
 
 #include <stdexcept>
+#include <string>
+
+#include "studies/messages/errors.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/scenario_notes.h"
 
@@ -29,27 +32,40 @@ const GroundPath* known_path(const ScenarioInputs& in) {
   return curve_applies(in) ? in.path.get() : nullptr;
 }
 
+// E_1kW: given, or the intercept at 1 km of the 40 dB/decade tangent to
+// the curve of the ground or path, whose touch point and field at 1 km the
+// result keeps.
 Real ground_field(const ScenarioInputs& in, CurveCache& curves,
-                  std::string& source) {
+                  ScenarioResult& result) {
+  std::string& source = result.E_1kW_source;
   if (in.E1kW) {
     source = "given";
     return *in.E1kW;
   }
+  const GroundIntercept* intercept = nullptr;
   if (const GroundPath* path = known_path(in)) {
     source = "path " + path_text(*path);
     // check_scenario() saw that the path reaches 1 km.
-    return curves.path_curve(*in.frequency, path->sections)
-        .field(1000.0)
-        .E_dBuV_m.value();
-  }
-  if (in.ground) {
-    source = "ground ";
-    source += in.ground->name;
+    intercept = &curves.path_intercept(*in.frequency, path->sections);
   } else {
-    source = "sigma " + shortest_text(*in.sigma) + " S/m, epsilon " +
-             shortest_text(*in.epsilon);
+    if (in.ground) {
+      source = "ground ";
+      source += in.ground->name;
+    } else {
+      source = "sigma " + shortest_text(*in.sigma) + " S/m, epsilon " +
+               shortest_text(*in.epsilon);
+    }
+    intercept = &curves.intercept(*known_ground(in));
   }
-  return curves.E_1kW(*known_ground(in));
+  const TangentIntercept& tangent = intercept->tangent;
+  if (!tangent.E_1kW_dBuV_m)
+    throw input_error(
+        "no E_1kW over this ground: the ground-wave model has "
+        "no value on part of its curve (" +
+        std::string(tangent.refusal) + ")");
+  result.E_1km = intercept->E_1km_dBuV_m;
+  result.d_tangent = tangent.d_tangent_m;
+  return *tangent.E_1kW_dBuV_m;
 }
 
 // The noise field in 2.7 kHz, given or of the chosen decile of the noise
@@ -109,7 +125,7 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   rec.freq = *in.frequency;
   rec.r = in.distance.value_or(kDefaultMeasuringDistance);
   rec.groundwave = !in.airborne;
-  if (rec.groundwave) rec.E_1kW = ground_field(in, curves, result.E_1kW_source);
+  if (rec.groundwave) rec.E_1kW = ground_field(in, curves, result);
   if (const std::optional<GroundwaveInputs> ground = known_ground(in)) {
     result.sigma = ground->sigma;
     result.epsilon = ground->epsilon_r;

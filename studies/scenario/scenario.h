@@ -78,6 +78,11 @@ struct ScenarioResult {
   // The sources of the noise at a place and their sum, when computed there.
   std::optional<PlaceNoise> place_noise;
   double BW_ref = 0;  // Hz, broadband_reference_bandwidth_Hz()
+  // Where E_1kW is derived, from the ground or path: the 1 kW field at
+  // 1 km (dBuV/m), and where E_1kW's 40 dB/decade tangent touches the
+  // curve (m).
+  std::optional<double> E_1km;
+  std::optional<double> d_tangent;
   // The ground's constants E_1kW was computed with (S/m, relative); none
   // when it was given, taken along a path or the receiver is airborne.
   std::optional<double> sigma;

@@ -108,7 +108,10 @@ std::vector<std::string> groundwave_notes(double freq_Hz) {
       "80 / f(MHz)^(1/3) km",
       "(here " + limit +
           "), the residue series from there on. Sky wave is "
-          "not included."};
+          "not included.",
+      "E_1kW, for the calculator's prompt: the 40 dB/decade line tangent to "
+      "the",
+      "curve from above (touching it at d_tangent), at 1 km."};
 }
 
 }  // namespace looprange::studies

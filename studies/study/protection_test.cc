@@ -206,8 +206,10 @@ TEST(ScenarioNotes, RemarkWhereTheSlopeModelMisbehaves) {
     };
   };
   // 1 MHz over sea, quiet rural noise in 9 kHz: at 40 dBuA/m the slope
-  // model's 3.87 km against the curve's 14.9 km. With a tolerated 20 dBuV/m
-  // the curve lies 5.6 dB above the model at 50 dBuA/m, 8.1 dB at 55.
+  // model's 14.94 km against the curve's 14.90 km, the 40 dB/decade line
+  // of E_1kW 154.06 dBuV/m a hair above the curve. With a tolerated
+  // 20 dBuV/m, far beyond where the line touches the curve (337 km), the
+  // curve lies 5.1 dB below the model at 109 dBuA/m, 7.1 dB at 111.
   const auto sea = [](double limit, bool quiet_rural) {
     return [=](ScenarioInputs& in) {
       in.frequency = 1e6, in.field_limit = limit, in.E1kW.reset();
@@ -227,11 +229,12 @@ TEST(ScenarioNotes, RemarkWhereTheSlopeModelMisbehaves) {
   const Case cases[] = {
       {"78 dBuA/m in the gap", gap(78), Note::regime_gap, true, 1911.4},
       {"79 dBuA/m beyond it", gap(79), Note::regime_gap, false, 1463.6},
-      {"sea, quiet rural", sea(40, true), Note::curve_far_from_model, true,
-       3873.4},
-      {"sea, 5.6 dB", sea(50, false), Note::curve_far_from_model, false,
-       1901.7},
-      {"sea, 8.1 dB", sea(55, false), Note::curve_far_from_model, true, 2536.0},
+      {"sea, quiet rural", sea(40, true), Note::curve_far_from_model, false,
+       14939.7},
+      {"sea, -5.1 dB", sea(109, false), Note::curve_far_from_model, false,
+       736570.6},
+      {"sea, -7.1 dB", sea(111, false), Note::curve_far_from_model, true,
+       826445.8},
       {"-16 dBuA/m at 10 m", limit_at_10m(-16),
        Note::range_inside_measuring_distance, false, 10.10},
       {"-17 dBuA/m at 10 m", limit_at_10m(-17),

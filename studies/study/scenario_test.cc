@@ -11,7 +11,9 @@
 #include <variant>
 #include <vector>
 
+#include "propagation/ground.h"
 #include "propagation/mixed_path.h"
+#include "propagation/tangent_intercept.h"
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
@@ -33,7 +35,8 @@ bool has_note(const ScenarioResult& r, Note note) {
   return false;
 }
 
-// Along a path E_1kW is the path's field at 1 km, and d_curve the farthest
+// Along a path E_1kW is the intercept of the 40 dB/decade tangent to the
+// path's curve, E_1km its field at 1 km, and d_curve the farthest
 // crossing along it; the notes say so, and where the field rises again
 // beyond a coast, and where a range lies beyond a path that ends. The
 // loop at 3 MHz over medium dry ground 20 km, then sea (its field rises by
@@ -66,8 +69,10 @@ TEST(RunScenario, AlongAPath) {
     const ScenarioResult r = run_scenario(in);
     const MixedPathCurve curve(c.freq_Hz, kDefaultRefractivity,
                                in.path->sections);
-    EXPECT_EQ(r.rec.E_1kW.value(), curve.field(1000.0).E_dBuV_m.value())
-        << c.path;
+    const TangentIntercept tangent = tangent_intercept(curve);
+    EXPECT_EQ(r.rec.E_1kW.value(), tangent.E_1kW_dBuV_m.value()) << c.path;
+    EXPECT_EQ(r.d_tangent, tangent.d_tangent_m) << c.path;
+    EXPECT_EQ(r.E_1km, curve.field(1000.0).E_dBuV_m.value()) << c.path;
     EXPECT_EQ(r.E_1kW_source, "path " + in.path->text);
     EXPECT_FALSE(r.sigma || r.epsilon) << c.path;
     ASSERT_TRUE(r.curve) << c.path;
@@ -107,7 +112,11 @@ TEST(RunScenario, ComputesTheGroundWaveAndNoiseItWasNotGiven) {
   in.noise_environment = find_noise_environment("rural");
   in.broadband = true;
   const ScenarioResult r = run_scenario(in);
-  EXPECT_EQ(r.rec.E_1kW.value(), groundwave_E_1kW({125e3, 0.01, 30}));
+  const TangentIntercept tangent =
+      tangent_intercept(GroundwaveCurve({125e3, 0.01, 30}));
+  EXPECT_EQ(r.rec.E_1kW.value(), tangent.E_1kW_dBuV_m.value());
+  EXPECT_EQ(r.d_tangent, tangent.d_tangent_m);
+  EXPECT_EQ(r.E_1km, groundwave_E_1km({125e3, 0.01, 30}));
   EXPECT_EQ(r.rec.E_noise.value(),
             noise_field(*in.noise_environment, 125e3, 2700));
   EXPECT_EQ(r.rec.MaxINR.value(), r.rec.BW_ratio.value());
@@ -135,11 +144,64 @@ TEST(RunScenario, RowsSharingCurvesKeepTheirOwnE1kW) {
   for (const auto& row : rows) {
     in.ground = find_ground(row.ground);
     in.frequency = row.freq_Hz;
-    EXPECT_EQ(
-        run_scenario(in, curves).rec.E_1kW.value(),
-        groundwave_E_1kW({row.freq_Hz, in.ground->sigma, in.ground->epsilon_r}))
+    const GroundwaveInputs ground{row.freq_Hz, in.ground->sigma,
+                                  in.ground->epsilon_r};
+    const ScenarioResult r = run_scenario(in, curves);
+    EXPECT_EQ(r.rec.E_1kW.value(),
+              tangent_intercept(GroundwaveCurve(ground)).E_1kW_dBuV_m.value())
+        << row.ground << " " << row.freq_Hz;
+    EXPECT_EQ(r.E_1km, groundwave_E_1km(ground))
         << row.ground << " " << row.freq_Hz;
   }
+}
+
+// With E_1kW the intercept of the 40 dB/decade tangent both lines of the
+// slope model lie on or above the 1 kW curve, but for the 0.04 dB of their
+// constants (109.5 against 109.538 dBuV/m at 1 km): in the ground-wave
+// regimes d_interference is never short of d_curve by more than those
+// 0.04 dB, a ratio of 0.9977 at 40 dB/decade and 0.9954 at 20. Over every
+// standard ground, 9 kHz to 30 MHz, and limits from the near field to
+// beyond 10 000 km.
+TEST(RunScenario, SlopeModelBoundsTheCurveOverEveryStandardGround) {
+  ScenarioInputs in = reference_inputs();
+  in.E1kW.reset();
+  in.noise.reset();
+  in.service_level = 0;
+  CurveCache curves;
+  double worst_dB = INFINITY;
+  std::string worst;
+  int ground_wave = 0;
+  for (const Ground& g : standard_grounds()) {
+    in.ground = &g;
+    for (int i = 0; i <= 30; ++i) {
+      in.frequency = 9e3 * std::pow(30e6 / 9e3, i / 30.0);
+      for (double limit = -60; limit <= 200; limit += 5) {
+        in.field_limit = limit;
+        const ScenarioResult r = run_scenario(in, curves);
+        const bool forty = r.regime == Regime::regime_40dB;
+        if (!forty && r.regime != Regime::regime_20dB) continue;
+        ASSERT_TRUE(r.curve);
+        ++ground_wave;
+        const double slope = forty ? 40.0 : 20.0;
+        const double d = r.rec.d_interference.value();
+        // Where the curve still reaches E_int at its end, d_curve lies
+        // beyond 10 000 km.
+        const double d_curve = r.curve->d_curve.value_or(kCurveEnd_m);
+        const double margin_dB = slope * std::log10(d / d_curve);
+        const std::string where = std::string(g.name) + " " +
+                                  std::to_string(*in.frequency) + " Hz " +
+                                  std::to_string(limit) + " dBuA/m";
+        EXPECT_GE(margin_dB, -0.04) << where;
+        if (margin_dB < worst_dB) {
+          worst_dB = margin_dB;
+          worst = where + (forty ? " (40 dB/decade)" : " (20 dB/decade)");
+        }
+      }
+    }
+  }
+  EXPECT_GT(ground_wave, 1000);
+  RecordProperty("worst_margin_dB", std::to_string(worst_dB));
+  RecordProperty("worst_case", worst);
 }
 
 TEST(RunScenario, AirborneUsesNoGroundWave) {
