@@ -40,10 +40,11 @@ inline PhiloxCounter philox4x64(PhiloxCounter ctr, PhiloxKey key) {
   return ctr;
 }
 
-// A uniform number in (0, 1) from the top 53 bits: never 0 or 1, so that
-// its logarithm and the distance drawn from it are finite.
+// A uniform number in (0, 1) from the top 52 bits, the middle of one of
+// 2^52 equal intervals: never 0 or 1 (with 53 bits the last would round
+// to 1), so that its logarithm and the distance drawn from it are finite.
 inline double uniform_open01(std::uint64_t bits) {
-  return (static_cast<double>(bits >> 11) + 0.5) * 0x1p-53;
+  return (static_cast<double>(bits >> 12) + 0.5) * 0x1p-52;
 }
 
 // One stream of uniform numbers: the counter (block, trial, purpose, 0)
