@@ -101,9 +101,11 @@ double poisson_trial(const Model& model, const PoissonAnnulus& where,
       crossed = i + 1;
   }
   const double aggregate = total;
+  stats.devices += count;
   if (search_cap > 0) {
     for (std::uint64_t i = count; crossed == 0 && i < search_cap; ++i) {
       total += model.power_at_r2(r2_min + positions.next_uniform() * r2_span);
+      ++stats.devices;
       if (total > threshold_power) crossed = i + 1;
     }
     if (crossed == 0) {
@@ -125,6 +127,7 @@ inline double listed_trial(std::span<const double> powers,
   double aggregate = 0;
   double nearest_r2 = std::numeric_limits<double>::infinity();
   double nearest_power = 0;
+  stats.devices += powers.size();
   for (std::size_t j = 0; j < powers.size(); ++j) {
     if (marks.next_uniform() >= activity) continue;
     aggregate += powers[j];

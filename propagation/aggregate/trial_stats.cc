@@ -23,6 +23,7 @@ void TrialStats::merge(const TrialStats& other) {
   trials += other.trials;
   empty += other.empty;
   exceeding += other.exceeding;
+  devices += other.devices;
   power.merge(other.power);
   power_sq.merge(other.power_sq);
   nearest_share.merge(other.nearest_share);

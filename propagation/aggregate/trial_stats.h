@@ -20,6 +20,7 @@ struct TrialStats {
   std::uint64_t trials = 0;
   std::uint64_t empty = 0;      // trials without an active device
   std::uint64_t exceeding = 0;  // aggregate above the threshold
+  std::uint64_t devices = 0;    // device contributions summed, all trials
   ExactSum power, power_sq;     // of the aggregate, (uV/m)^2 and its square
   ExactSum nearest_share;       // the nearest device's share, trials with one
   LevelHistogram levels;        // aggregate levels, dBuV/m, trials with one
