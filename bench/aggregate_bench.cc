@@ -67,18 +67,17 @@ void run_town(benchmark::State& state, unsigned threads,
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(devices));
   const MonteCarloSummary s = summarise(stats);
-  state.counters["threads"] = threads != 0
-                                  ? threads
-                                  : std::thread::hardware_concurrency();
+  state.counters["threads"] =
+      threads != 0 ? threads : std::thread::hardware_concurrency();
   state.counters["mean_dBuV_m"] = s.mean_level_dBuV_m;
   state.counters["median_dBuV_m"] = s.median.level_dBuV_m;
   state.counters["p99_dBuV_m"] = s.p99.level_dBuV_m;
   state.counters["p_interference"] = s.p_interference;
   state.counters["nearest_share"] = s.nearest_share;
-  const PowerMoments campbell = campbell_annulus(
-      [&](double d) { return table.power_at_r2(d * d); },
-      kTown.density_per_km2 * kActivity, kTown.r_min_m, kTown.r_max_m,
-      table.points_m());
+  const PowerMoments campbell =
+      campbell_annulus([&](double d) { return table.power_at_r2(d * d); },
+                       kTown.density_per_km2 * kActivity, kTown.r_min_m,
+                       kTown.r_max_m, table.points_m());
   state.counters["campbell_mean_dBuV_m"] = 10 * std::log10(campbell.mean);
   if (search_max) {
     const DensityLimit limit =
@@ -92,24 +91,32 @@ void run_town(benchmark::State& state, unsigned threads,
 void BM_ContributionsOneCore(benchmark::State& state) {
   run_town(state, 1, std::nullopt);
 }
-BENCHMARK(BM_ContributionsOneCore)->Arg(2000)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_ContributionsOneCore)
+    ->Arg(2000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ContributionsAllCores(benchmark::State& state) {
   run_town(state, 0, std::nullopt);
 }
-BENCHMARK(BM_ContributionsAllCores)->Arg(20000)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_ContributionsAllCores)
+    ->Arg(20000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TownCase(benchmark::State& state) { run_town(state, 0, std::nullopt); }
-BENCHMARK(BM_TownCase)->Arg(10000)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_TownCase)
+    ->Arg(10000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TownCaseDensitySearch(benchmark::State& state) {
   run_town(state, 0, 600);
 }
-BENCHMARK(BM_TownCaseDensitySearch)->Arg(10000)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_TownCaseDensitySearch)
+    ->Arg(10000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One read of the table's power at a squared distance.
 void BM_TablePower(benchmark::State& state) {

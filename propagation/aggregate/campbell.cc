@@ -14,8 +14,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Int P(r)^power 2 pi r dr from r0 to r1, over u = ln r.
-double ring_integral(const std::function<double(double)>& power_of_d,
-                     int power, double r0, double r1) {
+double ring_integral(const std::function<double(double)>& power_of_d, int power,
+                     double r0, double r1) {
   auto integrand = [&](double u) {
     const double r = std::exp(u);
     const double P = power_of_d(r);
@@ -45,9 +45,9 @@ PowerMoments campbell_annulus(const std::function<double(double)>& power_of_d,
   return {per_m2 * mean.value(), per_m2 * variance.value()};
 }
 
-PowerMoments campbell_positions(
-    const std::function<double(double)>& power_of_d,
-    std::span<const double> distances_m, double activity) {
+PowerMoments campbell_positions(const std::function<double(double)>& power_of_d,
+                                std::span<const double> distances_m,
+                                double activity) {
   ExactSum sum, sum_sq;
   for (double d : distances_m) {
     const double P = power_of_d(d);

@@ -29,9 +29,9 @@ PowerMoments campbell_annulus(const std::function<double(double)>& power_of_d,
                               double r_max_m, std::span<const double> steps_m);
 
 // Devices at distances_m, each active with probability activity.
-PowerMoments campbell_positions(
-    const std::function<double(double)>& power_of_d,
-    std::span<const double> distances_m, double activity);
+PowerMoments campbell_positions(const std::function<double(double)>& power_of_d,
+                                std::span<const double> distances_m,
+                                double activity);
 
 }  // namespace looprange
 

@@ -47,17 +47,15 @@ double solve(const std::function<double(double)>& f, double lo, double hi) {
   std::uintmax_t iterations = 200;
   const auto [a, b] = boost::math::tools::toms748_solve(
       [&](double ln_rho) { return f(std::exp(ln_rho)); }, std::log(lo),
-      std::log(hi), boost::math::tools::eps_tolerance<double>(40),
-      iterations);
+      std::log(hi), boost::math::tools::eps_tolerance<double>(40), iterations);
   return std::exp(0.5 * (a + b));
 }
 
 }  // namespace
 
 std::uint64_t search_device_cap(double highest_mean_devices) {
-  return static_cast<std::uint64_t>(
-      std::ceil(highest_mean_devices + 10 * std::sqrt(highest_mean_devices) +
-                50));
+  return static_cast<std::uint64_t>(std::ceil(
+      highest_mean_devices + 10 * std::sqrt(highest_mean_devices) + 50));
 }
 
 InterferenceProbability interference_probability(const TrialStats& stats,
@@ -88,11 +86,10 @@ DensityLimit largest_density(const TrialStats& stats,
   limit.density_per_km2 = solve(offset(0), lo, hi);
   limit.at_search_max = at(hi).p <= max_probability;
   const AtMean a = at(limit.density_per_km2);
-  const double dp_drho =
-      a.dp_dmu * mean_active_devices(where, activity, 1.0);
-  limit.standard_error_per_km2 =
-      dp_drho > 0 ? a.standard_error / dp_drho
-                  : std::numeric_limits<double>::infinity();
+  const double dp_drho = a.dp_dmu * mean_active_devices(where, activity, 1.0);
+  limit.standard_error_per_km2 = dp_drho > 0
+                                     ? a.standard_error / dp_drho
+                                     : std::numeric_limits<double>::infinity();
   limit.lower_per_km2 = solve(offset(kZ95), lo, hi);
   limit.upper_per_km2 = solve(offset(-kZ95), lo, hi);
   return limit;

@@ -65,8 +65,9 @@ TEST_F(LevyDensity, FindsTheClosedFormsDensity) {
   const DensityLimit limit =
       largest_density(stats, where, 1, kMaxProbability, 4);
   EXPECT_FALSE(limit.at_search_max);
-  EXPECT_NEAR(interference_probability(stats, where, 1, limit.density_per_km2).p,
-              kMaxProbability, 1e-9);
+  EXPECT_NEAR(
+      interference_probability(stats, where, 1, limit.density_per_km2).p,
+      kMaxProbability, 1e-9);
   EXPECT_NEAR(limit.density_per_km2, 1, 4 * limit.standard_error_per_km2);
   EXPECT_LT(limit.lower_per_km2, limit.density_per_km2);
   EXPECT_GT(limit.upper_per_km2, limit.density_per_km2);
@@ -79,8 +80,8 @@ TEST_F(LevyDensity, FindsTheClosedFormsDensity) {
 // share above the threshold is 10 % within the sampling error; and where
 // the highest density stays below the target the answer says so.
 TEST_F(LevyDensity, AgreesWithTheTrialsAtTheDensityFound) {
-  const double rho = largest_density(run(1), where, 1, kMaxProbability, 4)
-                         .density_per_km2;
+  const double rho =
+      largest_density(run(1), where, 1, kMaxProbability, 4).density_per_km2;
   const MonteCarloSummary at = summarise(run(rho));
   EXPECT_NEAR(at.p_interference, kMaxProbability,
               4 * std::sqrt(0.1 * 0.9 / kTrials));

@@ -36,8 +36,8 @@ double ExactSum::value() const {
   }
   // Round half-way cases as the exact sum lies, not to even: the partials
   // below decide which side of the tie it is on.
-  if (i > 0 && ((lo < 0 && partials_[i - 1] < 0) ||
-                (lo > 0 && partials_[i - 1] > 0))) {
+  if (i > 0 &&
+      ((lo < 0 && partials_[i - 1] < 0) || (lo > 0 && partials_[i - 1] > 0))) {
     const double y = lo * 2;
     const double x = hi + y;
     if (y == x - hi) hi = x;

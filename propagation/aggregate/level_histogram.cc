@@ -26,7 +26,8 @@ void LevelHistogram::cover(std::int64_t bin) {
 }
 
 void LevelHistogram::add(double level_dB) {
-  const auto bin = static_cast<std::int64_t>(std::floor(level_dB / kLevelBin_dB));
+  const auto bin =
+      static_cast<std::int64_t>(std::floor(level_dB / kLevelBin_dB));
   cover(bin);
   ++counts_[static_cast<std::size_t>(bin - first_bin_)];
   ++count_;

@@ -48,8 +48,8 @@ LogLogTable::LogLogTable(const std::function<double(double)>& field_dBuV_m,
     // Each side of a step is the curve's limit there, whichever side the
     // curve gives the step distance itself to.
     const double a = ends[p], b = ends[p + 1];
-    const double E_a = checked_field(
-        field_dBuV_m, p == 0 ? a : std::nextafter(a, kInf));
+    const double E_a =
+        checked_field(field_dBuV_m, p == 0 ? a : std::nextafter(a, kInf));
     const double E_b = checked_field(
         field_dBuV_m, p + 2 == ends.size() ? b : std::nextafter(b, 0.0));
     const double ln_a = std::log(a), ln_b = std::log(b);
@@ -63,8 +63,8 @@ LogLogTable::LogLogTable(const std::function<double(double)>& field_dBuV_m,
       const double ln_next = i == n ? ln_b : ln_a + (ln_b - ln_a) * i / n;
       const double E_next =
           i == n ? E_b : checked_field(field_dBuV_m, std::exp(ln_next));
-      add_interval(field_dBuV_m, ln_prev, E_prev, ln_next, E_next,
-                   tolerance_dB, 0);
+      add_interval(field_dBuV_m, ln_prev, E_prev, ln_next, E_next, tolerance_dB,
+                   0);
       ln_prev = ln_next;
       E_prev = E_next;
     }
@@ -73,8 +73,8 @@ LogLogTable::LogLogTable(const std::function<double(double)>& field_dBuV_m,
 }
 
 void LogLogTable::add_interval(
-    const std::function<double(double)>& field_dBuV_m, double ln_d0,
-    double E0, double ln_d1, double E1, double tolerance_dB, int depth) {
+    const std::function<double(double)>& field_dBuV_m, double ln_d0, double E0,
+    double ln_d1, double E1, double tolerance_dB, int depth) {
   const double ln_mid = 0.5 * (ln_d0 + ln_d1);
   const double E_mid = checked_field(field_dBuV_m, std::exp(ln_mid));
   double worst = std::fabs(E_mid - 0.5 * (E0 + E1));

@@ -30,8 +30,8 @@ class LogLogTable {
   // The curve field_dBuV_m(d) from d_min_m to d_max_m (0 < d_min_m <
   // d_max_m), finite there, with steps at steps_m (those outside are
   // ignored). Throws std::domain_error where the curve has no finite value.
-  LogLogTable(const std::function<double(double)>& field_dBuV_m,
-              double d_min_m, double d_max_m, std::span<const double> steps_m,
+  LogLogTable(const std::function<double(double)>& field_dBuV_m, double d_min_m,
+              double d_max_m, std::span<const double> steps_m,
               double tolerance_dB = kTableTolerance_dB);
 
   double d_min_m() const { return d_min_m_; }

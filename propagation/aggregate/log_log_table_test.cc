@@ -33,9 +33,9 @@ std::vector<double> spread(double a, double b, int n) {
 // formula, which it is told of; and its power is 10^(E/10).
 TEST(LogLogTable, WithinTheToleranceOfAGroundWaveCurve) {
   const GroundwaveInputs grounds[] = {
-      {100e3, 5.0, 70.0},   // sea at LF
-      {1e6, 3e-3, 22.0},    // land at MF
-      {13.56e6, 1e-4, 3.0}, // very dry ground at HF
+      {100e3, 5.0, 70.0},    // sea at LF
+      {1e6, 3e-3, 22.0},     // land at MF
+      {13.56e6, 1e-4, 3.0},  // very dry ground at HF
   };
   for (const GroundwaveInputs& in : grounds) {
     SCOPED_TRACE("f " + std::to_string(in.freq_Hz) + " Hz, sigma " +
@@ -63,8 +63,8 @@ TEST(LogLogTable, WithinTheToleranceOfAGroundWaveCurve) {
 TEST(LogLogTable, HoldsTheStepsOfTheSlopeLaw) {
   const SlopeSource src{0.79, -122.3, 120, 382, true};  // 125 kHz
   const std::vector<double> bounds = slope_boundaries_m(src);
-  const LogLogTable table(
-      [&](double d) { return slope_field_dBuV_m(src, d); }, 1, 1e5, bounds);
+  const LogLogTable table([&](double d) { return slope_field_dBuV_m(src, d); },
+                          1, 1e5, bounds);
   std::vector<double> at = spread(1, 1e5, 2000);
   for (double b : bounds) {
     at.push_back(b);

@@ -21,7 +21,8 @@ TEST(PoissonVariate, HasThePoissonDistribution) {
     SCOPED_TRACE("mean " + std::to_string(mu));
     double sum = 0, sum_sq = 0;
     const auto mode = static_cast<std::uint64_t>(std::floor(mu));
-    const auto above = static_cast<std::uint64_t>(std::floor(mu + std::sqrt(mu)));
+    const auto above =
+        static_cast<std::uint64_t>(std::floor(mu + std::sqrt(mu)));
     int at_mode = 0, at_above = 0;
     for (int i = 0; i < kDraws; ++i) {
       PhiloxStream stream(11, static_cast<std::uint64_t>(i), 1);

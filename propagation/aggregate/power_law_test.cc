@@ -22,8 +22,8 @@ namespace {
 TEST(PowerLaw, QuadratureIsCampbellsClosedForm) {
   const struct {
     double beta, r1, r2;
-  } cases[] = {{2.5, 1, 100},  {3, 10, 2000}, {4, 0.5, 1e5},
-               {6, 1, 50},     {2.1, 5, 1e4}, {4, 100, 101}};
+  } cases[] = {{2.5, 1, 100}, {3, 10, 2000}, {4, 0.5, 1e5},
+               {6, 1, 50},    {2.1, 5, 1e4}, {4, 100, 101}};
   for (const auto& c : cases) {
     SCOPED_TRACE("beta " + std::to_string(c.beta) + ", " +
                  std::to_string(c.r1) + " to " + std::to_string(c.r2) + " m");
@@ -59,8 +59,8 @@ TEST(PowerLaw, MonteCarloMeanAndVarianceAreCampbells) {
   const double N = 20000;
   EXPECT_NEAR(s.mean_power, k1, 4 * std::sqrt(k2 / N));
   EXPECT_NEAR(s.mean_power_standard_error / std::sqrt(k2 / N), 1, 0.2);
-  const double variance = s.mean_power_standard_error *
-                          s.mean_power_standard_error * N;
+  const double variance =
+      s.mean_power_standard_error * s.mean_power_standard_error * N;
   EXPECT_NEAR(variance, k2, 4 * std::sqrt((k4 + 2 * k2 * k2) / N));
 }
 
@@ -84,8 +84,7 @@ TEST(PowerLaw, PercentilesAreTheLevyDistributions) {
     SCOPED_TRACE("q " + std::to_string(q));
     const LevelPercentile at = level_percentile(stats, q);
     const double x = std::pow(10, at.level_dBuV_m / 10);
-    EXPECT_NEAR(law.levy_cdf(lambda, x), q,
-                4 * std::sqrt(q * (1 - q) / 1e4));
+    EXPECT_NEAR(law.levy_cdf(lambda, x), q, 4 * std::sqrt(q * (1 - q) / 1e4));
     EXPECT_LT(law.levy_cdf(lambda, std::pow(10, at.lower_dBuV_m / 10)), q);
     EXPECT_GT(law.levy_cdf(lambda, std::pow(10, at.upper_dBuV_m / 10)), q);
   }

@@ -39,11 +39,11 @@ namespace looprange {
 
 // What the slope law needs of a loop and the path to the victim.
 struct SlopeSource {
-  double m_Am2;          // magnetic dipole moment
-  double P_erp_dBkW;     // effective radiated power
-  double E_1kW_dBuV_m;   // ground wave of 1 kW at 1 km (ground level only)
-  double lab_rad_m;      // radian wavelength
-  bool groundwave;       // receiver at ground level; false: free space
+  double m_Am2;         // magnetic dipole moment
+  double P_erp_dBkW;    // effective radiated power
+  double E_1kW_dBuV_m;  // ground wave of 1 kW at 1 km (ground level only)
+  double lab_rad_m;     // radian wavelength
+  bool groundwave;      // receiver at ground level; false: free space
 };
 
 // The source of a calculation whose source model has run.

@@ -81,10 +81,9 @@ TEST(SlopeField, HandWorkedValuesInEachRegime) {
   const SlopeSource near{6.2831852, -30, 109.5, 100, true};
   EXPECT_NEAR(slope_field_dBuV_m(near, 10), 111.5, 1e-12);
   const SlopeSource edge{628.31852, -30, 109.5, 100, true};
-  EXPECT_NEAR(slope_field_dBuV_m(edge, 200),
-              20 * std::log10(2.5e-5) + 171.5, 1e-12);
-  EXPECT_NEAR(slope_field_dBuV_m(near, 500), 139.5 - 53.979400086720375,
+  EXPECT_NEAR(slope_field_dBuV_m(edge, 200), 20 * std::log10(2.5e-5) + 171.5,
               1e-12);
+  EXPECT_NEAR(slope_field_dBuV_m(near, 500), 139.5 - 53.979400086720375, 1e-12);
   EXPECT_EQ(slope_regime(near, 1000), Regime::regime_20dB);
   EXPECT_NEAR(slope_field_dBuV_m(near, 1000), 79.5, 1e-12);
   EXPECT_EQ(slope_regime(near, 10000), Regime::regime_40dB);
@@ -108,8 +107,8 @@ TEST(SlopeField, StepsWhereTheRegimesMeet) {
   };
   Regime regime{};
   // 1 MHz, E_1kW 120: d_transition 3350 m beyond c = 112 m.
-  const SlopeSource far = slope_source(
-      calculated({1e6, 60, 120, true, 20}, regime));
+  const SlopeSource far =
+      slope_source(calculated({1e6, 60, 120, true, 20}, regime));
   const std::vector<double> bounds = slope_boundaries_m(far);
   ASSERT_EQ(bounds.size(), 3u);
   EXPECT_NEAR(step(far, bounds[0]), 0, 1e-9);
@@ -124,8 +123,8 @@ TEST(SlopeField, StepsWhereTheRegimesMeet) {
   EXPECT_NEAR(step(airborne, bounds[2]), 0, 1e-9);
   // 125 kHz, E_1kW 80: d_transition 33.5 m within c = 899 m, so that the
   // field steps from 1/d^2 to the 40 dB/decade line at c.
-  const SlopeSource low = slope_source(
-      calculated({125e3, 42, 80, true, 20}, regime));
+  const SlopeSource low =
+      slope_source(calculated({125e3, 42, 80, true, 20}, regime));
   const double c = 2.354 * 299792458 / (125e3 * 6.2831852);
   const double d_transition = 1000 * std::pow(10, (80 - 109.5) / 20);
   ASSERT_EQ(slope_boundaries_m(low).size(), 2u);
@@ -140,8 +139,7 @@ TEST(SlopeField, StepsWhereTheRegimesMeet) {
 // E_int 9.26: the model's 1911 m).
 TEST(SlopeField, TheRegimeGapFollowsThe40dBLine) {
   Regime regime{};
-  const Calculation calc =
-      calculated({77.5e3, 78, 109.49, true, 9.26}, regime);
+  const Calculation calc = calculated({77.5e3, 78, 109.49, true, 9.26}, regime);
   ASSERT_EQ(regime, Regime::regime_20dB);
   const SlopeSource src = slope_source(calc);
   const double d = calc.d_interference.value();
