@@ -3,7 +3,8 @@
 #
 #   bin/looprange, bin/looprange-batch
 #   share/man/man1/looprange.1, looprange-batch.1
-#   share/doc/looprange/README.md, docs/*.png (the reference charts)
+#   share/doc/looprange/README.md, docs/*.png (the reference charts),
+#   docs/*.md (the guides)
 #   share/bash-completion/completions/looprange-batch
 #   the Python package looprange: __init__.py, __init__.pyi, py.typed and
 #     its compiled part, in Python's folder of packages under the prefix
@@ -22,10 +23,11 @@ install(TARGETS looprange RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${man_dir}/looprange.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# Beside the README, which shows them as docs/NAME.png.
+# Beside the README, which shows them as docs/NAME.png and links to the
+# guides, docs/NAME.md.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
-        FILES_MATCHING PATTERN "*.png")
+        FILES_MATCHING PATTERN "*.png" PATTERN "*.md")
 
 if(LOOPRANGE_STUDIES)
   add_custom_command(
