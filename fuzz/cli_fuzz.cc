@@ -6,9 +6,10 @@
 //         output in text, CSV or JSON by the first byte.
 // Standard output and the error output go to /dev/null. Runs that would
 // touch the file system (the `batch` file, chart files) are left out, and
-// so are sweeps and distance spans of more than 100 points, so that every
-// run is quick. Beyond "no crash, no sanitizer report", the exit status
-// must be one the program documents (0, 1 or 2).
+// so are a population's trials (`aggregate`) and sweeps and distance spans
+// of more than 100 points, so that every run is quick. Beyond "no crash, no
+// sanitizer report", the exit status must be one the program documents (0, 1 or
+// 2).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,6 +44,8 @@ double count_of(std::string_view text) {
 // span (FROM:TO:COUNT, NAME:FROM:TO:COUNT) of too many points.
 bool barred(std::string_view argument) {
   if (argument == "batch" || argument == "chart") return true;
+  // Its trials take their time.
+  if (argument == "aggregate") return true;
   if (const std::size_t equals = argument.find('=');
       equals != std::string_view::npos)
     argument.remove_prefix(equals + 1);

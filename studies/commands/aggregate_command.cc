@@ -1,0 +1,218 @@
+// looprange-batch aggregate: a Poisson population of the scenario's loop
+// around the victim, each device active with a probability, and what their
+// powers summed incoherently give at the victim: the mean by Campbell's
+// theorem, the distribution by Monte Carlo, the probability of
+// interference, and on request the largest density that keeps to a
+// probability (propagation/aggregate/).
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/source_model.h"
+#include "propagation/aggregate/aggregate_trials.h"
+#include "propagation/aggregate/campbell.h"
+#include "propagation/aggregate/density_search.h"
+#include "propagation/aggregate/log_log_table.h"
+#include "propagation/aggregate/slope_field.h"
+#include "propagation/groundwave.h"
+#include "studies/commands/command.h"
+#include "studies/messages/text_helpers.h"
+#include "studies/options/input_table.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/report/record_writer.h"
+#include "studies/scenario/place_noise_source.h"
+#include "studies/scenario/result_columns.h"
+#include "studies/scenario/scenario_notes.h"
+
+namespace looprange::studies {
+namespace {
+
+// The density search looks up to this many times the density given.
+constexpr double kSearchSpan = 100;
+
+// Active devices a trial may hold on average (at the highest density a
+// search tries, with one): some 0.05 s a trial on one core.
+constexpr double kMostMeanDevices = 1e7;
+
+// Airborne, no terrestrial path is longer.
+constexpr double kLongestTerrestrialPath_m = 1e6;
+
+constexpr ColumnKind kNumber = ColumnKind::number;
+constexpr ColumnKind kCount = ColumnKind::count;
+
+// A level of the aggregate, or none where the rank falls among trials
+// without an active device.
+Value level(double dBuV_m) {
+  if (std::isinf(dBuV_m)) return NoNumber{"no active device"};
+  return dBuV_m;
+}
+
+Value count(std::uint64_t n) { return static_cast<long>(n); }
+
+std::string readable(double x) {
+  std::string text;
+  append_readable(text, x);
+  return text;
+}
+
+// The population's distances the model cannot answer for, as notes.
+void add_population_notes(const Calculation& calc, double r_min_m,
+                          double r_max_m, NoteList& notes) {
+  if (r_min_m < kCrossover_kr * calc.lab_rad.value())
+    notes.add(Note::devices_in_near_field);
+  const double end_m =
+      calc.groundwave
+          ? 80e3 / std::cbrt(calc.freq.value() / 1e6)  // the flat earth
+          : kLongestTerrestrialPath_m;
+  if (r_max_m > end_m) notes.add(Note::devices_beyond_model);
+}
+
+}  // namespace
+
+int run_aggregate_command(const InputOptions& options, TextOutput& out) {
+  const OutputChoice output = read_output_choice(options);
+  const ScenarioInputs inputs = read_scenario_options(options);
+  check_scenario(inputs, InputNaming::option).or_throw();
+  const double density = options.number(kDensity);
+  const double r_min = options.number(kNearestDevice);
+  const double r_max = options.number(kFarthestDevice);
+  if (!(r_min < r_max))
+    throw input_error(
+        option_name(kNearestDevice) + ": " + shortest_text(r_min) +
+        " m is not nearer the victim "
+        "than " +
+        option_name(kFarthestDevice) + ", " + shortest_text(r_max) + " m");
+  const double activity = options.number(kActivity);
+  std::optional<double> max_probability;
+  if (options.given(kMaxProbability))
+    max_probability = options.number(kMaxProbability);
+
+  const PoissonAnnulus where{density, r_min, r_max};
+  const double highest_mean = mean_active_devices(
+      where, activity, max_probability ? kSearchSpan * density : density);
+  if (highest_mean > kMostMeanDevices)
+    throw input_error(
+        option_name(kDensity) + ": " + shortest_text(density) +
+        " per km2 from --r-min to --r-max gives " + readable(highest_mean) +
+        " active devices a trial on average" +
+        (max_probability ? " at the search's end" : "") + "; at most 1e7");
+
+  CurveCache curves;
+  PlaceNoiseSource places(options.text(kP372Data));
+  ScenarioResult result = run_scenario(inputs, curves, &places);
+  add_population_notes(result.rec, r_min, r_max, result.notes);
+
+  // The slope law of the scenario's loop, tabulated over the annulus.
+  const SlopeSource src = slope_source(result.rec);
+  const LogLogTable table([&](double d) { return slope_field_dBuV_m(src, d); },
+                          r_min, r_max, slope_boundaries_m(src));
+  TrialPlan plan;
+  plan.seed = static_cast<std::uint64_t>(options.whole_number(kSeed));
+  plan.first_trial =
+      static_cast<std::uint64_t>(options.whole_number(kTrialsFrom));
+  plan.trials = static_cast<std::uint64_t>(options.whole_number(kTrials));
+  plan.threshold_dBuV_m = result.rec.E_int.value();
+  if (max_probability) plan.search_max_density_per_km2 = kSearchSpan * density;
+  const TrialStats stats = run_trials(table, Population{where, activity}, plan);
+  const MonteCarloSummary mc = summarise(stats);
+  const PowerMoments campbell =
+      campbell_annulus([&](double d) { return table.power_at_r2(d * d); },
+                       density * activity, r_min, r_max, table.points_m());
+
+  Record record;
+  for (const ResultColumn& c : result_columns())
+    record.add(c, c.value_of(result));
+  auto add = [&](std::string_view key, std::string_view label,
+                 std::string_view unit, ColumnKind kind, const Value& value) {
+    record.add({.key = key, .label = label, .unit = unit, .kind = kind}, value);
+  };
+  add("density", "Devices per km2", "1/km2", kNumber, density);
+  add("r_min", "Nearest device", "m", kNumber, r_min);
+  add("r_max", "Farthest device", "m", kNumber, r_max);
+  add("activity", "Device activity", "", kNumber, activity);
+  add("mean_active_devices", "Active devices, mean", "", kNumber,
+      mean_active_devices(where, activity, density));
+  add("E_mean", "Mean field, Campbell", "dBuV/m", kNumber,
+      10 * std::log10(campbell.mean));
+  add("trials", "Monte Carlo trials", "", kCount, count(mc.trials));
+  add("trials_from", "First trial", "", kCount, count(plan.first_trial));
+  add("seed", "Seed", "", kCount, count(plan.seed));
+  add("E_mean_mc", "Mean field, Monte Carlo", "dBuV/m", kNumber,
+      mc.mean_level_dBuV_m);
+  const struct {
+    const LevelPercentile& at;
+    std::string_view key, label, lower_key, lower_label, upper_key, upper_label;
+  } percentiles[] = {
+      {mc.median, "E_median", "Median field", "E_median_lower",
+       "Median, lower 95 %", "E_median_upper", "Median, upper 95 %"},
+      {mc.p90, "E_p90", "90th percentile", "E_p90_lower", "90th, lower 95 %",
+       "E_p90_upper", "90th, upper 95 %"},
+      {mc.p95, "E_p95", "95th percentile", "E_p95_lower", "95th, lower 95 %",
+       "E_p95_upper", "95th, upper 95 %"},
+      {mc.p99, "E_p99", "99th percentile", "E_p99_lower", "99th, lower 95 %",
+       "E_p99_upper", "99th, upper 95 %"},
+  };
+  for (const auto& p : percentiles) {
+    add(p.key, p.label, "dBuV/m", kNumber, level(p.at.level_dBuV_m));
+    add(p.lower_key, p.lower_label, "dBuV/m", kNumber,
+        level(p.at.lower_dBuV_m));
+    add(p.upper_key, p.upper_label, "dBuV/m", kNumber,
+        level(p.at.upper_dBuV_m));
+  }
+  add("p_interference", "Interference probability", "", kNumber,
+      mc.p_interference);
+  add("p_interference_se", "Its standard error", "", kNumber,
+      mc.p_interference_standard_error);
+  add("nearest_share", "Nearest device's share", "", kNumber,
+      mc.trials == mc.empty_trials ? Value{} : Value{mc.nearest_share});
+  add("empty_trials", "Trials without a device", "", kCount,
+      count(mc.empty_trials));
+  std::optional<DensityLimit> limit;
+  if (max_probability)
+    limit = largest_density(stats, where, activity, *max_probability,
+                            kSearchSpan * density);
+  auto if_searched = [&](double value) {
+    return limit ? Value{value} : Value{};
+  };
+  add("max_probability", "Probability kept to", "", kNumber,
+      max_probability ? Value{*max_probability} : Value{});
+  add("density_max", "Largest density for it", "1/km2", kNumber,
+      if_searched(limit ? limit->density_per_km2 : 0));
+  add("density_max_se", "Its standard error", "1/km2", kNumber,
+      if_searched(limit ? limit->standard_error_per_km2 : 0));
+  add("density_max_lower", "Lower 95 % bound", "1/km2", kNumber,
+      if_searched(limit ? limit->lower_per_km2 : 0));
+  add("density_max_upper", "Upper 95 % bound", "1/km2", kNumber,
+      if_searched(limit ? limit->upper_per_km2 : 0));
+  add("density_max_at_end", "At the search's end", "", ColumnKind::flag,
+      limit ? Value{limit->at_search_max} : Value{});
+  write_record(out, output, record, note_lines(result.notes));
+  return kExitSuccess;
+}
+
+std::string aggregate_footer() {
+  return wrap(
+             "Devices of the scenario's kind (its loop, limit and measuring "
+             "distance) spread as a Poisson population of --density devices "
+             "per km2 from --r-min to --r-max around the victim, each active "
+             "with probability --activity; their powers are summed "
+             "incoherently at the victim, each device's field by the slope "
+             "model's law at its distance. E_int is the scenario's "
+             "tolerated field, d_interference the range of one device.") +
+         wrap(
+             "E_mean is 10 log10 of the mean power by Campbell's theorem; "
+             "the percentiles, the probability of interference "
+             "(p_interference, the share of trials above E_int) and the "
+             "nearest device's share come from --trials trials of a "
+             "counter-based generator: the same for a --seed whatever the "
+             "machine's cores, and trials K..K+N-1 (--trials-from K "
+             "--trials N) the same as in one run of all. With "
+             "--max-probability, density_max is the largest density whose "
+             "probability of interference stays within it, searched on the "
+             "same trials thinned, up to 100 times --density.") +
+         scenario_help();
+}
+
+}  // namespace looprange::studies
