@@ -5,7 +5,10 @@
 // interference, and on request the largest density that keeps to a
 // probability (propagation/aggregate/).
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "propagation/aggregate/density_search.h"
 #include "propagation/aggregate/log_log_table.h"
 #include "propagation/aggregate/slope_field.h"
+#include "propagation/curve_range.h"
 #include "propagation/groundwave.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
@@ -57,11 +61,58 @@ std::string readable(double x) {
   return text;
 }
 
+// Each device's field at its distance, and the distances where it steps.
+struct DeviceField {
+  std::function<double(double)> E_dBuV_m;
+  std::vector<double> steps_m;
+  bool on_curve;  // the ground-wave curve; else the slope law throughout
+};
+
+// Over a known ground at ground level (a standard one, its constants or a
+// path) the ground-wave curve shifted by the ERP from kCrossover_kr radian
+// wavelengths on, where the range on the curve is searched, and the slope
+// law's near field inside; elsewhere, or with --slope-law, the slope law.
+DeviceField device_field(const ScenarioInputs& inputs,
+                         const ScenarioResult& result, bool slope_law,
+                         double r_max_m, CurveCache& curves) {
+  const Calculation& calc = result.rec;
+  const SlopeSource src = slope_source(calc);
+  auto slope = [src](double d) { return slope_field_dBuV_m(src, d); };
+  if (slope_law || !result.curve)
+    return {slope, slope_boundaries_m(src), false};
+  const double start_m = curve_start_m(calc);
+  const CurveRangeSolver* solver = nullptr;
+  if (inputs.path) {
+    solver =
+        &curves.path_solver(calc.freq.value(), inputs.path->sections, start_m);
+  } else {
+    solver = &curves.solver(
+        GroundwaveInputs{calc.freq.value(), *result.sigma, *result.epsilon},
+        start_m);
+  }
+  if (r_max_m > solver->end_m())
+    throw input_error(option_name(kFarthestDevice) + ": " + readable(r_max_m) +
+                      " m lies beyond the end of " + "the path, " +
+                      readable(solver->end_m()) + " m (or give --slope-law)");
+  std::vector<double> steps{calc.lab_rad.value(), start_m};
+  if (const GroundwaveCurve* ground = solver->ground_curve())
+    steps.push_back(ground->switch_distance_m());
+  const double P_erp_dB = calc.P_erp_dB.value();
+  auto field = [solver, slope, start_m, P_erp_dB](double d) {
+    if (d <= start_m) return slope(d);
+    const CurveField at = solver->field(d);
+    return at.E_dBuV_m ? *at.E_dBuV_m + P_erp_dB
+                       : std::numeric_limits<double>::quiet_NaN();
+  };
+  return {field, steps, true};
+}
+
 // The population's distances the model cannot answer for, as notes.
-void add_population_notes(const Calculation& calc, double r_min_m,
-                          double r_max_m, NoteList& notes) {
+void add_population_notes(const Calculation& calc, const DeviceField& field,
+                          double r_min_m, double r_max_m, NoteList& notes) {
   if (r_min_m < kCrossover_kr * calc.lab_rad.value())
     notes.add(Note::devices_in_near_field);
+  if (field.on_curve) return;  // the curve holds to its end
   const double end_m =
       calc.groundwave
           ? 80e3 / std::cbrt(calc.freq.value() / 1e6)  // the flat earth
@@ -102,12 +153,18 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   CurveCache curves;
   PlaceNoiseSource places(options.text(kP372Data));
   ScenarioResult result = run_scenario(inputs, curves, &places);
-  add_population_notes(result.rec, r_min, r_max, result.notes);
-
-  // The slope law of the scenario's loop, tabulated over the annulus.
-  const SlopeSource src = slope_source(result.rec);
-  const LogLogTable table([&](double d) { return slope_field_dBuV_m(src, d); },
-                          r_min, r_max, slope_boundaries_m(src));
+  const DeviceField field =
+      device_field(inputs, result, options.given(kSlopeLaw), r_max, curves);
+  add_population_notes(result.rec, field, r_min, r_max, result.notes);
+  const LogLogTable table = [&] {
+    try {
+      return LogLogTable(field.E_dBuV_m, r_min, r_max, field.steps_m);
+    } catch (const std::domain_error& e) {
+      throw input_error(std::string("the ground-wave model cannot give the "
+                                    "devices' field: ") +
+                        e.what());
+    }
+  }();
   TrialPlan plan;
   plan.seed = static_cast<std::uint64_t>(options.whole_number(kSeed));
   plan.first_trial =
@@ -128,6 +185,9 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
                  std::string_view unit, ColumnKind kind, const Value& value) {
     record.add({.key = key, .label = label, .unit = unit, .kind = kind}, value);
   };
+  add("device_field", "Each device's field by", "", ColumnKind::text,
+      field.on_curve ? Named{"curve", "ground-wave curve"}
+                     : Named{"slope_model", "slope model"});
   add("density", "Devices per km2", "1/km2", kNumber, density);
   add("r_min", "Nearest device", "m", kNumber, r_min);
   add("r_max", "Farthest device", "m", kNumber, r_max);
@@ -198,9 +258,12 @@ std::string aggregate_footer() {
              "distance) spread as a Poisson population of --density devices "
              "per km2 from --r-min to --r-max around the victim, each active "
              "with probability --activity; their powers are summed "
-             "incoherently at the victim, each device's field by the slope "
-             "model's law at its distance. E_int is the scenario's "
-             "tolerated field, d_interference the range of one device.") +
+             "incoherently at the victim. Each device's field at its "
+             "distance is that of the ground-wave curve over a known ground "
+             "at ground level (the slope model's near field within 2.354 "
+             "radian wavelengths), and otherwise, or with --slope-law, the "
+             "slope model's law. E_int is the scenario's tolerated field, "
+             "d_interference the range of one device.") +
          wrap(
              "E_mean is 10 log10 of the mean power by Campbell's theorem; "
              "the percentiles, the probability of interference "

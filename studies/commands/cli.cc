@@ -53,7 +53,8 @@ constexpr InputUse kAggregateOptions[]{{&kDensity, Need::required},
                                        {&kTrials},
                                        {&kTrialsFrom},
                                        {&kSeed},
-                                       {&kMaxProbability}};
+                                       {&kMaxProbability},
+                                       {&kSlopeLaw}};
 
 // The subcommands of `chart`, in the order of its help.
 std::span<const Subcommand> chart_commands() {

@@ -263,6 +263,11 @@ inline constexpr InputDescriptor kSeed{
     .limits = {"", "", 0, 2147483647},
     .default_number = 1,
 };
+inline constexpr InputDescriptor kSlopeLaw{
+    .name = "slope-law",
+    .label = "Each device's field by the slope model even over a known ground",
+    .kind = InputKind::flag,
+};
 inline constexpr InputDescriptor kMaxProbability{
     .name = "max-probability",
     .key = "max_probability",
