@@ -10,6 +10,7 @@
 
 #include "propagation/aggregate/slope_field.h"
 #include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 
 namespace looprange {
 namespace {
@@ -56,6 +57,22 @@ TEST(LogLogTable, WithinTheToleranceOfAGroundWaveCurve) {
     EXPECT_NEAR(table.field_dBuV_m(s * (1 - 1e-9)), E(s * (1 - 1e-9)), 0.01);
     EXPECT_NEAR(table.field_dBuV_m(s * (1 + 1e-9)), E(s * (1 + 1e-9)), 0.01);
   }
+}
+
+// Along a path (land 20 km, sea 50 km, land on, at 1 MHz), where the field
+// falls, rises beyond the coast and steps wherever one of the grounds'
+// formulas switches, none of which the table is told of: within 0.01 dB of
+// the path's field at 20 000 distances from 10 m to 1000 km.
+TEST(LogLogTable, WithinTheToleranceAlongAMixedPath) {
+  const PathSection sections[] = {
+      {3e-3, 22, 20e3}, {5, 70, 50e3}, {3e-3, 22, kOpenEnded_m}};
+  const MixedPathCurve path(1e6, kDefaultRefractivity, sections);
+  auto E = [&](double d) { return path.field(d).E_dBuV_m.value(); };
+  const LogLogTable table(E, 10, 1e6, {});
+  double worst = 0;
+  for (double d : spread(10, 1e6, 20000))
+    worst = std::max(worst, std::fabs(table.field_dBuV_m(d) - E(d)));
+  EXPECT_LE(worst, kTableTolerance_dB);
 }
 
 // The slope law is a power law of the distance between its boundaries, so
