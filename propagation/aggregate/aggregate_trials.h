@@ -108,12 +108,10 @@ double poisson_trial(const Model& model, const PoissonAnnulus& where,
       ++stats.devices;
       if (total > threshold_power) crossed = i + 1;
     }
-    if (crossed == 0) {
+    if (crossed == 0)
       ++stats.critical_beyond;
-    } else {
-      if (stats.critical.size() <= crossed) stats.critical.resize(crossed + 1);
+    else
       ++stats.critical[crossed];
-    }
   }
   record(stats, aggregate, nearest_power, threshold_power);
   return aggregate;

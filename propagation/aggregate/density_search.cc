@@ -24,13 +24,13 @@ struct AtMean {
 
 AtMean at_mean(const TrialStats& stats, double mu) {
   double sum = 0, sum_sq = 0, slope = 0;
-  for (std::size_t n = 1; n < stats.critical.size(); ++n) {
-    if (stats.critical[n] == 0) continue;
-    const auto c = static_cast<double>(stats.critical[n]);
-    const double P = boost::math::gamma_p(static_cast<double>(n), mu);
+  for (const auto& [n, trials_at_n] : stats.critical) {
+    const auto c = static_cast<double>(trials_at_n);
+    const auto nn = static_cast<double>(n);
+    const double P = boost::math::gamma_p(nn, mu);
     sum += c * P;
     sum_sq += c * P * P;
-    slope += c * boost::math::gamma_p_derivative(static_cast<double>(n), mu);
+    slope += c * boost::math::gamma_p_derivative(nn, mu);
   }
   const auto N = static_cast<double>(stats.trials);
   const double p = sum / N;

@@ -28,10 +28,8 @@ void TrialStats::merge(const TrialStats& other) {
   power_sq.merge(other.power_sq);
   nearest_share.merge(other.nearest_share);
   levels.merge(other.levels);
-  if (critical.size() < other.critical.size())
-    critical.resize(other.critical.size(), 0);
-  for (std::size_t n = 0; n < other.critical.size(); ++n)
-    critical[n] += other.critical[n];
+  for (const auto& [n, trials_at_n] : other.critical)
+    critical[n] += trials_at_n;
   critical_beyond += other.critical_beyond;
 }
 

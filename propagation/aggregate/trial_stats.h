@@ -9,7 +9,7 @@
 #define LOOPRANGE_PROPAGATION_AGGREGATE_TRIAL_STATS_H_
 
 #include <cstdint>
-#include <vector>
+#include <map>
 
 #include "propagation/aggregate/exact_sum.h"
 #include "propagation/aggregate/level_histogram.h"
@@ -28,7 +28,8 @@ struct TrialStats {
   // one after another in the order they are drawn, first exceed the
   // threshold with the n-th (n >= 1); critical_beyond, those that do not
   // within the number of devices the search's highest density can have.
-  std::vector<std::uint64_t> critical;
+  // Sparse: as many entries as distinct n, whatever the highest.
+  std::map<std::uint64_t, std::uint64_t> critical;
   std::uint64_t critical_beyond = 0;
 
   void merge(const TrialStats& other);

@@ -195,12 +195,12 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   add("mean_active_devices", "Active devices, mean", "", kNumber,
       mean_active_devices(where, activity, density));
   add("E_mean", "Mean field, Campbell", "dBuV/m", kNumber,
-      10 * std::log10(campbell.mean));
+      level(10 * std::log10(campbell.mean)));
   add("trials", "Monte Carlo trials", "", kCount, count(mc.trials));
   add("trials_from", "First trial", "", kCount, count(plan.first_trial));
   add("seed", "Seed", "", kCount, count(plan.seed));
   add("E_mean_mc", "Mean field, Monte Carlo", "dBuV/m", kNumber,
-      mc.mean_level_dBuV_m);
+      level(mc.mean_level_dBuV_m));
   const struct {
     const LevelPercentile& at;
     std::string_view key, label, lower_key, lower_label, upper_key, upper_label;
@@ -233,8 +233,10 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   if (max_probability)
     limit = largest_density(stats, where, activity, *max_probability,
                             kSearchSpan * density);
+  // None where not searched, or where the estimate has no slope to give
+  // an error by (no trial interferes within the search).
   auto if_searched = [&](double value) {
-    return limit ? Value{value} : Value{};
+    return limit && std::isfinite(value) ? Value{value} : Value{};
   };
   add("max_probability", "Probability kept to", "", kNumber,
       max_probability ? Value{*max_probability} : Value{});
