@@ -24,7 +24,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
@@ -50,6 +52,10 @@ struct TrialPlan {
   // Where to put each trial's aggregate power, (uV/m)^2, trial
   // first_trial + i at i (trials of them), if anywhere.
   std::span<double> aggregates{};
+  // Told how many trials are done as each block of them is (one call at a
+  // time, from whichever thread ran the block), if set: for a progress
+  // line.
+  std::function<void(std::uint64_t)> trials_done{};
 };
 
 // The number of devices a density search draws at most in a trial: beyond
@@ -166,6 +172,7 @@ TrialStats run_trials(const Model& model, const Population& population,
       powers.push_back(model.power_at_r2(d * d));
     }
   }
+  std::mutex done_mutex;
   auto run_block = [&](std::uint64_t block, TrialStats& stats) {
     const std::uint64_t begin = block * kTrialBlock;
     const std::uint64_t end = std::min(plan.trials, begin + kTrialBlock);
@@ -178,6 +185,10 @@ TrialStats run_trials(const Model& model, const Population& population,
               : listed_trial(powers, r2_m2, population.activity,
                              threshold_power, plan.seed, trial, stats);
       if (!plan.aggregates.empty()) plan.aggregates[i] = aggregate;
+    }
+    if (plan.trials_done) {
+      const std::lock_guard<std::mutex> lock(done_mutex);
+      plan.trials_done(end - begin);
     }
   };
   const std::uint64_t blocks = (plan.trials + kTrialBlock - 1) / kTrialBlock;

@@ -25,6 +25,7 @@
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
+#include "studies/report/progress.h"
 #include "studies/report/record_writer.h"
 #include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/result_columns.h"
@@ -172,7 +173,14 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   plan.trials = static_cast<std::uint64_t>(options.whole_number(kTrials));
   plan.threshold_dBuV_m = result.rec.E_int.value();
   if (max_probability) plan.search_max_density_per_km2 = kSearchSpan * density;
+  ProgressLine progress(static_cast<long>(plan.trials),
+                        progress_wanted(options.given(kQuiet), false), {}, {},
+                        "trials");
+  plan.trials_done = [&progress](std::uint64_t trials) {
+    for (std::uint64_t i = 0; i < trials; ++i) progress.row_done();
+  };
   const TrialStats stats = run_trials(table, Population{where, activity}, plan);
+  progress.finish();
   const MonteCarloSummary mc = summarise(stats);
   const PowerMoments campbell =
       campbell_annulus([&](double d) { return table.power_at_r2(d * d); },

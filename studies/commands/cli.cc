@@ -54,7 +54,8 @@ constexpr InputUse kAggregateOptions[]{{&kDensity, Need::required},
                                        {&kTrialsFrom},
                                        {&kSeed},
                                        {&kMaxProbability},
-                                       {&kSlopeLaw}};
+                                       {&kSlopeLaw},
+                                       {&kQuiet}};
 
 // The subcommands of `chart`, in the order of its help.
 std::span<const Subcommand> chart_commands() {
