@@ -144,7 +144,7 @@ TEST(ProgressLine, NamesWhatItCounts) {
   EXPECT_EQ(written,
             "\r65 of 100 trials (65%), 64 trials/s, 1 s left"
             "\r70 trials in 1 s, 64 trials/s" +
-                blanks(46 - 30) + "\n");
+                blanks(45 - 29) + "\n");
 }
 
 // A million rows a second: the clock is read about sixteen times a second,
