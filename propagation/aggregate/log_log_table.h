@@ -14,6 +14,7 @@
 #ifndef LOOPRANGE_PROPAGATION_AGGREGATE_LOG_LOG_TABLE_H_
 #define LOOPRANGE_PROPAGATION_AGGREGATE_LOG_LOG_TABLE_H_
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -50,11 +51,12 @@ class LogLogTable {
   // r2_m2 > 0, as field_dBuV_m() has it: what a Monte Carlo sums.
   double power_at_r2(double r2_m2) const {
     const double ln_r2 = std::log(r2_m2);
-    double cell = (ln_r2 - ln_r2_min_) * cells_per_ln_r2_;
-    cell = cell < 0 ? 0 : cell;
-    auto j = static_cast<std::size_t>(cell);
-    j = j < cell_first_.size() ? j : cell_first_.size() - 1;
-    std::size_t k = cell_first_[j];
+    // Clamped before the conversion, which beyond the range of size_t
+    // would be undefined.
+    const double last = static_cast<double>(cell_first_.size() - 1);
+    const double cell =
+        std::clamp((ln_r2 - ln_r2_min_) * cells_per_ln_r2_, 0.0, last);
+    std::size_t k = cell_first_[static_cast<std::size_t>(cell)];
     while (ln_r2 > segments_[k].end_ln_r2 && k + 1 < segments_.size()) ++k;
     return std::exp(segments_[k].ln_P0 + segments_[k].slope * ln_r2);
   }
