@@ -4,6 +4,7 @@
 // theorem, the distribution by Monte Carlo, the probability of
 // interference, and on request the largest density that keeps to a
 // probability (propagation/aggregate/).
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -24,6 +25,7 @@
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/options/positions_file.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/progress.h"
 #include "studies/report/record_writer.h"
@@ -121,35 +123,72 @@ void add_population_notes(const Calculation& calc, const DeviceField& field,
   if (r_max_m > end_m) notes.add(Note::devices_beyond_model);
 }
 
+// Where the devices are: a Poisson population in an annulus, or the
+// distances of a file.
+struct Devices {
+  std::optional<PoissonAnnulus> annulus;
+  std::vector<double> listed_m;
+  double r_min_m, r_max_m;                // the nearest and the farthest
+  std::optional<double> max_probability;  // a Poisson population only
+};
+
+Devices read_devices(const InputOptions& options, double activity) {
+  Devices devices;
+  if (options.given(kPositionsFile)) {
+    for (const InputDescriptor* input :
+         {&kDensity, &kNearestDevice, &kFarthestDevice, &kMaxProbability})
+      if (options.given(*input))
+        throw input_error(option_name(kPositionsFile) + ": give it without " +
+                          option_name(*input) +
+                          ": the file says where the devices are");
+    devices.listed_m =
+        read_positions_file(std::string(options.text(kPositionsFile)));
+    const auto [nearest, farthest] =
+        std::minmax_element(devices.listed_m.begin(), devices.listed_m.end());
+    devices.r_min_m = *nearest;
+    devices.r_max_m = *farthest;
+    return devices;
+  }
+  for (const InputDescriptor* input : {&kDensity, &kFarthestDevice})
+    if (!options.given(*input))
+      throw input_error(option_name(*input) +
+                        ": required, but not given (or "
+                        "give " +
+                        option_name(kPositionsFile) + ")");
+  const double density = options.number(kDensity);
+  devices.r_min_m = options.number(kNearestDevice);
+  devices.r_max_m = options.number(kFarthestDevice);
+  if (!(devices.r_min_m < devices.r_max_m))
+    throw input_error(
+        option_name(kNearestDevice) + ": " + shortest_text(devices.r_min_m) +
+        " m is not nearer the victim than " + option_name(kFarthestDevice) +
+        ", " + shortest_text(devices.r_max_m) + " m");
+  if (options.given(kMaxProbability))
+    devices.max_probability = options.number(kMaxProbability);
+  devices.annulus = PoissonAnnulus{density, devices.r_min_m, devices.r_max_m};
+  const double highest_mean = mean_active_devices(
+      *devices.annulus, activity,
+      devices.max_probability ? kSearchSpan * density : density);
+  if (highest_mean > kMostMeanDevices)
+    throw input_error(option_name(kDensity) + ": " + shortest_text(density) +
+                      " per km2 from --r-min to --r-max gives " +
+                      readable(highest_mean) +
+                      " active devices a trial on average" +
+                      (devices.max_probability ? " at the search's end" : "") +
+                      "; at most 1e7");
+  return devices;
+}
+
 }  // namespace
 
 int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
   const ScenarioInputs inputs = read_scenario_options(options);
   check_scenario(inputs, InputNaming::option).or_throw();
-  const double density = options.number(kDensity);
-  const double r_min = options.number(kNearestDevice);
-  const double r_max = options.number(kFarthestDevice);
-  if (!(r_min < r_max))
-    throw input_error(
-        option_name(kNearestDevice) + ": " + shortest_text(r_min) +
-        " m is not nearer the victim "
-        "than " +
-        option_name(kFarthestDevice) + ", " + shortest_text(r_max) + " m");
   const double activity = options.number(kActivity);
-  std::optional<double> max_probability;
-  if (options.given(kMaxProbability))
-    max_probability = options.number(kMaxProbability);
-
-  const PoissonAnnulus where{density, r_min, r_max};
-  const double highest_mean = mean_active_devices(
-      where, activity, max_probability ? kSearchSpan * density : density);
-  if (highest_mean > kMostMeanDevices)
-    throw input_error(
-        option_name(kDensity) + ": " + shortest_text(density) +
-        " per km2 from --r-min to --r-max gives " + readable(highest_mean) +
-        " active devices a trial on average" +
-        (max_probability ? " at the search's end" : "") + "; at most 1e7");
+  const Devices devices = read_devices(options, activity);
+  const double r_min = devices.r_min_m, r_max = devices.r_max_m;
+  const std::optional<double> max_probability = devices.max_probability;
 
   CurveCache curves;
   PlaceNoiseSource places(options.text(kP372Data));
@@ -159,7 +198,9 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   add_population_notes(result.rec, field, r_min, r_max, result.notes);
   const LogLogTable table = [&] {
     try {
-      return LogLogTable(field.E_dBuV_m, r_min, r_max, field.steps_m);
+      return LogLogTable(field.E_dBuV_m, r_min,
+                         r_max > r_min ? r_max : r_min * (1 + 1e-9),
+                         field.steps_m);
     } catch (const std::domain_error& e) {
       throw input_error(std::string("the ground-wave model cannot give the "
                                     "devices' field: ") +
@@ -172,19 +213,27 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
       static_cast<std::uint64_t>(options.whole_number(kTrialsFrom));
   plan.trials = static_cast<std::uint64_t>(options.whole_number(kTrials));
   plan.threshold_dBuV_m = result.rec.E_int.value();
-  if (max_probability) plan.search_max_density_per_km2 = kSearchSpan * density;
+  if (max_probability)
+    plan.search_max_density_per_km2 =
+        kSearchSpan * devices.annulus->density_per_km2;
   ProgressLine progress(static_cast<long>(plan.trials),
                         progress_wanted(options.given(kQuiet), false), {}, {},
                         "trials");
   plan.trials_done = [&progress](std::uint64_t trials) {
     for (std::uint64_t i = 0; i < trials; ++i) progress.row_done();
   };
-  const TrialStats stats = run_trials(table, Population{where, activity}, plan);
+  const Population population =
+      devices.annulus ? Population{*devices.annulus, activity}
+                      : Population{DevicePositions{devices.listed_m}, activity};
+  const TrialStats stats = run_trials(table, population, plan);
   progress.finish();
   const MonteCarloSummary mc = summarise(stats);
+  auto power = [&](double d) { return table.power_at_r2(d * d); };
   const PowerMoments campbell =
-      campbell_annulus([&](double d) { return table.power_at_r2(d * d); },
-                       density * activity, r_min, r_max, table.points_m());
+      devices.annulus
+          ? campbell_annulus(power, devices.annulus->density_per_km2 * activity,
+                             r_min, r_max, table.points_m())
+          : campbell_positions(power, devices.listed_m, activity);
 
   Record record;
   for (const ResultColumn& c : result_columns())
@@ -196,12 +245,18 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   add("device_field", "Each device's field by", "", ColumnKind::text,
       field.on_curve ? Named{"curve", "ground-wave curve"}
                      : Named{"slope_model", "slope model"});
-  add("density", "Devices per km2", "1/km2", kNumber, density);
+  add("devices", "Devices listed", "", kCount,
+      devices.annulus ? Value{} : count(devices.listed_m.size()));
+  add("density", "Devices per km2", "1/km2", kNumber,
+      devices.annulus ? Value{devices.annulus->density_per_km2} : Value{});
   add("r_min", "Nearest device", "m", kNumber, r_min);
   add("r_max", "Farthest device", "m", kNumber, r_max);
   add("activity", "Device activity", "", kNumber, activity);
   add("mean_active_devices", "Active devices, mean", "", kNumber,
-      mean_active_devices(where, activity, density));
+      devices.annulus
+          ? mean_active_devices(*devices.annulus, activity,
+                                devices.annulus->density_per_km2)
+          : activity * static_cast<double>(devices.listed_m.size()));
   add("E_mean", "Mean field, Campbell", "dBuV/m", kNumber,
       level(10 * std::log10(campbell.mean)));
   add("trials", "Monte Carlo trials", "", kCount, count(mc.trials));
@@ -239,8 +294,8 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
       count(mc.empty_trials));
   std::optional<DensityLimit> limit;
   if (max_probability)
-    limit = largest_density(stats, where, activity, *max_probability,
-                            kSearchSpan * density);
+    limit = largest_density(stats, *devices.annulus, activity, *max_probability,
+                            kSearchSpan * devices.annulus->density_per_km2);
   // None where not searched, or where the estimate has no slope to give
   // an error by (no trial interferes within the search).
   auto if_searched = [&](double value) {

@@ -46,16 +46,10 @@ std::string description() {
 
 constexpr InputUse kP372Option[]{{&kP372Data}};
 constexpr InputUse kQuietOption[]{{&kQuiet}};
-constexpr InputUse kAggregateOptions[]{{&kDensity, Need::required},
-                                       {&kNearestDevice},
-                                       {&kFarthestDevice, Need::required},
-                                       {&kActivity},
-                                       {&kTrials},
-                                       {&kTrialsFrom},
-                                       {&kSeed},
-                                       {&kMaxProbability},
-                                       {&kSlopeLaw},
-                                       {&kQuiet}};
+constexpr InputUse kAggregateOptions[]{
+    {&kPositionsFile},  {&kDensity},  {&kNearestDevice}, {&kFarthestDevice},
+    {&kActivity},       {&kTrials},   {&kTrialsFrom},    {&kSeed},
+    {&kMaxProbability}, {&kSlopeLaw}, {&kQuiet}};
 
 // The subcommands of `chart`, in the order of its help.
 std::span<const Subcommand> chart_commands() {

@@ -209,10 +209,19 @@ inline constexpr InputDescriptor kCompareCurve{
 // The inputs of a population of devices (aggregate). Distances around the
 // victim are metres like any other, with k and M.
 inline constexpr NumberLimits kPopulationDistanceLimits{"m", "kM", 0.01, 10e6};
+inline constexpr InputDescriptor kPositionsFile{
+    .name = "positions",
+    .label = "CSV file of the devices: a column distance, or x and y (m)",
+    .kind = InputKind::text,
+    .value_name = "FILE",
+    .nonempty = true,
+};
 inline constexpr InputDescriptor kDensity{
     .name = "density",
     .key = "density",
-    .label = "Devices per km2",
+    .label =
+        "Devices per km2, a Poisson population; required without "
+        "--positions",
     .kind = InputKind::number,
     .limits = {"1/km2", "", 1e-6, 1e7},
 };
@@ -227,7 +236,7 @@ inline constexpr InputDescriptor kNearestDevice{
 inline constexpr InputDescriptor kFarthestDevice{
     .name = "r-max",
     .key = "r_max",
-    .label = "Farthest device from the victim",
+    .label = "Farthest device from the victim; required without --positions",
     .kind = InputKind::number,
     .limits = kPopulationDistanceLimits,
 };
