@@ -1,5 +1,6 @@
 // looprange-batch aggregate: a Poisson population of the scenario's loop
-// around the victim, each device active with a probability, and what their
+// around the victim, or the devices of a file of positions, each active
+// with a probability, and what their
 // powers summed incoherently give at the victim: the mean by Campbell's
 // theorem, the distribution by Monte Carlo, the probability of
 // interference, and on request the largest density that keeps to a
@@ -40,7 +41,7 @@ namespace {
 constexpr double kSearchSpan = 100;
 
 // Active devices a trial may hold on average (at the highest density a
-// search tries, with one): some 0.05 s a trial on one core.
+// search tries, with one): some 0.2 s a trial on one core.
 constexpr double kMostMeanDevices = 1e7;
 
 // Airborne, no terrestrial path is longer.
