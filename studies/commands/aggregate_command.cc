@@ -1,10 +1,9 @@
 // looprange-batch aggregate: a Poisson population of the scenario's loop
 // around the victim, or the devices of a file of positions, each active
-// with a probability, and what their
-// powers summed incoherently give at the victim: the mean by Campbell's
-// theorem, the distribution by Monte Carlo, the probability of
-// interference, and on request the largest density that keeps to a
-// probability (propagation/aggregate/).
+// with a probability, and what their powers summed incoherently give at
+// the victim: the mean by Campbell's theorem, the distribution by Monte
+// Carlo, the probability of interference, and on request the largest
+// density that keeps to a probability (propagation/aggregate/).
 #include <algorithm>
 #include <cmath>
 #include <functional>
