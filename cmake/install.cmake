@@ -4,7 +4,8 @@
 #   bin/looprange, bin/looprange-batch
 #   share/man/man1/looprange.1, looprange-batch.1
 #   share/doc/looprange/README.md, docs/*.png (the reference charts),
-#   docs/validation.md and its chart, docs/library.md
+#   docs/*.md (the guides and the pages the README links), the validation
+#     page's chart
 #   share/bash-completion/completions/looprange-batch
 #   share/looprange/library/limits.csv, victims.csv (the library's data,
 #     read at run time)
@@ -25,15 +26,13 @@ install(TARGETS looprange RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${man_dir}/looprange.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# Beside the README, which shows them as docs/NAME.png.
+# Beside the README, which shows them as docs/NAME.png and links to the
+# guides, docs/NAME.md.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
-        FILES_MATCHING PATTERN "*.png")
-# The pages the README links: the validation page with its chart, and the
-# page of the library.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/validation.md
-              ${PROJECT_SOURCE_DIR}/docs/validation-p368.svg
-              ${PROJECT_SOURCE_DIR}/docs/library.md
+        FILES_MATCHING PATTERN "*.png" PATTERN "*.md")
+# The chart of the validation page, which the page shows.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/validation-p368.svg
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 if(LOOPRANGE_STUDIES)

@@ -9,10 +9,11 @@
 // the value of --output is taken as a name in it ('/' made '_'), and
 // $TMPDIR, where PLplot lists its drivers and a chart for standard output
 // is drawn, is that folder too. `batch FILE` (which reads a file) is left
-// out, and so are sweeps and distance spans of more than 100 points and
-// charts larger than 2000 pixels a side, so that every run is quick. Beyond
-// "no crash, no sanitizer report", the exit status must be one the program
-// documents (0, 1 or 2), and PLplot must not end the process.
+// out, and so are a population's trials (`aggregate`), sweeps and distance
+// spans of more than 100 points and charts larger than 2000 pixels a side,
+// so that every run is quick. Beyond "no crash, no sanitizer report", the
+// exit status must be one the program documents (0, 1 or 2), and PLplot
+// must not end the process.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -57,12 +58,12 @@ std::string_view value_part(std::string_view argument) {
   return argument;
 }
 
-// Whether the argument is left out: a subcommand that reads a file, a span
-// (FROM:TO:COUNT, NAME:FROM:TO:COUNT) of too many points, or a chart side
-// (after `sized`, the option before it being --width or --height) past the
-// bound.
+// Whether the argument is left out: a subcommand that reads a file or runs
+// a population's trials, which take their time, a span (FROM:TO:COUNT,
+// NAME:FROM:TO:COUNT) of too many points, or a chart side (after `sized`,
+// the option before it being --width or --height) past the bound.
 bool barred(std::string_view argument, bool sized) {
-  if (argument == "batch") return true;
+  if (argument == "batch" || argument == "aggregate") return true;
   const std::string_view value = value_part(argument);
   if ((sized || argument.starts_with("--width=") ||
        argument.starts_with("--height=")) &&

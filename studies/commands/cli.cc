@@ -49,6 +49,10 @@ std::string description() {
 
 constexpr InputUse kP372Option[]{{&kP372Data}};
 constexpr InputUse kQuietOption[]{{&kQuiet}};
+constexpr InputUse kAggregateOptions[]{
+    {&kPositionsFile},  {&kDensity},  {&kNearestDevice}, {&kFarthestDevice},
+    {&kActivity},       {&kTrials},   {&kTrialsFrom},    {&kSeed},
+    {&kMaxProbability}, {&kSlopeLaw}, {&kQuiet}};
 
 // The subcommands of `chart`, in the order of its help.
 std::span<const Subcommand> chart_commands() {
@@ -167,6 +171,14 @@ std::span<const Subcommand> program_commands() {
           .options = options_of({limit_uses(), kP372Option, kOutputOptions}),
           .footer = limit_footer,
           .run = run_limit_command,
+      },
+      {
+          .name = "aggregate",
+          .summary = "A population of devices: their aggregate at the victim",
+          .options = options_of(
+              {range_uses(), kAggregateOptions, kP372Option, kOutputOptions}),
+          .footer = aggregate_footer,
+          .run = run_aggregate_command,
       },
       {
           .name = "batch",

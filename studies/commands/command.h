@@ -63,6 +63,8 @@ int run_scenario_command(const InputOptions& options, TextOutput& out,
 int run_range_command(const InputOptions& options, TextOutput& out);
 int run_limit_command(const InputOptions& options, TextOutput& out);
 std::string limit_footer();
+int run_aggregate_command(const InputOptions& options, TextOutput& out);
+std::string aggregate_footer();
 int run_batch_command(const InputOptions& options, TextOutput& out);
 std::string batch_footer();
 int run_sweep_command(const InputOptions& options, TextOutput& out);

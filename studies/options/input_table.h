@@ -207,6 +207,87 @@ inline constexpr InputDescriptor kCompareCurve{
     .kind = InputKind::flag,
 };
 
+// The inputs of a population of devices (aggregate). Distances around the
+// victim are metres like any other, with k and M.
+inline constexpr NumberLimits kPopulationDistanceLimits{"m", "kM", 0.01, 10e6};
+inline constexpr InputDescriptor kPositionsFile{
+    .name = "positions",
+    .label = "CSV file of the devices: a column distance, or x and y (m)",
+    .kind = InputKind::text,
+    .value_name = "FILE",
+    .nonempty = true,
+};
+inline constexpr InputDescriptor kDensity{
+    .name = "density",
+    .key = "density",
+    .label =
+        "Devices per km2, a Poisson population; required without "
+        "--positions",
+    .kind = InputKind::number,
+    .limits = {"1/km2", "", 1e-6, 1e7},
+};
+inline constexpr InputDescriptor kNearestDevice{
+    .name = "r-min",
+    .key = "r_min",
+    .label = "Nearest a device can be to the victim",
+    .kind = InputKind::number,
+    .limits = kPopulationDistanceLimits,
+    .default_number = 1,
+};
+inline constexpr InputDescriptor kFarthestDevice{
+    .name = "r-max",
+    .key = "r_max",
+    .label = "Farthest device from the victim; required without --positions",
+    .kind = InputKind::number,
+    .limits = kPopulationDistanceLimits,
+};
+inline constexpr InputDescriptor kActivity{
+    .name = "activity",
+    .key = "activity",
+    .label = "Probability that a device is active",
+    .kind = InputKind::number,
+    .limits = {"", "", 0, 1},
+    .default_number = 1,
+};
+inline constexpr InputDescriptor kTrials{
+    .name = "trials",
+    .key = "trials",
+    .label = "Monte Carlo trials",
+    .kind = InputKind::whole_number,
+    .limits = {"", "", 1, 1e8},
+    .default_number = 10000,
+};
+inline constexpr InputDescriptor kTrialsFrom{
+    .name = "trials-from",
+    .key = "trials_from",
+    .label = "First trial, of a study split across runs",
+    .kind = InputKind::whole_number,
+    .limits = {"", "", 0, 2e9},
+    .default_number = 0,
+};
+inline constexpr InputDescriptor kSeed{
+    .name = "seed",
+    .key = "seed",
+    .label = "Seed of the trials",
+    .kind = InputKind::whole_number,
+    .limits = {"", "", 0, 2147483647},
+    .default_number = 1,
+};
+inline constexpr InputDescriptor kSlopeLaw{
+    .name = "slope-law",
+    .label = "Each device's field by the slope model even over a known ground",
+    .kind = InputKind::flag,
+};
+inline constexpr InputDescriptor kMaxProbability{
+    .name = "max-probability",
+    .key = "max_probability",
+    .label =
+        "Probability of interference to keep to: find the largest "
+        "density",
+    .kind = InputKind::number,
+    .limits = {"", "", 1e-6, 0.999999},
+};
+
 }  // namespace looprange::studies
 
 #endif  // LOOPRANGE_STUDIES_OPTIONS_INPUT_TABLE_H_

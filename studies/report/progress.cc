@@ -39,8 +39,10 @@ bool progress_wanted(bool quiet, bool writes_rows) {
   return !(writes_rows && ::isatty(STDOUT_FILENO) != 0);
 }
 
-ProgressLine::ProgressLine(long total, bool shown, Clock clock, Writer write)
+ProgressLine::ProgressLine(long total, bool shown, Clock clock, Writer write,
+                           std::string_view unit)
     : total_(total),
+      unit_(unit),
       clock_(clock ? std::move(clock) : Clock(monotonic_seconds)),
       write_(write ? std::move(write) : Writer(write_error)),
       start_s_(shown ? clock_() : 0),
@@ -65,14 +67,14 @@ void ProgressLine::check() {
 
   std::string text = std::to_string(rows_);
   if (total_ > 0) {
-    text += " of " + std::to_string(total_) + " rows (" +
+    text += " of " + std::to_string(total_) + " " + unit_ + " (" +
             std::to_string(rows_ * 100 / total_) + "%), " + rate_text(rate) +
-            " rows/s";
+            " " + unit_ + "/s";
     if (rows_ < total_)
       text += ", " + duration_text((total_ - rows_) / rate) + " left";
   } else {
-    text += " rows in " + duration_text(std::round(elapsed_s)) + ", " +
-            rate_text(rate) + " rows/s";
+    text += " " + unit_ + " in " + duration_text(std::round(elapsed_s)) + ", " +
+            rate_text(rate) + " " + unit_ + "/s";
   }
   draw(text);
 }
@@ -100,9 +102,9 @@ void ProgressLine::finish() {
     return;
   }
   const double elapsed_s = clock_() - start_s_;
-  draw(std::to_string(rows_) + " rows in " +
+  draw(std::to_string(rows_) + " " + unit_ + " in " +
        duration_text(std::round(elapsed_s)) + ", " +
-       rate_text(rows_ / elapsed_s) + " rows/s");
+       rate_text(rows_ / elapsed_s) + " " + unit_ + "/s");
   write_("\n");
   width_ = 0;
   ever_drawn_ = false;

@@ -33,8 +33,10 @@ class ProgressLine {
 
   // The line of work of `total` rows (0: not known beforehand), shown when
   // `shown`; the work starts now. By default the clock is the system's
-  // monotonic clock and the line goes to the error output.
-  ProgressLine(long total, bool shown, Clock clock = {}, Writer write = {});
+  // monotonic clock and the line goes to the error output. `unit` names
+  // what is counted: rows, or a Monte Carlo's trials.
+  ProgressLine(long total, bool shown, Clock clock = {}, Writer write = {},
+               std::string_view unit = "rows");
   // Ends a line still shown with a newline: the work stopped part-way, and
   // a message about it comes next.
   ~ProgressLine();
@@ -59,6 +61,7 @@ class ProgressLine {
   void draw(const std::string& text);
 
   long total_;
+  std::string unit_;
   Clock clock_;
   Writer write_;
   double start_s_;

@@ -129,6 +129,24 @@ TEST(ProgressLine, Table) {
   }
 }
 
+// What is counted is named throughout: a Monte Carlo's trials.
+TEST(ProgressLine, NamesWhatItCounts) {
+  std::string written;
+  double now_s = 0;
+  ProgressLine line(
+      100, true, [&] { return now_s; },
+      [&](std::string_view text) { written += text; }, "trials");
+  for (int i = 0; i < 70; ++i) {
+    now_s += 1.0 / 64;
+    line.row_done();
+  }
+  line.finish();
+  EXPECT_EQ(written,
+            "\r65 of 100 trials (65%), 64 trials/s, 1 s left"
+            "\r70 trials in 1 s, 64 trials/s" +
+                blanks(45 - 29) + "\n");
+}
+
 // A million rows a second: the clock is read about sixteen times a second,
 // not once a row.
 TEST(ProgressLine, ReadsTheClockRarelyOnFastRows) {

@@ -77,6 +77,12 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
     {"separation_beyond_curve",
      "No H_dBuA_max_curve: the separation lies beyond the end of the\n"
      "ground-wave curve, where the field is not known."},
+    {"devices_in_near_field",
+     "Devices stand nearer the victim than 2.354 radian wavelengths, in\n"
+     "their near field, where the slope model's 1/d^2 and 1/d^3 laws hold."},
+    {"devices_beyond_model",
+     "Devices stand beyond what the propagation model holds (at ground\n"
+     "level 80/f(MHz)^(1/3) km, airborne 1000 km): their field is extrapolated."},
 }};
 
 // Every note has its entry: a table longer than the notes does not

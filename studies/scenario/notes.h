@@ -34,10 +34,12 @@ enum class Note {
   beyond_path_end,            // a range beyond the end of the path
   limit_not_monotonic,        // a higher limit is again within the separation
   separation_beyond_curve,    // no H_dBuA_max_curve beyond the curve's end
+  devices_in_near_field,      // a population nearer than 2.354 lab_rad
+  devices_beyond_model,       // a population beyond what the model holds
 };
 // The last note: a note added after it must take its place here, or its
 // text in notes.cc is one too many for the table.
-inline constexpr Note kLastNote = Note::separation_beyond_curve;
+inline constexpr Note kLastNote = Note::devices_beyond_model;
 inline constexpr std::size_t kNoteCount =
     static_cast<std::size_t>(kLastNote) + 1;
 
