@@ -14,7 +14,7 @@
 # grounds by 12 frequencies and along three mixed paths (28 200 points); a
 # batch of 200 000 rows to CSV, JSON lines,
 # and CSV with decimal commas; with P372_DIR (or $LOOPRANGE_P372_DATA), the
-# noise at 3 600 places for 4 frequencies and 2 months.
+# noise at 3 600 places for 4 frequencies, 2 months and 2 deciles.
 set -eu
 old=$1
 new=$2
@@ -97,18 +97,23 @@ compare "batch: 200 000 rows, CSV with decimal commas" batch "$dir/rows.csv" \
   --format csv --csv-separator ';' --decimal-comma
 
 # The noise at a place may move in its last digits (the sines of the map's
-# series by a recurrence): its columns are compared as numbers, within
-# NOISE_TOLERANCE_DB (default 1e-13), the rest of the text as it is.
+# series by a recurrence): its columns, all in dB, are compared as numbers,
+# within NOISE_TOLERANCE_DB (default 1e-13), the rest of the text as it is.
 if [ -n "$p372" ]; then
   tolerance=${NOISE_TOLERANCE_DB:-1e-13}
   args=(sweep --sweep latitude:-89.5:89.5:60 --sweep longitude:-179.5:179.5:60
         --E1kW 80
         --field-limit 42 --bandwidth 9k --noise-environment quiet-rural
-        --local-hour 2 --p372-data "$p372" --format csv)
+        --local-hour 2 --p372-data "$p372" --format csv
+        --columns freq,E_noise,E_noise_BW,E_int,E_noise_source)
   for f in 10k 100k 1M 10M; do
     for month in 1 7; do
-      "$old" "${args[@]}" --frequency "$f" --month "$month" >>"$dir/noise_old"
-      "$new" "${args[@]}" --frequency "$f" --month "$month" >>"$dir/noise_new"
+      for decile in median upper; do
+        "$old" "${args[@]}" --frequency "$f" --month "$month" \
+          --noise-decile "$decile" >>"$dir/noise_old"
+        "$new" "${args[@]}" --frequency "$f" --month "$month" \
+          --noise-decile "$decile" >>"$dir/noise_new"
+      done
     done
   done
   if awk -F, -v tol="$tolerance" '
@@ -125,7 +130,7 @@ if [ -n "$p372" ]; then
             exit (bad || worst > tol) }' "$dir/noise_old" "$dir/noise_new" \
       >"$dir/noise_report"; then
     printf 'close      %-58s %8d lines (%s)\n' \
-      "noise: 28 800 places, within $tolerance" "$(wc -l <"$dir/noise_new")" \
+      "noise: 57 600 places, within $tolerance dB" "$(wc -l <"$dir/noise_new")" \
       "$(cat "$dir/noise_report")"
   else
     echo "DIFFERENT  noise: $(cat "$dir/noise_report"), beyond $tolerance"
