@@ -167,8 +167,7 @@ ScaledAiry scaled_airy(Complex z) {
   if (use_maclaurin(z)) return maclaurin(z);
   // |arg z| <= 2pi/3 is Re z >= -|z|/2, or |Im z| >= -sqrt(3) Re z (no
   // square to overflow).
-  if (z.real() >= 0.0 ||
-      std::abs(z.imag()) >= -std::numbers::sqrt3 * z.real())
+  if (z.real() >= 0.0 || std::abs(z.imag()) >= -std::numbers::sqrt3 * z.real())
     return exponential_expansion(z);
   return oscillatory_expansion(z);
 }
