@@ -105,7 +105,7 @@ if [ -n "$p372" ]; then
         --E1kW 80
         --field-limit 42 --bandwidth 9k --noise-environment quiet-rural
         --local-hour 2 --p372-data "$p372" --format csv
-        --columns freq,E_noise,E_noise_BW,E_int,E_noise_source)
+        --columns "freq,E_noise,E_noise_BW,E_int,E_noise_source")
   for f in 10k 100k 1M 10M; do
     for month in 1 7; do
       for decile in median upper; do
