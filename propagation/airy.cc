@@ -29,11 +29,17 @@ struct ScaledAiry {
 // series is kept while 3|zeta| + max(Re zeta, 0) < 37, out to |z| = 6.96 on
 // the left half plane and 5.72 on the positive real axis, where the two
 // meet near 1e-11 and 3e-8.
+//
+// Here and below, magnitudes that are only compared are compared squared:
+// std::abs of a complex number is glibc's hypot, a fifth of an evaluation
+// when it was taken for every term.
 bool use_maclaurin(Complex z) {
   if (std::norm(z) <= 5.5 * 5.5) return true;
   if (std::norm(z) >= 7.0 * 7.0) return false;
   const Complex zeta = (2.0 / 3.0) * z * std::sqrt(z);
-  return 3.0 * std::abs(zeta) + std::max(zeta.real(), 0.0) < 37.0;
+  // 3|zeta| < 37 - max(Re zeta, 0), both sides squared.
+  const double room = 37.0 - std::max(zeta.real(), 0.0);
+  return room > 0.0 && 9.0 * std::norm(zeta) < room * room;
 }
 
 // Ai = Ai(0) f - (-Ai'(0)) g with the two series solutions of w'' = z w,
@@ -89,14 +95,14 @@ ExpansionSums expansion_sums(Complex zeta) {
   const Complex inverse = 1.0 / zeta;
   ExpansionSums sums{1.0, 0.0, 1.0, 0.0};
   Complex power = 1.0;
-  double previous = INFINITY;
+  double previous_squared = INFINITY;
   for (int k = 1; k < kTerms; ++k) {
     power *= inverse;
     const Complex u_term = kCoefficients.u[k] * power;
     const Complex v_term = kCoefficients.v[k] * power;
-    const double size = std::max(std::abs(u_term), std::abs(v_term));
-    if (size >= previous) break;
-    previous = size;
+    const double size_squared = std::max(std::norm(u_term), std::norm(v_term));
+    if (size_squared >= previous_squared) break;
+    previous_squared = size_squared;
     if (k % 2 == 0) {
       sums.u_even += u_term;
       sums.v_even += v_term;
@@ -104,7 +110,7 @@ ExpansionSums expansion_sums(Complex zeta) {
       sums.u_odd += u_term;
       sums.v_odd += v_term;
     }
-    if (size <= 0.25 * kEpsilon) break;
+    if (size_squared <= (0.25 * kEpsilon) * (0.25 * kEpsilon)) break;
   }
   return sums;
 }
@@ -159,8 +165,10 @@ ScaledAiry oscillatory_expansion(Complex z) {
 
 ScaledAiry scaled_airy(Complex z) {
   if (use_maclaurin(z)) return maclaurin(z);
-  // |arg z| <= 2pi/3 is Re z >= -|z|/2.
-  if (z.real() >= -0.5 * std::abs(z)) return exponential_expansion(z);
+  // |arg z| <= 2pi/3 is Re z >= -|z|/2, or |Im z| >= -sqrt(3) Re z (no
+  // square to overflow).
+  if (z.real() >= 0.0 || std::abs(z.imag()) >= -std::numbers::sqrt3 * z.real())
+    return exponential_expansion(z);
   return oscillatory_expansion(z);
 }
 

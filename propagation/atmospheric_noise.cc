@@ -13,6 +13,31 @@ constexpr int kLongitudeTerms = 15;  // sine terms in half the longitude
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
+// sin x, sin 2x, .. sin nx, by rotating the phasor e^(ikx): std::sin for
+// every term was most of the map's cost. Two chains, the odd and the even
+// multiples, each stepped by 2x from the exact sines and cosines of x and
+// 2x, so that one does not wait on the other and each takes half the
+// steps; over 0..pi the sines stay within 1e-14 of std::sin's for n = 29.
+template <int n>
+void sines_of_multiples(double x, double (&sines)[n]) {
+  const double cos_2x = std::cos(2.0 * x), sin_2x = std::sin(2.0 * x);
+  double odd_cos = std::cos(x), odd_sin = std::sin(x);
+  double even_cos = cos_2x, even_sin = sin_2x;
+  sines[0] = odd_sin;
+  if constexpr (n > 1) sines[1] = even_sin;
+  for (int k = 2; k < n; k += 2) {
+    const double next_odd_cos = odd_cos * cos_2x - odd_sin * sin_2x;
+    odd_sin = odd_sin * cos_2x + odd_cos * sin_2x;
+    odd_cos = next_odd_cos;
+    sines[k] = odd_sin;
+    if (k + 1 == n) break;
+    const double next_even_cos = even_cos * cos_2x - even_sin * sin_2x;
+    even_sin = even_sin * cos_2x + even_cos * sin_2x;
+    even_cos = next_even_cos;
+    sines[k + 1] = even_sin;
+  }
+}
+
 // Fa at 1 MHz: a double Fourier sine series in colatitude theta (0..pi) and
 // half the longitude measured eastwards from Greenwich, q (0..pi), plus a
 // term linear in theta.
@@ -25,7 +50,9 @@ double map_Fa_1MHz(const P372Coefficients& co, const NoisePlaceTime& place) {
   const int b = place.block;
 
   double sin_kq[kLongitudeTerms];
-  for (int k = 0; k < kLongitudeTerms; ++k) sin_kq[k] = std::sin((k + 1) * q);
+  sines_of_multiples(q, sin_kq);
+  double sin_jtheta[kLatitudeTerms];
+  sines_of_multiples(theta, sin_jtheta);
 
   double Fa1 = 0.0;
   for (int j = 0; j < kLatitudeTerms; ++j) {
@@ -33,7 +60,7 @@ double map_Fa_1MHz(const P372Coefficients& co, const NoisePlaceTime& place) {
     for (int k = 0; k < kLongitudeTerms; ++k)
       Z += sin_kq[k] * co.fakp_at(j, k, b);
     Z += co.fakp_at(j, kLongitudeTerms, b);
-    Fa1 += std::sin((j + 1) * theta) * Z;
+    Fa1 += sin_jtheta[j] * Z;
   }
   return Fa1 + co.fakabp_at(0, b) + co.fakabp_at(1, b) * theta;
 }

@@ -143,6 +143,43 @@ TEST(AtmosphericNoise, SumsTheMapAsHandValues) {
   }
 }
 
+// The last sines of each series, sin 29 theta and sin 28 theta, sin 15 q and
+// sin 14 q, where the sines taken by steps from the first ones are furthest
+// from them: each term alone, at places where they are simple fractions.
+TEST(AtmosphericNoise, SumsTheHighestTermsOfTheMapAsHandValues) {
+  P372Coefficients co;
+  co.fakp.assign(29 * 16 * 6, 0.0);
+  co.fakabp.assign(2 * 6, 0.0);
+  co.dud.assign(5 * 12 * 5, 0.0);
+  co.fam.assign(14 * 12, 0.0);
+  const int b = 0;  // 00-04 h
+  co.fakabp[0 + 2 * b] = 50.0;
+  co.fakp[28 + 29 * (14 + 16 * b)] = 2.0;  // sin(29 theta) sin(15 q)
+  co.fakp[27 + 29 * (13 + 16 * b)] = 3.0;  // sin(28 theta) sin(14 q)
+  for (int c : {b, b + 6}) co.fam[6 + 14 * c] = 1.0;
+  const double root2 = std::sqrt(2.0), root3 = std::sqrt(3.0);
+  struct Case {
+    double latitude, longitude, Fa;
+  };
+  const Case cases[] = {
+      // theta = pi/6: sin 29 theta = 1/2, sin 28 theta = root3/2; q = pi/4:
+      // sin 15 q = -root2/2, sin 14 q = -1.
+      {-60.0, 90.0, 50.0 - root2 / 2.0 - 3.0 * root3 / 2.0},
+      // theta = 2pi/3: sin 29 theta = -root3/2, sin 28 theta = root3/2;
+      // q = pi/3: sin 15 q = 0, sin 14 q = root3/2.
+      {30.0, 120.0, 50.0 + 9.0 / 4.0},
+      // theta = pi/6; q = (360 - 60) / 2 degrees = 5pi/6: sin 15 q = 1,
+      // sin 14 q = -root3/2.
+      {-60.0, -60.0, 50.0 + 1.0 - 9.0 / 4.0},
+  };
+  for (const Case& c : cases) {
+    const AtmosphericNoiseAtPlace place(
+        co, noise_place_time(c.latitude, c.longitude, 1, 2));
+    EXPECT_NEAR(place.Fa_1MHz(), c.Fa, 1e-9)
+        << c.latitude << " " << c.longitude;
+  }
+}
+
 TEST(NoisePlaceTime, PicksTheFourHourBlock) {
   const int blocks[24] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2,
                           3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};

@@ -65,7 +65,8 @@ std::optional<Complex> newton_root(Complex q, Complex t, double tolerance) {
     if (!std::isfinite(step.real()) || !std::isfinite(step.imag()))
       return std::nullopt;
     t -= step;
-    if (std::abs(step) <= tolerance * std::abs(t)) return t;
+    // |step| <= tolerance |t|, squared: no hypot in the loop.
+    if (std::norm(step) <= tolerance * tolerance * std::norm(t)) return t;
   }
   return std::nullopt;
 }
@@ -77,9 +78,8 @@ std::optional<Complex> newton_root(Complex q, Complex t, double tolerance) {
 //   1 / q + alpha / (3 q^3).
 // Both are two terms of w' = q w expanded about the limit with w'' = t w
 // and w''' = w + t w'; the second term saves about one Newton step.
-Complex start_value(Complex q, int s) {
-  const double q_abs = std::abs(q);
-  if (q_abs * q_abs * q_abs <= 4.0 * s - 1.0) {
+Complex start_value(Complex q, double q_abs_cubed, int s) {
+  if (q_abs_cubed <= 4.0 * s - 1.0) {
     const Complex tau = -airy_ai_prime_zero(s) * kRootDirection;
     return tau + q / tau - q * q / (2.0 * tau * tau * tau);
   }
@@ -95,10 +95,12 @@ ResidueSeries::ResidueSeries(std::complex<double> q, double x_min,
       q_squared_(q * q),
       x_min_(x_min),
       term_tolerance_(tolerances(accuracy).term) {
+  const double q_abs = std::abs(q);
+  const double q_abs_cubed = q_abs * q_abs * q_abs;
   Complex sum = 0.0;
   for (int s = 1; s <= kMaxRoots; ++s) {
-    const std::optional<Complex> t =
-        newton_root(q, start_value(q, s), tolerances(accuracy).newton);
+    const std::optional<Complex> t = newton_root(
+        q, start_value(q, q_abs_cubed, s), tolerances(accuracy).newton);
     if (!t) {
       failure_ = kRootNotFound;
       return;
@@ -108,7 +110,8 @@ ResidueSeries::ResidueSeries(std::complex<double> q, double x_min,
     // overlap, so a start that led to a neighbour shows here.
     const double lowest = -airy_ai_prime_zero(s) * (1.0 - kRingMargin);
     const double highest = -airy_ai_zero(s) * (1.0 + kRingMargin);
-    if (!(std::abs(*t) >= lowest && std::abs(*t) <= highest)) {
+    const double t_squared = std::norm(*t);
+    if (!(t_squared >= lowest * lowest && t_squared <= highest * highest)) {
       failure_ = kRootsOutOfOrder;
       return;
     }

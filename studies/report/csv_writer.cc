@@ -43,31 +43,34 @@ void append_csv_text(std::string& out, std::string_view text, char separator) {
   out += '"';
 }
 
-void CsvRecordWriter::reserve(std::size_t size) {
-  if (used_ + size > sizeof buffer_) flush();
-}
-
 void CsvRecordWriter::flush() {
   out_.append(buffer_, used_);
   used_ = 0;
 }
 
+// The buffer has room for kShortestNumberSize bytes here (add_value): the
+// memo's text is copied whole, a constant size that compiles to a few
+// moves, and only its length counts. A number is kept in the memo only
+// once it repeats: the columns that change every row copy nothing.
 void CsvRecordWriter::add_number(double value, NumberMemo* memo) {
   char* const start = buffer_ + used_;
   const auto bits = std::bit_cast<std::uint64_t>(value);
   if (memo && memo->size > 0 && memo->bits == bits) {
-    std::memcpy(start, memo->text, memo->size);
+    std::memcpy(start, memo->text, sizeof memo->text);
     used_ += memo->size;
     return;
   }
   char* const end = write_shortest(start, value);
   if (style_.decimal_comma) std::replace(start, end, '.', ',');
   used_ = end - buffer_;
-  if (memo) {
+  if (!memo) return;
+  if (memo->bits != bits) {
     memo->bits = bits;
-    memo->size = static_cast<std::size_t>(end - start);
-    std::memcpy(memo->text, start, memo->size);
+    memo->size = 0;
+    return;
   }
+  memo->size = static_cast<std::size_t>(end - start);
+  std::memcpy(memo->text, start, sizeof memo->text);
 }
 
 void CsvRecordWriter::add_text(std::string_view text) {

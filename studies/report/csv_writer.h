@@ -27,13 +27,13 @@ namespace looprange::studies {
 void append_csv_text(std::string& out, std::string_view text,
                      char separator = ',');
 
-// The text of the last number written in one column. A study's columns
-// mostly repeat their value from row to row (the frequency, the ground, the
-// outer axis of a sweep, what follows from them alone): the same bits are
-// given the text they had, copied rather than written again.
+// The last number written in one column, and its text once it repeated. A
+// study's columns mostly repeat their value from row to row (the frequency,
+// the ground, the outer axis of a sweep, what follows from them alone): the
+// same bits are given the text they had, copied rather than written again.
 struct NumberMemo {
   std::uint64_t bits = 0;
-  std::size_t size = 0;  // 0: no text yet
+  std::size_t size = 0;  // 0: no text kept
   char text[kShortestNumberSize];
 };
 
@@ -58,7 +58,9 @@ class CsvRecordWriter {
  private:
   // Makes room for `size` more bytes in the buffer, moving what it holds
   // to `out` when needed.
-  void reserve(std::size_t size);
+  void reserve(std::size_t size) {
+    if (used_ + size > sizeof buffer_) flush();
+  }
   void flush();
   void add_value(const Value& value, NumberMemo* memo);
   void add_number(double value, NumberMemo* memo);
@@ -66,7 +68,9 @@ class CsvRecordWriter {
 
   std::string& out_;
   CsvStyle style_;
-  char buffer_[512];
+  // A batch's record of some 45 columns is about 500 bytes: room for one
+  // whole, so that it moves to `out` at once.
+  char buffer_[2048];
   std::size_t used_ = 0;
   bool first_ = true;
 };

@@ -77,6 +77,21 @@ TEST(ShortestNumber, SameTextAsTheStandardLibrary) {
       }
   for (int i = -20000; i <= 20000; ++i)
     values.insert(values.end(), {i * 1.0, i * 1000.0, i / 8.0, i * 0.1});
+  // Significands of every length, 1 to 17 digits, at every place of the
+  // point, and the whole numbers on either side of 2^53.
+  std::uint64_t lowest = 1;  // 10^(n-1)
+  for (int n = 1; n <= 17; ++n, lowest *= 10) {
+    std::uniform_int_distribution<std::uint64_t> digits(lowest,
+                                                        10 * lowest - 1);
+    for (int exponent = -30; exponent <= 30; ++exponent)
+      for (int i = 0; i < 20; ++i)
+        values.push_back(static_cast<double>(digits(random)) *
+                         std::pow(10.0, exponent));
+  }
+  for (int i = -2000; i <= 2000; ++i) {
+    const double whole = 9007199254740992.0 + 2 * i;  // 2^53 + 2i, exact
+    values.insert(values.end(), {whole, -whole, whole - 1});
+  }
 
   int mismatches = 0;
   for (double value : values) {
