@@ -46,6 +46,7 @@ struct NameAndUnit {
 };
 
 std::optional<NameAndUnit> split_unit(std::string_view column) {
+  if (column.empty()) return std::nullopt;
   const char close = column.back();
   if (close != ']' && close != ')') return std::nullopt;
   const char open = close == ']' ? '[' : '(';
@@ -158,14 +159,18 @@ std::optional<std::string> broken_header(std::string_view column,
   for (const char other : {',', ';', '\t'}) {
     if (other == separator || column.find(other) == std::string_view::npos)
       continue;
-    const std::vector<std::string_view> pieces = split(column, other);
-    if (std::none_of(pieces.begin(), pieces.end(), [](std::string_view piece) {
-          return field_headed(trim(piece)) != nullptr;
+    // Empty pieces (";;", a separator at an end) name no column.
+    std::vector<std::string_view> pieces;
+    for (const std::string_view piece : split(column, other))
+      if (!trim(piece).empty()) pieces.push_back(trim(piece));
+    if (pieces.size() < 2 ||
+        std::none_of(pieces.begin(), pieces.end(), [](std::string_view piece) {
+          return field_headed(piece) != nullptr;
         }))
       continue;
     std::vector<std::string> quoted;
     for (const std::string_view piece : pieces)
-      quoted.push_back(in_quotes(trim(piece)));
+      quoted.push_back(in_quotes(piece));
     const std::string last = quoted.back();
     quoted.pop_back();
     return in_quotes(column) + " is not a scenario input: it holds " +

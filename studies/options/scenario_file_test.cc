@@ -222,8 +222,16 @@ TEST(ReadColumns, RefusesABrokenHeaderThatMeantAnInput) {
        "'frequency\\tnoise' is not a scenario input: it holds '\\t', where "
        "this file separates its columns by ';'; did you mean the columns "
        "'frequency' and 'noise'?"},
+      // Empty pieces name no column.
+      {{";frequency;;noise;"},
+       ',',
+       "';frequency;;noise;' is not a scenario input: it holds ';', where "
+       "this file separates its columns by ','; did you mean the columns "
+       "'frequency' and 'noise'?"},
       // Labels all the same: no input in them.
       {{"Comment (free text"}, ',', ""},
+      {{"Notes;;"}, ',', ""},
+      {{";;"}, ',', ""},
       {{"Notes; remarks"}, ',', ""},
       {{"Site, town"}, ';', ""},
   };
