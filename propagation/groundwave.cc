@@ -70,7 +70,8 @@ GroundwavePath groundwave_path(const GroundwaveInputs& in) {
       -in.sigma / (2.0 * std::numbers::pi * in.freq_Hz * kVacuumPermittivity));
   // Normalised surface impedance for vertical polarisation, principal root.
   const Complex delta = std::sqrt(eta - 1.0) / eta;
-  return {switch_distance_m(in.freq_Hz), nu / a_e, -1i * nu * delta};
+  return {
+      switch_distance_m(in.freq_Hz), nu / a_e, -1i * nu * delta, k, nu, delta};
 }
 
 GroundwaveField groundwave_field(const GroundwaveInputs& in,

@@ -142,4 +142,20 @@ std::complex<double> ResidueSeries::attenuation(double x) const {
          std::polar(1.0, -std::numbers::pi / 4.0) * sum;
 }
 
+double residue_series_term_tolerance(SeriesAccuracy accuracy) {
+  return tolerances(accuracy).term;
+}
+
+ResidueRoot residue_series_root(std::complex<double> q, int s,
+                                SeriesAccuracy accuracy) {
+  const std::optional<Complex> t =
+      newton_root(q, start_value(q, s), tolerances(accuracy).newton);
+  if (!t) return {NAN, kRootNotFound};
+  const double lowest = -airy_ai_prime_zero(s) * (1.0 - kRingMargin);
+  const double highest = -airy_ai_zero(s) * (1.0 + kRingMargin);
+  if (!(std::abs(*t) >= lowest && std::abs(*t) <= highest))
+    return {NAN, kRootsOutOfOrder};
+  return {*t, {}};
+}
+
 }  // namespace looprange
