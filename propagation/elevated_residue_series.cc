@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "propagation/height_gain.h"
-#include "propagation/residue_series.h"
 
 namespace looprange {
 namespace {
@@ -24,9 +23,9 @@ constexpr std::string_view kHeightGainDiverges =
 
 ElevatedResidueSeries::ElevatedResidueSeries(std::complex<double> q,
                                              double y_tx, double y_rx,
-                                             double x_min)
-    : x_min_(x_min),
-      term_tolerance_(residue_series_term_tolerance(SeriesAccuracy::output)) {
+                                             double x_min,
+                                             SeriesAccuracy accuracy)
+    : x_min_(x_min), term_tolerance_(residue_series_term_tolerance(accuracy)) {
   const Complex q_squared = q * q;
   Complex sum = 0.0;
   for (int s = 1; s <= kMaxRoots; ++s) {

@@ -13,16 +13,19 @@
 #include <string_view>
 #include <vector>
 
+#include "propagation/residue_series.h"
+
 namespace looprange {
 
 class ElevatedResidueSeries {
  public:
   // Roots for every x >= x_min (> 0), as many as the sum with the height
-  // gains needs there (a few more than at ground level where H_s grows
-  // with s); y_tx, y_rx >= 0 the reduced heights. failure() says why the
-  // series has no value, as ResidueSeries does.
+  // gains needs there to the accuracy (a few more than at ground level
+  // where H_s grows with s); y_tx, y_rx >= 0 the reduced heights.
+  // failure() says why the series has no value, as ResidueSeries does.
   ElevatedResidueSeries(std::complex<double> q, double y_tx, double y_rx,
-                        double x_min);
+                        double x_min,
+                        SeriesAccuracy accuracy = SeriesAccuracy::output);
 
   // Empty when the roots were found, else a text with static storage.
   std::string_view failure() const { return failure_; }
