@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <numbers>
 
+#include "propagation/elevated_residue_series.h"
 #include "propagation/ground.h"
+#include "propagation/height_gain.h"
 
 namespace looprange {
 namespace {
@@ -277,6 +279,49 @@ TEST(GroundwaveHeights, JoinOfTheTwoForms) {
                                             : HeightsForm::long_range);
         }
       }
+}
+
+// Below the switch distance, where the antennas see each other but the
+// heights are not small against d |Delta|, the residue series with Fock's
+// height gains still converges if taken far enough (up to 400 modes;
+// their gains are checked against Arb in height_gain_test.cc): the exact
+// field of the spherical earth, against which the flat formula's g is off
+// by up to 2.1 dB over sea at 30 MHz (1.1 dB from 300 (h_tx + h_rx) on).
+// The field the model gives (the short-range form there) stays within
+// 0.13 dB of it from 300 (h_tx + h_rx) on, 0.22 dB nearer, at worst next
+// to the switch distance over sea with both antennas at 50 m.
+TEST(GroundwaveHeights, CloseToTheConvergedSeriesWhereTheReferenceIsNot) {
+  const double heights[][2] = {{0, 10}, {10, 30}, {0, 50}, {50, 50}};
+  int points = 0;
+  double worst_long_dB = 0.0;
+  for (const char* name : {"sea-low-salinity", "sea-average-salinity",
+                           "fresh-water", "land-3ms", "very-dry-ground"})
+    for (double f : {5e6, 13.56e6, 16.2e6, 30e6})
+      for (const auto& h : heights) {
+        const GroundwaveInputs in = over(ground(name), f);
+        const GroundwaveHeightsCurve curve(in, {h[0], h[1]});
+        const GroundwavePath path = groundwave_path(in);
+        const double y_tx = reduced_height(path.k_per_m, path.nu, h[0]);
+        const double y_rx = reduced_height(path.k_per_m, path.nu, h[1]);
+        for (double share : {0.6, 0.8, 0.95}) {
+          const double d = share * curve.switch_distance_m();
+          const double x = path.x_per_m * d;
+          const ElevatedResidueSeries exact(path.q, y_tx, y_rx, x,
+                                            SeriesAccuracy::converged);
+          if (!exact.failure().empty()) continue;  // not converged by then
+          const double exact_dB =
+              20 * std::log10(std::abs(exact.attenuation(x)));
+          EXPECT_NEAR(*curve.attenuation(d).dB, exact_dB,
+                      d >= 300 * (h[0] + h[1]) ? 0.13 : 0.22)
+              << name << ' ' << f << ' ' << h[0] << '/' << h[1] << ' ' << d;
+          worst_long_dB = std::max(
+              worst_long_dB,
+              std::abs(*curve.long_range_attenuation(d).dB - exact_dB));
+          ++points;
+        }
+      }
+  EXPECT_GT(points, 150);
+  EXPECT_GT(worst_long_dB, 2.0);
 }
 
 TEST(GroundwaveHeights, FormNames) {
