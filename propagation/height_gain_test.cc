@@ -43,12 +43,8 @@ Complex arb_w(Complex t) {
 // functions to 1e-9. Near a zero of w (large |q|) the ratio reaches 15 in
 // size, which a poor w(t_s) would show.
 TEST(ModeHeightGain, AgreesWithTheRatioOfAiryFunctionsFromArb) {
-  const Complex qs[] = {0.0,
-                        {0.0128, -0.0128},
-                        {1.0, -1.2},
-                        {1.8, -1.9},
-                        {-14.0, -14.5},
-                        {0.0, -66.0}};
+  const Complex qs[] = {0.0,         {0.0128, -0.0128}, {1.0, -1.2},
+                        {1.8, -1.9}, {-14.0, -14.5},    {0.0, -66.0}};
   for (const Complex& q : qs)
     for (int s : {1, 2, 5, 10, 24, 40, 60}) {
       const ResidueRoot root =
@@ -140,8 +136,7 @@ TEST(FlatEarthHeightGain, TheDipOverSeaAndLittleAtLowFrequencies) {
     }
   EXPECT_NEAR(lowest_dB, -2.5, 0.05);
   EXPECT_NEAR(lowest_m, 27.0, 2.0);
-  EXPECT_NEAR(g_dB(*find_ground("sea-average-salinity"), 30e6, 50), -2.8,
-              0.05);
+  EXPECT_NEAR(g_dB(*find_ground("sea-average-salinity"), 30e6, 50), -2.8, 0.05);
   for (const Ground& g : standard_grounds()) {
     EXPECT_LT(std::abs(g_dB(g, 10e3, 50)), 0.0135) << g.name;
     EXPECT_LT(std::abs(g_dB(g, 100e3, 10)), 0.035) << g.name;
