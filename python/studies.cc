@@ -83,6 +83,7 @@ const InputUse kGroundwaveUses[]{
     {&studies::kEpsilon},
     {&studies::kPath},
     {&studies::kRefractivity},
+    {&studies::kGroundwavePower},
 };
 
 const InputUse kNoiseUses[]{
