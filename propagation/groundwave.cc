@@ -82,7 +82,8 @@ GroundwavePath groundwave_path(const GroundwaveInputs& in) {
   const Complex eta = complex_permittivity(in.freq_Hz, in.sigma, in.epsilon_r);
   // Normalised surface impedance for vertical polarisation, principal root.
   const Complex delta = std::sqrt(eta - 1.0) / eta;
-  return {switch_distance_m(in.freq_Hz), nu / a_e, -1i * nu * delta};
+  return {
+      switch_distance_m(in.freq_Hz), nu / a_e, -1i * nu * delta, k, nu, delta};
 }
 
 GroundwaveField groundwave_field(const GroundwaveInputs& in,

@@ -112,6 +112,11 @@ struct GroundwavePath {
   double switch_distance_m;
   double x_per_m;          // Fock's normalised distance per metre
   std::complex<double> q;  // normalised surface impedance
+  // What antennas above the ground need besides: the wavenumber k in rad/m,
+  // nu = (k a_e / 2)^(1/3) and the surface impedance Delta, q = -i nu Delta.
+  double k_per_m;
+  double nu;
+  std::complex<double> delta;
 };
 
 // The path of inputs within the domain.

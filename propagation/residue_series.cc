@@ -145,4 +145,24 @@ std::complex<double> ResidueSeries::attenuation(double x) const {
          std::polar(1.0, -std::numbers::pi / 4.0) * sum;
 }
 
+double residue_series_term_tolerance(SeriesAccuracy accuracy) {
+  return tolerances(accuracy).term;
+}
+
+ResidueRoot residue_series_root(std::complex<double> q, int s,
+                                SeriesAccuracy accuracy) {
+  const double q_abs = std::abs(q);
+  const std::optional<Complex> t =
+      newton_root(q, start_value(q, q_abs * q_abs * q_abs, s),
+                  tolerances(accuracy).newton);
+  if (!t) return {NAN, kRootNotFound};
+  // The ring of root s, as the series checks it.
+  const double lowest = -airy_ai_prime_zero(s) * (1.0 - kRingMargin);
+  const double highest = -airy_ai_zero(s) * (1.0 + kRingMargin);
+  const double t_squared = std::norm(*t);
+  if (!(t_squared >= lowest * lowest && t_squared <= highest * highest))
+    return {NAN, kRootsOutOfOrder};
+  return {*t, {}};
+}
+
 }  // namespace looprange

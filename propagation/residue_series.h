@@ -23,6 +23,19 @@ enum class SeriesAccuracy {
   converged,  // every term down to 1e-12 of the sum, the roots to 1e-13
 };
 
+// A term smaller than this share of the sum so far ends the series.
+double residue_series_term_tolerance(SeriesAccuracy accuracy);
+
+// The s-th root t_s (s >= 1) as ResidueSeries finds it, in its own ring
+// |a'_s| <= |t_s| <= |a_s|; where Newton's method does not converge or
+// lands outside the ring, failure names why (a static text) and t is NaN.
+struct ResidueRoot {
+  std::complex<double> t;
+  std::string_view failure;
+};
+ResidueRoot residue_series_root(std::complex<double> q, int s,
+                                SeriesAccuracy accuracy);
+
 class ResidueSeries {
  public:
   // Finds, by Newton's method, as many roots as the sum needs at every

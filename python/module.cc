@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_power.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "propagation/tangent_intercept.h"
@@ -275,7 +276,8 @@ py::object groundwave(const py::sequence& values) {
     kSigma,
     kEpsilon,
     kPath,
-    kRefractivity
+    kRefractivity,
+    kPower
   };
   const std::vector<ArgumentArray> all = convert(Function::groundwave, values);
   check_given(Function::groundwave, all, values);
@@ -313,7 +315,10 @@ py::object groundwave(const py::sequence& values) {
       const PathField field = path->at(walk.number(given.slot[kFrequency]),
                                        walk.number(given.slot[kRefractivity]))
                                   .field(walk.number(given.slot[kDistance]));
-      E[i] = field.E_dBuV_m ? *field.E_dBuV_m : std::nan("");
+      E[i] = field.E_dBuV_m
+                 ? *field.E_dBuV_m +
+                       groundwave_power_gain_dB(walk.number(given.slot[kPower]))
+                 : std::nan("");
       if (!field.E_dBuV_m && refusal.empty()) refusal = field.refusal;
     }
     Curves curves;
@@ -350,7 +355,10 @@ py::object groundwave(const py::sequence& values) {
                                         ? curves.at(in).field(d)
                                         : groundwave_field(in, d);
       previous = in;
-      E[i] = field.E_dBuV_m ? *field.E_dBuV_m : std::nan("");
+      E[i] = field.E_dBuV_m
+                 ? *field.E_dBuV_m +
+                       groundwave_power_gain_dB(walk.number(given.slot[kPower]))
+                 : std::nan("");
       if (!field.E_dBuV_m && refusal.empty()) {
         refusal = field.refusal;
         refused_from = switch_distance_m(in.freq_Hz);

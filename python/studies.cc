@@ -83,6 +83,7 @@ const InputUse kGroundwaveUses[]{
     {&studies::kEpsilon},
     {&studies::kPath},
     {&studies::kRefractivity},
+    {&studies::kGroundwavePower},
 };
 
 // groundwave's, without the distance: E_1kW is the curve's.

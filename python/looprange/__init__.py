@@ -27,9 +27,10 @@ __all__ = ["groundwave", "e1kw", "noise", "interference_range", "limit", "GROUND
 
 
 def groundwave(frequency, distance, ground=None, sigma=None, epsilon=None,
-               path=None, refractivity=315.0):
+               path=None, refractivity=315.0, power=1000.0):
     return _core.groundwave(
-        (frequency, distance, ground, sigma, epsilon, path, refractivity))
+        (frequency, distance, ground, sigma, epsilon, path, refractivity,
+         power))
 
 
 def e1kw(frequency, ground=None, sigma=None, epsilon=None, path=None,
@@ -155,10 +156,11 @@ def _document(function, summary, returns, notes=""):
 _document(groundwave, """
 The ground-wave field of 1 kW over a smooth homogeneous earth (ITU-R P.368).
 
-E in dBuV/m at `distance` for 1 kW radiated by a short vertical monopole at
-ground level, over a standard `ground`, one of conductivity `sigma` and
-relative permittivity `epsilon`, or a `path` of sections of grounds, the
-earth's radius that of the surface refractivity N_s.
+E in dBuV/m at `distance` for 1 kW (or `power`) radiated by a short
+vertical monopole at ground level, over a standard `ground`, one of
+conductivity `sigma` and relative permittivity `epsilon`, or a `path` of
+sections of grounds, the earth's radius that of the surface refractivity
+N_s.
 """, """
 E : ndarray or numpy.float64
     The field in dBuV/m, of the arguments' broadcast shape. NaN where the
@@ -170,7 +172,8 @@ Convention: 1 kW radiated by a short vertical monopole at ground level (gain
 received at ground level with vertical polarisation; no sky wave. Method:
 flat earth with a curvature correction below 80/f(MHz)^(1/3) km, the
 residue series from there on. Below 10 kHz, where the ITU-R P.368 curves
-start, the model is extrapolated. Along a path the field is Millington's
+start, the model is extrapolated. Another `power` P, radiated by the same
+monopole, adds 10 log10(P / 1 kW) dB. Along a path the field is Millington's
 (ITU-R P.368), the mean of the field worked out from the loop outwards and
 from the receiver back; every distance must lie on the path. The same
 figures as looprange-batch groundwave.

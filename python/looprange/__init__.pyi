@@ -25,6 +25,7 @@ def groundwave(
     epsilon: ArrayLike | None = None,
     path: str | None = None,
     refractivity: ArrayLike = 315.0,
+    power: ArrayLike = 1000.0,
 ) -> _Numbers: ...
 
 class E1kWRecord(TypedDict):

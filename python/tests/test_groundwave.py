@@ -69,6 +69,33 @@ def test_a_path_ends_where_its_lengths_add_up_within_rounding():
     assert E[0].hex() == record["E"].hex()
 
 
+# Another power than 1 kW, over a ground and along a path: as the CLI's
+# --power, bit for bit; 1 kW given is the default; powers broadcast, and
+# each shifts the field by 10 log10(P / 1 kW).
+@pytest.mark.parametrize("cli, kwargs", [
+    (["--ground", "medium-dry-ground", "--power", "30k"],
+     dict(ground="medium-dry-ground", power=30e3)),
+    (["--path", "land-3ms:20k,sea-average-salinity", "--power", "0.25"],
+     dict(path="land-3ms:20k,sea-average-salinity", power=0.25)),
+])
+def test_power_agrees_with_the_cli_bit_for_bit(cli, kwargs):
+    rows = batch_json("groundwave", "--frequency", "77.5k", *cli,
+                      "--distances", "1:10M:25:log")
+    distances = np.array([row["distance"] for row in rows])
+    E = looprange.groundwave(77.5e3, distances, **kwargs)
+    assert [e.hex() for e in E] == [row["E"].hex() for row in rows]
+
+
+def test_power_broadcasts_and_shifts_the_field():
+    E = looprange.groundwave(1e6, [[1e3], [1e5]], ground="land-3ms",
+                             power=[1e3, 30e3, 1e-3])
+    assert E.shape == (2, 3)
+    assert list(E[:, 0]) == list(looprange.groundwave(
+        1e6, [1e3, 1e5], ground="land-3ms"))
+    assert E[0, 1] - E[0, 0] == pytest.approx(14.771212547196624, abs=1e-12)
+    assert E[1, 2] - E[1, 0] == pytest.approx(-60.0, abs=1e-12)
+
+
 def test_a_path_broadcasts_against_frequencies_and_refractivities():
     path = "land-3ms:20k,sea-average-salinity:50k,land-3ms"
     freqs = np.array([[1e5], [1e6], [1e5]])
@@ -149,6 +176,8 @@ REFUSALS = [
      "'125k'"),
     (dict(refractivity=200), "refractivity: 200 is outside the accepted "
      "range, 250 to 400"),
+    (dict(power=[1e3, 0]), "power[1]: 0 is outside the accepted range, "
+     "1 mW to 10 MW"),
     (dict(ground="wet"), "ground: 'wet' is not a standard ground; one of: "
      "sea-low-salinity, sea-average-salinity, fresh-water, land-30ms, "
      "wet-ground, land-3ms, medium-dry-ground, dry-ground, very-dry-ground, "

@@ -213,6 +213,7 @@ std::span<const Subcommand> program_commands() {
                   {&kGroundwaveDistance},
                   {&kGroundwaveDistances},
                   {&kRefractivity},
+                  {&kGroundwavePower},
                   {&kQuiet},
               },
               kOutputOptions,

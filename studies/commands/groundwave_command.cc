@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_power.h"
 #include "propagation/mixed_path.h"
 #include "propagation/tangent_intercept.h"
 #include "studies/commands/command.h"
@@ -38,6 +39,32 @@ Ground read_ground(const InputOptions& options) {
   const double epsilon = options.number(kEpsilon);
   check_ground_constants(sigma, epsilon).or_throw();
   return {"", "", sigma, epsilon};
+}
+
+// The power of --power (default 1 kW) and what it does to the field of
+// 1 kW; given or not, for the columns and notes, which say it only when
+// given, so that the default output stays that of 1 kW.
+struct Power {
+  bool given;
+  double W;
+  double gain_dB;  // exactly 0 at 1 kW
+};
+
+Power read_power(const InputOptions& options) {
+  const double W = options.number(kGroundwavePower);
+  return {options.given(kGroundwavePower), W, groundwave_power_gain_dB(W)};
+}
+
+// The label of E, which names the power of the convention by default.
+std::string_view field_label(const Power& power) {
+  return power.given ? "Ground-wave field" : "Ground-wave field of 1 kW";
+}
+
+// The lines the notes add for a given power.
+void add_power_note(const Power& power, std::vector<std::string>& lines) {
+  lines.push_back("Power: " + engineering_string(power.W, "W") +
+                  " radiated by that monopole; E is the field of 1 kW");
+  lines.push_back("plus 10 log10(P / 1 kW) dB.");
 }
 
 // The distances of --distances, or none when it is not given.
@@ -131,9 +158,11 @@ int run_path_groundwave(const InputOptions& options, TextOutput& out,
             " lies beyond the end of the path, at " +
             engineering_string(path.end_m(), "m")));
 
+  const Power power = read_power(options);
   NoteList notes;
   if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
   std::vector<std::string> lines = groundwave_notes(freq);
+  if (power.given) add_power_note(power, lines);
   lines.insert(lines.end(), std::begin(kPathNoteLines),
                std::end(kPathNoteLines));
   for (std::string& line : note_lines(notes)) lines.push_back(line);
@@ -154,11 +183,11 @@ int run_path_groundwave(const InputOptions& options, TextOutput& out,
     const std::size_t k = field.section;
     const GroundwaveField own = curve.ground_curve(k).field(d);
     if (!field.E_dBuV_m) refusal = field.refusal;
-    const auto number_or_none = [](std::optional<double> E) {
-      return E ? Value(*E) : Value(NoNumber{"no value"});
+    const auto number_or_none = [&power](std::optional<double> E) {
+      return E ? Value(*E + power.gain_dB) : Value(NoNumber{"no value"});
     };
-    const auto if_E = [&field](double value) {
-      return field.E_dBuV_m ? Value(value) : Value();
+    const auto if_E = [&field, &power](double value) {
+      return field.E_dBuV_m ? Value(value + power.gain_dB) : Value();
     };
     Record record;
     const auto shared = [&record](Column column, const Value& value) {
@@ -180,7 +209,7 @@ int run_path_groundwave(const InputOptions& options, TextOutput& out,
     single_only({"epsilon", "Its relative permittivity", "", kNumber},
                 path.sections[k].epsilon_r);
     record.add({"distance", "Distance", "m", kNumber}, d);
-    record.add({"E", "Ground-wave field of 1 kW", "dBuV/m", kNumber},
+    record.add({"E", field_label(power), "dBuV/m", kNumber},
                number_or_none(field.E_dBuV_m));
     shared({"refractivity", "Surface refractivity N_s", "", kNumber},
            refractivity);
@@ -203,6 +232,7 @@ int run_path_groundwave(const InputOptions& options, TextOutput& out,
     single_only({"E_reverse", "From the receiver back", "dBuV/m", kNumber},
                 if_E(field.E_reverse_dBuV_m));
     add_tangent(shared, tangent);
+    if (power.given) shared(input_column(kGroundwavePower), power.W);
     return record;
   };
   write_distances(options, out, output, distances, lines, record_at);
@@ -225,9 +255,11 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
   const double refractivity = options.number(kRefractivity);
   const Distances distances = read_distances_or_distance(options);
 
+  const Power power = read_power(options);
   NoteList notes;
   if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
   std::vector<std::string> lines = groundwave_notes(freq);
+  if (power.given) add_power_note(power, lines);
   for (std::string& line : note_lines(notes)) lines.push_back(line);
 
   // One curve: the roots of the residue series are found once for every
@@ -244,8 +276,8 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
   const auto record_at = [&](double d) {
     const GroundwaveField field = curve.field(d);
     if (!field.E_dBuV_m) refusal = field.refusal;
-    const Value E =
-        field.E_dBuV_m ? Value(*field.E_dBuV_m) : Value(NoNumber{"no value"});
+    const Value E = field.E_dBuV_m ? Value(*field.E_dBuV_m + power.gain_dB)
+                                   : Value(NoNumber{"no value"});
     Record record;
     const auto shared = [&record](Column column, const Value& value) {
       column.shared = true;
@@ -256,7 +288,7 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
     shared(input_column(kSigma), ground.sigma);
     shared(input_column(kEpsilon), ground.epsilon_r);
     record.add(input_column(kGroundwaveDistance), d);
-    record.add({"E", "Ground-wave field of 1 kW", "dBuV/m", kNumber}, E);
+    record.add({"E", field_label(power), "dBuV/m", kNumber}, E);
     shared(input_column(kRefractivity), refractivity);
     shared({"switch_distance", "Residue series from", "m", kNumber},
            curve.switch_distance_m());
@@ -264,6 +296,7 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
                method_name(field.method));
     shared({"notes", "Notes"}, notes.codes());
     add_tangent(shared, tangent);
+    if (power.given) shared(input_column(kGroundwavePower), power.W);
     return record;
   };
 

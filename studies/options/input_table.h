@@ -11,6 +11,7 @@
 
 #include "chart/chart.h"
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_power.h"
 #include "studies/options/input_descriptor.h"
 #include "studies/scenario/scenario.h"
 
@@ -77,6 +78,16 @@ inline constexpr InputDescriptor kRefractivity{
     .kind = InputKind::number,
     .limits = {"", "", 250, 400},
     .default_number = kDefaultRefractivity,
+};
+// The power groundwave's field is of: radiated by the short vertical
+// monopole of its convention, as the model's P_erp is.
+inline constexpr InputDescriptor kGroundwavePower{
+    .name = "power",
+    .key = "power",
+    .label = "Radiated power",
+    .kind = InputKind::number,
+    .limits = {"W", "mkM", 1e-3, 10e6},
+    .default_number = kGroundwaveReferencePower_W,
 };
 // The environment of the noise model alone, as noise and chart noise take
 // it; --environment was its name before it took the scenario's.
