@@ -152,9 +152,8 @@ double residue_series_term_tolerance(SeriesAccuracy accuracy) {
 ResidueRoot residue_series_root(std::complex<double> q, int s,
                                 SeriesAccuracy accuracy) {
   const double q_abs = std::abs(q);
-  const std::optional<Complex> t =
-      newton_root(q, start_value(q, q_abs * q_abs * q_abs, s),
-                  tolerances(accuracy).newton);
+  const std::optional<Complex> t = newton_root(
+      q, start_value(q, q_abs * q_abs * q_abs, s), tolerances(accuracy).newton);
   if (!t) return {NAN, kRootNotFound};
   // The ring of root s, as the series checks it.
   const double lowest = -airy_ai_prime_zero(s) * (1.0 - kRingMargin);
