@@ -185,7 +185,8 @@ std::string batch_footer() {
               "true/false or 1/0. Blanks around names and values do not "
               "count. The noise at a place takes the columns latitude, "
               "longitude, month and local-hour. " +
-              std::string(kP372FilesSource) + " A path "
+              std::string(kP372FilesSource) +
+              " A path "
               "(GROUND:LENGTH,... as --path takes it) holds commas: quote it "
               "in a file separated by commas.") +
          wrap(
