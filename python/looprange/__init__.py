@@ -170,10 +170,10 @@ figures as looprange-batch groundwave.
 _document(e1kw, """
 E_1kW of a ground: the value the calculator's E_1kW prompt asks for.
 
-""" + _wrap(_core.conventions()["E_1kW"]) + """ It is max over d of
-E(d) + 40 log10(d / 1 km), over a standard `ground`, one of conductivity
-`sigma` and relative permittivity `epsilon`, or along a `path` up to its
-end.
+""" + _wrap(_core.conventions()["E_1kW"] + " It is max over d of "
+           "E(d) + 40 log10(d / 1 km), over a standard `ground`, one of "
+           "conductivity `sigma` and relative permittivity `epsilon`, or "
+           "along a `path` up to its end.") + """
 """, """
 record : dict of ndarray
     E_1kW (dBuV/m), d_tangent (m, where the line touches the curve) and
