@@ -3,9 +3,10 @@
 #
 #   bin/looprange, bin/looprange-batch
 #   share/man/man1/looprange.1, looprange-batch.1
-#   share/doc/looprange/README.md, docs/*.png (the reference charts),
-#   docs/*.md (the guides and the pages the README links), the validation
-#     page's chart
+#   share/doc/looprange/README.md, CHANGELOG.md, docs/*.png (the reference
+#     charts), docs/*.md and docs/commands/*.md (the user's docs the README
+#     links), the validation page's chart; not DEVELOPMENT.md nor
+#     bench/README.md, which are for the source tree
 #   share/bash-completion/completions/looprange-batch
 #   share/looprange/library/limits.csv, victims.csv (the library's data,
 #     read at run time)
@@ -24,10 +25,10 @@ configure_file(${PROJECT_SOURCE_DIR}/man/looprange.1.in ${man_dir}/looprange.1
 
 install(TARGETS looprange RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${man_dir}/looprange.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Beside the README, which shows them as docs/NAME.png and links to the
-# guides, docs/NAME.md.
+# pages, docs/NAME.md and docs/commands/NAME.md.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.png" PATTERN "*.md")

@@ -14,16 +14,33 @@ failed=0
 
 expected=(
   bin/looprange
+  share/doc/looprange/CHANGELOG.md
   share/doc/looprange/README.md
   share/doc/looprange/docs/aggregate.md
+  share/doc/looprange/docs/calculator.md
+  share/doc/looprange/docs/commands/README.md
+  share/doc/looprange/docs/commands/aggregate.md
+  share/doc/looprange/docs/commands/batch.md
+  share/doc/looprange/docs/commands/chart.md
+  share/doc/looprange/docs/commands/groundwave.md
+  share/doc/looprange/docs/commands/library.md
+  share/doc/looprange/docs/commands/limit.md
+  share/doc/looprange/docs/commands/noise.md
+  share/doc/looprange/docs/commands/range.md
+  share/doc/looprange/docs/commands/sweep.md
   share/doc/looprange/docs/curve_range.png
   share/doc/looprange/docs/groundwave-distance.png
   share/doc/looprange/docs/groundwave-path.png
   share/doc/looprange/docs/groundwave.png
+  share/doc/looprange/docs/guide.md
+  share/doc/looprange/docs/install.md
   share/doc/looprange/docs/library.md
   share/doc/looprange/docs/noise-map.png
   share/doc/looprange/docs/noise-place.png
   share/doc/looprange/docs/noise.png
+  share/doc/looprange/docs/method.md
+  share/doc/looprange/docs/output.md
+  share/doc/looprange/docs/python.md
   share/doc/looprange/docs/range-by-hour.png
   share/doc/looprange/docs/sweep.png
   share/doc/looprange/docs/validation-p368.svg

@@ -1,5 +1,5 @@
 // looprange: the interference range of an inductive loop system, worked out
-// at the console. Takes no options; see README.md.
+// at the console. Takes no options; see docs/calculator.md.
 #include "dialogue/program.h"
 #include "textio/standard_streams.h"
 

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "propagation/convention_texts.h"
 #include "propagation/groundwave.h"
 #include "propagation/groundwave_power.h"
 #include "propagation/mixed_path.h"
@@ -909,6 +910,16 @@ PYBIND11_MODULE(_core, m) {
   m.def("limit", &limit, "values"_a);
   m.def("arguments", &argument_list, "function"_a,
         "The arguments of a function as the input table describes them.");
+  m.def(
+      "conventions",
+      [] {
+        return std::unordered_map<std::string, std::string>{
+            {"monopole", std::string(looprange::kMonopoleConvention)},
+            {"E_1kW", std::string(looprange::kE1kWDefinition)},
+            {"path", std::string(looprange::kPathSyntax)},
+            {"p372_files", std::string(looprange::kP372FilesSource)}};
+      },
+      "The conventions the tool states, each as its one text.");
   m.def(
       "rules",
       [](const std::string& function) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "propagation/convention_texts.h"
 #include "propagation/ground.h"
 #include "validation/difference_summary.h"
 
@@ -273,10 +274,9 @@ std::string validation_page(const ValidationResults& results,
       "\n## Noise: the example of the ITU's P.372 software\n\n"
       "The example the ITU's ITU-R P.372 program runs: 40°N 165°E, January, "
       "00-04 h local time, man-made noise of a city, galactic noise "
-      "included, 1 MHz. The tool reads the ITU's coefficient files "
-      "(`COEFF01W.txt` .. `COEFF12W.txt`, in the software of ITU-R Study "
-      "Group 3, its HF propagation and noise package, folder `P372/Data`); "
-      "`looprange-batch noise --frequency 1M --noise-environment city "
+      "included, 1 MHz. " +
+      std::string(kP372FilesSource) +
+      " `looprange-batch noise --frequency 1M --noise-environment city "
       "--latitude 40 --longitude 165 --month 1 --local-hour 0 --p372-data "
       "DIR` gives the same figures. In dB above kT0b:\n\n";
   page += figure_table(results.p372_example, "the ITU's program", false);

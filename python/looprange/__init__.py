@@ -108,13 +108,7 @@ def _wrap(text, indent=""):
 
 # The path of grounds, one str for every element, as looprange-batch's
 # --path takes it.
-_PATH = ("One str for every element, as looprange-batch --path takes it: "
-         "sections from the loop outwards, GROUND:LENGTH separated by commas, "
-         "GROUND a standard ground or SIGMA/EPSILON (S/m, then epsilon_r), "
-         "LENGTH in m with k or M; the last section may leave out its length "
-         "and then goes on without end: "
-         "'land-3ms:12k,sea-average-salinity:40k,land-3ms'. At most 20 "
-         "sections.")
+_PATH = "One str for every element. " + _core.conventions()["path"]
 
 
 def _argument_doc(argument, parameter):
@@ -156,8 +150,8 @@ def _document(function, summary, returns, notes=""):
 _document(groundwave, """
 The ground-wave field of 1 kW over a smooth homogeneous earth (ITU-R P.368).
 
-E in dBuV/m at `distance` for 1 kW (or `power`) radiated by a short
-vertical monopole at ground level, over a standard `ground`, one of
+E in dBuV/m at `distance` for 1 kW (the convention below; or `power`,
+radiated by the same monopole), over a standard `ground`, one of
 conductivity `sigma` and relative permittivity `epsilon`, or a `path` of
 sections of grounds, the earth's radius that of the surface refractivity
 N_s.
@@ -166,12 +160,9 @@ E : ndarray or numpy.float64
     The field in dBuV/m, of the arguments' broadcast shape. NaN where the
     residue series has no value over a ground (a RuntimeWarning says so);
     no accepted argument is known to give one.
-""", """
-Convention: 1 kW radiated by a short vertical monopole at ground level (gain
-4.77 dBi: 299.854 mV/m, 109.538 dBuV/m at 1 km over perfect ground),
-received at ground level with vertical polarisation; no sky wave. Method:
-flat earth with a curvature correction below 80/f(MHz)^(1/3) km, the
-residue series from there on. Below 10 kHz, where the ITU-R P.368 curves
+""", _wrap(_core.conventions()["monopole"] + " No sky wave.") + """
+Method: flat earth with a curvature correction below 80/f(MHz)^(1/3) km,
+the residue series from there on. Below 10 kHz, where the ITU-R P.368 curves
 start, the model is extrapolated. Another `power` P, radiated by the same
 monopole, adds 10 log10(P / 1 kW) dB. Along a path the field is Millington's
 (ITU-R P.368), the mean of the field worked out from the loop outwards and
@@ -182,11 +173,10 @@ figures as looprange-batch groundwave.
 _document(e1kw, """
 E_1kW of a ground: the value the calculator's E_1kW prompt asks for.
 
-The value at 1 km of the 40 dB/decade line that the ground wave of 1 kW
-follows far out, tangent to the curve from above (ERC Report 69, ITU-R
-SM.2028): max over d of E(d) + 40 log10(d / 1 km), over a standard
-`ground`, one of conductivity `sigma` and relative permittivity `epsilon`,
-or along a `path` up to its end.
+""" + _wrap(_core.conventions()["E_1kW"] + " It is max over d of "
+           "E(d) + 40 log10(d / 1 km), over a standard `ground`, one of "
+           "conductivity `sigma` and relative permittivity `epsilon`, or "
+           "along a `path` up to its end.") + """
 """, """
 record : dict of ndarray
     E_1kW (dBuV/m), d_tangent (m, where the line touches the curve) and

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "propagation/convention_texts.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/csv_reader.h"
@@ -182,9 +183,10 @@ std::string batch_footer() {
          wrap("An empty field takes the default: " + defaults_text() +
               "; the others are required as in range. Flags read yes/no, y/n, "
               "true/false or 1/0. Blanks around names and values do not "
-              "count. The noise at a place (the columns latitude, longitude, "
-              "month and local-hour) reads the ITU-R P.372 coefficient files "
-              "from --p372-data DIR or $LOOPRANGE_P372_DATA. A path "
+              "count. The noise at a place takes the columns latitude, "
+              "longitude, month and local-hour. " +
+              std::string(kP372FilesSource) +
+              " A path "
               "(GROUND:LENGTH,... as --path takes it) holds commas: quote it "
               "in a file separated by commas.") +
          wrap(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "propagation/convention_texts.h"
 #include "propagation/groundwave.h"
 #include "propagation/groundwave_power.h"
 #include "propagation/mixed_path.h"
@@ -310,12 +311,10 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
 
 std::string groundwave_footer() {
   std::string footer = wrap(
-      "Convention: 1 kW radiated by a short vertical monopole at ground "
-      "level (gain 4.77 dBi: 299.854 mV/m at 1 km over perfect ground), "
-      "received at ground level, over a smooth homogeneous earth. Method: "
-      "flat earth with a curvature correction below 80/f(MHz)^(1/3) km, the "
-      "residue series beyond; no sky wave. Below 10 kHz, where the ITU-R "
-      "P.368 curves start, the model is extrapolated.");
+      one_line(kMonopoleConvention) +
+      " Method: flat earth with a curvature correction below 80/f(MHz)^(1/3) "
+      "km, the residue series beyond; no sky wave. Below 10 kHz, where the "
+      "ITU-R P.368 curves start, the model is extrapolated.");
   footer += wrap(
       "Distances are in metres with the prefixes k and M, up to 10M (or "
       "10000k). --distances, in place of --distance, gives COUNT distances "
@@ -323,21 +322,12 @@ std::string groundwave_footer() {
       "evenly spaced in the logarithm (log), as the axes of sweep: "
       "1k:10M:61:log. N_s sets the effective earth radius (8729.28 km at "
       "315).");
-  footer += wrap(
-      "E_1kW is the value for the calculator's E_1kW prompt (ERC Report 69, "
-      "ITU-R SM.2028): the 40 dB/decade line that the ground wave follows far "
-      "out, tangent to the curve from above (d_tangent, where it touches; "
-      "along a path up to its end), at 1 km.");
+  footer += wrap(std::string(kE1kWDefinition));
   footer += wrap(std::string(kGroundHelp));
-  footer += wrap(
-      "--path gives sections of grounds from the loop outwards, "
-      "GROUND:LENGTH separated by commas (GROUND a standard ground or "
-      "SIGMA/EPSILON, LENGTH in m with k or M; the last section may leave "
-      "out its length and goes on without end), "
-      "land-3ms:20k,sea-average-salinity:50k,land-3ms; at most 20 sections. "
-      "E along it is Millington's (ITU-R P.368), with the section the "
-      "receiver is in and the field over that section's ground alone "
-      "(E_section_ground).");
+  footer += wrap(std::string(kPathSyntax) +
+                 " Along it groundwave writes the section the receiver is in "
+                 "and the field over that section's ground alone "
+                 "(E_section_ground).");
   footer += "Grounds:\n";
   for (const Ground& g : standard_grounds()) {
     std::string line = "  ";

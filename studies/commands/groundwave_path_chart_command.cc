@@ -3,6 +3,7 @@
 // grounds alone, with the section boundaries marked.
 #include <string>
 
+#include "propagation/convention_texts.h"
 #include "studies/charts/chart_file_options.h"
 #include "studies/charts/reference_charts.h"
 #include "studies/commands/command.h"
@@ -34,7 +35,7 @@ std::string groundwave_path_chart_footer() {
              "within 10 km) to the end of the path or 10 000 km; the field "
              "over each ground of the path alone dashed, the section "
              "boundaries as grey lines. The E axis goes down to -40 dBuV/m.") +
-         wrap(std::string(kPathHelp));
+         wrap(std::string(kPathSyntax));
 }
 
 }  // namespace looprange::studies

@@ -3,6 +3,7 @@
 // the world map of atmospheric noise for a season and time block.
 #include <string>
 
+#include "propagation/convention_texts.h"
 #include "propagation/noise.h"
 #include "studies/charts/chart_file_options.h"
 #include "studies/charts/chart_units.h"
@@ -50,9 +51,7 @@ std::string noise_chart_footer() {
       "galactic noise and the sum of atmospheric, galactic and the "
       "--noise-environment's noise. Give --latitude, --longitude, --month, "
       "--local-hour and --noise-environment together. " +
-      std::string(kNoGalacticHelp) +
-      " The atmospheric noise is read from the ITU-R P.372 coefficient "
-      "files in --p372-data DIR or $LOOPRANGE_P372_DATA.");
+      std::string(kNoGalacticHelp) + " " + std::string(kP372FilesSource));
 }
 
 int run_noise_map_command(const InputOptions& options, TextOutput& out) {
@@ -75,8 +74,8 @@ std::string noise_map_footer() {
       "The median atmospheric noise figure Fa (dB above kT0b) over the "
       "globe at --frequency for the season of --month and the 4-hour block "
       "of local time that holds --local-hour, as filled contours in 5 dB "
-      "bands with the coastlines, from the ITU-R P.372 coefficient files in "
-      "--p372-data DIR or $LOOPRANGE_P372_DATA.");
+      "bands with the coastlines. " +
+      std::string(kP372FilesSource));
 }
 
 }  // namespace looprange::studies

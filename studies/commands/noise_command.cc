@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "propagation/convention_texts.h"
 #include "propagation/noise.h"
 #include "propagation/place_noise.h"
 #include "studies/commands/command.h"
@@ -94,11 +95,10 @@ std::string noise_footer() {
              "Atmospheric noise, often dominant at LF and MF, is included only "
              "at a place and time: Give --latitude, --longitude, --month and "
              "--local-hour together. It comes from the ITU-R P.372 noise maps for the season and "
-             "the 4-hour block of local time, read from the ITU's coefficient "
-             "files in --p372-data DIR or $LOOPRANGE_P372_DATA; the output "
-             "then gives each source (FaA, FaM, FaG, with their deciles) and "
+             "the 4-hour block of local time; the output then gives each source (FaA, FaM, FaG, with their deciles) and "
              "their sum (FamT, DuT, DlT), and E_noise is that of FamT. " +
-             std::string(kNoGalacticHelp));
+             std::string(kNoGalacticHelp) + " " +
+             std::string(kP372FilesSource));
 }
 
 }  // namespace looprange::studies

@@ -138,4 +138,11 @@ std::string wrap(std::string_view paragraph, std::string_view indent) {
   return text;
 }
 
+std::string one_line(std::string_view text) {
+  std::string line(text);
+  for (char& c : line)
+    if (c == '\n') c = ' ';
+  return line;
+}
+
 }  // namespace looprange::studies

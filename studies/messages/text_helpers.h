@@ -60,6 +60,10 @@ std::string terminal_safe(std::string_view message);
 // help paragraphs are wrapped with this.
 std::string wrap(std::string_view paragraph, std::string_view indent = "");
 
+// `text` with its line breaks made blanks, for wrap: a text kept broken as
+// the tool's output shows it, reflowed for help.
+std::string one_line(std::string_view text);
+
 }  // namespace looprange::studies
 
 #endif  // LOOPRANGE_STUDIES_MESSAGES_TEXT_HELPERS_H_

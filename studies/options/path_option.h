@@ -24,16 +24,6 @@ inline constexpr double kLongestSection_m = 10e6;
 // 'sea-low-salinity'?", more than kMostPathSections sections.
 Checked<GroundPath> read_ground_path(std::string_view text);
 
-// What --path and the path column take, for help.
-inline constexpr std::string_view kPathHelp =
-    "--path gives the ground as sections from the loop outwards, "
-    "GROUND:LENGTH separated by commas, GROUND a standard ground or "
-    "SIGMA/EPSILON (S/m, then epsilon_r), LENGTH in m with k or M; the last "
-    "section may leave out its length and then goes on without end: "
-    "land-3ms:12k,sea-average-salinity:40k,land-3ms. At most 20 sections. "
-    "The field over it is Millington's (ITU-R P.368), and E_1kW the "
-    "40 dB/decade line tangent to it up to its end, at 1 km.";
-
 }  // namespace looprange::studies
 
 #endif  // LOOPRANGE_STUDIES_OPTIONS_PATH_OPTION_H_

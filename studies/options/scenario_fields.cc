@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "propagation/convention_texts.h"
 #include "propagation/mixed_path.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/ground_constants.h"
@@ -376,21 +377,13 @@ ScenarioInputs read_scenario_options(const InputOptions& options) {
   return inputs;
 }
 
-// What E_1kW is, given or derived.
-constexpr std::string_view kE1kWHelp =
-    "E_1kW is the slope model's (ERC Report 69, ITU-R SM.2028): the value at "
-    "1 km of the 40 dB/decade line that the ground wave of 1 kW follows far "
-    "out, not the field at 1 km. Over --ground, --sigma and --epsilon, or "
-    "--path it is derived as the line tangent to the 1 kW curve from above "
-    "(d_tangent, where it touches), and E_1km is the field at 1 km.";
-
 std::string scenario_help() {
   return wrap(std::string(kGroundWaveHelp) + " " + std::string(kThresholdHelp) +
               " " + std::string(kWantedFieldHelp) + " " +
               std::string(kPlaceHelp) + " " + std::string(kNoGalacticHelp) +
               " " + std::string(kNoiseCriterionHelp) + " " +
               std::string(kBroadbandHelp)) +
-         wrap(std::string(kE1kWHelp)) + wrap(std::string(kPathHelp)) +
+         wrap(std::string(kE1kWDefinition)) + wrap(std::string(kPathSyntax)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +
                   ".",

@@ -1,7 +1,9 @@
 #include "studies/scenario/scenario_notes.h"
 
 #include <cmath>
+#include <string_view>
 
+#include "propagation/convention_texts.h"
 #include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
@@ -98,20 +100,23 @@ std::vector<std::string> noise_notes(double freq_Hz, bool at_place) {
 
 std::vector<std::string> groundwave_notes(double freq_Hz) {
   const std::string limit = engineering_string(switch_distance_m(freq_Hz), "m");
-  return {
-      "Convention: 1 kW radiated by a short vertical monopole at ground level",
-      "(gain 4.77 dBi: 299.854 mV/m, 109.538 dBuV/m, at 1 km over perfect "
-      "ground),",
-      "received at ground level with vertical polarisation; smooth homogeneous "
-      "earth.",
+  std::vector<std::string> lines;
+  std::string_view convention = kMonopoleConvention;
+  for (std::size_t end; (end = convention.find('\n')) != convention.npos;
+       convention.remove_prefix(end + 1))
+    lines.emplace_back(convention.substr(0, end));
+  lines.emplace_back(convention);
+  lines.emplace_back(
       "Method: flat earth with a curvature correction below "
-      "80 / f(MHz)^(1/3) km",
-      "(here " + limit +
-          "), the residue series from there on. Sky wave is "
-          "not included.",
+      "80 / f(MHz)^(1/3) km");
+  lines.push_back("(here " + limit +
+                  "), the residue series from there on. Sky wave is not "
+                  "included.");
+  lines.emplace_back(
       "E_1kW, for the calculator's prompt: the 40 dB/decade line tangent to "
-      "the",
-      "curve from above (touching it at d_tangent), at 1 km."};
+      "the");
+  lines.emplace_back("curve from above (touching it at d_tangent), at 1 km.");
+  return lines;
 }
 
 }  // namespace looprange::studies
