@@ -38,11 +38,30 @@ row=${3:-}
 . "$(dirname "$0")/../tests/transcript_lib.sh"
 make_work_dir
 
-table_tool=$(dirname "$0")/transcript_table.py
+# write_row TABLE NAME FOLDER: the row's case as the files of a case folder.
+# Its fields' escapes (\\ \t \n \xHH) are printf's; transcript_table.py
+# extract writes the same files, and tools/regroup-transcripts --check reads
+# every table strictly. In bash, as a python3 start would double the run.
+write_row() {
+  local line rest args status arg list=()
+  line=$(grep -m 1 "^$2"$'\t' "$1") || { echo "$1: no row '$2'"; return 1; }
+  rest=${line#*$'\t'}
+  args=${rest%%$'\t'*} rest=${rest#*$'\t'}
+  status=${rest%%$'\t'*} rest=${rest#*$'\t'}
+  mkdir "$3"
+  IFS=' ' read -r -a list <<<"$args"
+  for arg in "${list[@]}"; do
+    if [ "$arg" = "''" ]; then arg=; fi
+    printf '%b\n' "$arg"
+  done >"$3/args"
+  printf '%s\n' "$status" >"$3/status"
+  : >"$3/stdout"
+  if [ -n "$rest" ]; then printf '%b' "$rest" >"$3/stderr"; fi
+}
 if [ -n "$row" ]; then
   table=$case_dir
   case_dir=$work/.row
-  python3 "$table_tool" extract "$table" "$row" "$case_dir" || exit 1
+  write_row "$table" "$row" "$case_dir" || exit 1
 fi
 
 p372_data=${LOOPRANGE_TEST_P372_DATA:-}
@@ -113,6 +132,6 @@ fi
 expect_streams "$case_dir" "$work"
 expect "$work/.files" "$case_dir/files" optional
 if [ -n "$row" ] && updating; then
-  python3 "$table_tool" store "$table" "$row" "$case_dir" || exit 1
+  "$(dirname "$0")/transcript_table.py" store "$table" "$row" "$case_dir" || exit 1
 fi
 exit $transcript_failed

@@ -19,12 +19,11 @@ hexadecimal value HH: every control character (C0, DEL and C1) and every
 byte that is not UTF-8 is written so; in arguments a space inside an
 argument is \x20, and an argument that is two quotes '' is \x27\x27.
 
-Used by the runner (run_transcript.sh, as `extract` and `store`), by
-tools/regroup-transcripts and by tools/golden-diff-summary.
+The runner (run_transcript.sh) reads a row itself; this module writes
+rows, for the runner's update mode, tools/regroup-transcripts and
+tools/golden-diff-summary.
 
-usage: transcript_table.py extract TABLE NAME FOLDER
-         writes the row's case into FOLDER as a case folder's files
-       transcript_table.py store TABLE NAME FOLDER
+usage: transcript_table.py store TABLE NAME FOLDER
          the update mode: the row takes the status and error output of the
          case folder FOLDER; a case that is no longer an error case becomes
          the folder <command>/NAME/ beside the table, and leaves the table
@@ -231,17 +230,6 @@ def write_folder(case, folder):
             f.write(data)
 
 
-def extract(table, name, folder):
-    with open(table, "rb") as f:
-        fcntl.flock(f, fcntl.LOCK_SH)
-        cases = parse_table(decode_table(f.read(), table), table)
-    for case in cases:
-        if case.name == name:
-            write_folder(case, folder)
-            return 0
-    raise TableError(f"{table}: no row '{name}'")
-
-
 def store(table, name, folder):
     """The update mode: the row takes the case folder's status and error
     output. Rows of one table are updated by parallel runs: one at a time."""
@@ -275,12 +263,11 @@ def store(table, name, folder):
 
 
 def main(argv):
-    commands = {"extract": extract, "store": store}
-    if len(argv) != 4 or argv[0] not in commands:
-        print(__doc__.split("usage:")[1], file=sys.stderr, end="")
+    if len(argv) != 4 or argv[0] != "store":
+        print("usage:" + __doc__.split("usage:")[1], file=sys.stderr, end="")
         return 2
     try:
-        return commands[argv[0]](*argv[1:])
+        return store(*argv[1:])
     except (TableError, OSError) as e:
         print(f"transcript_table.py: {e}", file=sys.stderr)
         return 1
