@@ -178,6 +178,7 @@ def format_table(cases):
 
 def read_table(path):
     with open(path, "rb") as f:
+        fcntl.flock(f, fcntl.LOCK_SH)  # not while an update writes it
         return parse_table(decode_table(f.read(), path), path)
 
 
