@@ -3,8 +3,9 @@
 # command's folder (program/ without a subcommand), error cases that need
 # nothing but their arguments become rows, the others stay folders, a case
 # in the wrong folder moves; a second run changes nothing, --check finds a
-# case added flat again, a name taken twice stops it before any change, and
-# a row that is no error case becomes a folder.
+# case added flat again, a case at the top replaces its namesake (a
+# branch's newer version), a name taken twice in the command folders stops
+# it before any change, and a row that is no error case becomes a folder.
 set -euo pipefail
 regroup=$1
 tmp=$(mktemp -d)
@@ -33,7 +34,7 @@ mk sweep/range_misplaced 0 $'range\n--x\n' $'ok\n'
 
 listing() { (cd "$root" && find . -mindepth 1 | sort); }
 "$regroup" "$root" >"$tmp/out"
-expected_out="5 case folder(s) moved, 3 error case(s) folded into rows, 0 row(s) made folders, 2 table(s) written"
+expected_out="0 case(s) replaced, 5 case folder(s) moved, 3 error case(s) folded into rows, 0 row(s) made folders, 2 table(s) written"
 [ "$(cat "$tmp/out")" = "$expected_out" ] || fail "first run said: $(cat "$tmp/out")"
 expected_tree='./program
 ./program/errors.tsv
@@ -89,13 +90,22 @@ grep -qx 'fold range_error_new/ into a row of its command'"'"'s errors.tsv' "$tm
   fail "--check said: $(cat "$tmp/out")"
 [ -d "$root/range_error_new" ] || fail "--check moved the case"
 
-# A name taken twice: nothing moves.
+# A case at the top replaces the one of its name, a folder or a row.
 mk range_ok 0 $'range\n' $'another\n'
+mk range_error_two_lines 2 $'range\n' '' $'x: newer\n'
+"$regroup" "$root" >"$tmp/out"
+grep -q '^2 case(s) replaced' "$tmp/out" || fail "the replacing run said: $(cat "$tmp/out")"
+[ "$(cat "$root/range/range_ok/stdout")" = another ] || fail "range_ok was not replaced"
+grep -qxF $'range_error_two_lines\trange\t2\tx: newer\\n' "$root/range/errors.tsv" ||
+  fail "the row range_error_two_lines was not replaced"
+
+# A name taken twice in the command folders: nothing moves.
+mk sweep/range_ok 0 $'range\n' $'a third\n'
 before=$(listing)
 if "$regroup" "$root" 2>"$tmp/err"; then fail "two cases range/range_ok were taken"; fi
 grep -q 'two cases would be range/range_ok' "$tmp/err" || fail "the complaint: $(cat "$tmp/err")"
 [ "$(listing)" = "$before" ] || fail "a run that stopped changed the tree"
-rm -r "$root/range_ok"
+rm -r "$root/sweep/range_ok"
 
 # A row that is no error case (status 0) becomes a folder.
 sed -i 's/^error_no_subcommand\t\t2/error_no_subcommand\t\t0/' "$root/program/errors.tsv"
