@@ -17,6 +17,7 @@ expected=(
   share/doc/looprange/README.md
   share/doc/looprange/docs/aggregate.md
   share/doc/looprange/docs/curve_range.png
+  share/doc/looprange/docs/dev-transcripts.md
   share/doc/looprange/docs/groundwave-distance.png
   share/doc/looprange/docs/groundwave-path.png
   share/doc/looprange/docs/groundwave.png
