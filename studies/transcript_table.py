@@ -19,8 +19,8 @@ hexadecimal value HH: every control character (C0, DEL and C1) and every
 byte that is not UTF-8 is written so; in arguments a space inside an
 argument is \x20, and an argument that is two quotes '' is \x27\x27.
 
-The runner (run_transcript.sh) reads a row itself; this module writes
-rows, for the runner's update mode, tools/regroup-transcripts and
+The runner (run_transcript.sh) reads a row itself; this module reads and
+writes rows, for the runner's update mode, tools/regroup-transcripts and
 tools/golden-diff-summary.
 
 usage: transcript_table.py store TABLE NAME FOLDER
