@@ -39,9 +39,10 @@ row=${3:-}
 make_work_dir
 
 # write_row TABLE NAME FOLDER: the row's case as the files of a case folder.
-# Its fields' escapes (\\ \t \n \xHH) are printf's; transcript_table.py
-# extract writes the same files, and tools/regroup-transcripts --check reads
-# every table strictly. In bash, as a python3 start would double the run.
+# Its fields' escapes (\\ \t \n \xHH) are printf's. transcript_table.py
+# writes rows (studies.transcript_rows reads every kind of byte back here)
+# and tools/regroup-transcripts --check reads every table strictly; this
+# reader is bash, as a python3 start per row would double its run.
 write_row() {
   local line rest args status arg list=()
   line=$(grep -m 1 "^$2"$'\t' "$1") || { echo "$1: no row '$2'"; return 1; }
