@@ -1,6 +1,7 @@
 # The two ways a folder registers its tests with CTest. Every test is named
 # after the folder that registers it: <folder>.<Suite>.<Test> for a unit
-# test, <folder>.transcript.<case> for a golden transcript.
+# test, <folder>.transcript.<case> (or <folder>.transcript.<command>.<case>)
+# for a golden transcript.
 
 include(GoogleTest)
 
@@ -32,10 +33,14 @@ endfunction()
 
 # looprange_add_transcripts(<program> [PROPERTIES <name> <value>...])
 #
-# Registers each case folder under the folder's transcripts/ as one run of
-# the executable target <program>, made and checked by the folder's
-# run_transcript.sh. Every case folder uses the same file names for the same
-# things:
+# Registers each case under the folder's transcripts/ as one run of the
+# executable target <program>, made and checked by the folder's
+# run_transcript.sh. A case is a folder holding a status file, named
+# <folder>.transcript.<case>; a folder of transcripts/ without one groups
+# the cases of a command: its case folders are <folder>.transcript.
+# <command>.<case>, and so is each row of its errors table (errors.tsv, run
+# as `run_transcript.sh EXE TABLE ROW`). Every case folder uses the same
+# file names for the same things:
 #   args    the arguments, one a line (no file: none)
 #   stdin   standard input (no file: empty input)
 #   stdout  expected standard output
@@ -50,21 +55,50 @@ function(looprange_add_transcripts program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT;PROPERTIES")
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(runner ${CMAKE_CURRENT_SOURCE_DIR}/run_transcript.sh)
-  file(GLOB cases LIST_DIRECTORIES true CONFIGURE_DEPENDS
+  set(prefix ${folder}.transcript)
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/*)
-  foreach(case_dir IN LISTS cases)
-    if(IS_DIRECTORY ${case_dir})
-      get_filename_component(case_name ${case_dir} NAME)
-      set(test ${folder}.transcript.${case_name})
-      add_test(NAME ${test}
-               COMMAND bash ${runner} $<TARGET_FILE:${program}> ${case_dir})
-      set_tests_properties(${test} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
-      if(arg_ENVIRONMENT)
-        set_property(TEST ${test} PROPERTY ENVIRONMENT ${arg_ENVIRONMENT})
+  foreach(entry IN LISTS entries)
+    if(NOT IS_DIRECTORY ${entry})
+      continue()
+    endif()
+    get_filename_component(name ${entry} NAME)
+    if(EXISTS ${entry}/status)
+      _looprange_add_transcript(${prefix}.${name} ${entry})
+      continue()
+    endif()
+    file(GLOB cases LIST_DIRECTORIES true CONFIGURE_DEPENDS ${entry}/*)
+    foreach(case_dir IN LISTS cases)
+      if(IS_DIRECTORY ${case_dir})
+        get_filename_component(case_name ${case_dir} NAME)
+        _looprange_add_transcript(${prefix}.${name}.${case_name} ${case_dir})
       endif()
-      if(arg_PROPERTIES)
-        set_tests_properties(${test} PROPERTIES ${arg_PROPERTIES})
-      endif()
+    endforeach()
+    set(table ${entry}/errors.tsv)
+    if(EXISTS ${table})
+      # A row added or renamed registers anew.
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+      file(READ ${table} rows)
+      # Each line's first field, after the header; the names hold no ";".
+      string(REGEX MATCHALL "\n[A-Za-z0-9_-]+\t" rows "${rows}")
+      foreach(row IN LISTS rows)
+        string(STRIP "${row}" row)
+        _looprange_add_transcript(${prefix}.${name}.${row} ${table} ${row})
+      endforeach()
     endif()
   endforeach()
 endfunction()
+
+# One case: the runner run on the case (a folder, or a table and a row), with
+# the ENVIRONMENT and PROPERTIES of looprange_add_transcripts.
+macro(_looprange_add_transcript test)
+  add_test(NAME ${test}
+           COMMAND bash ${runner} $<TARGET_FILE:${program}> ${ARGN})
+  set_tests_properties(${test} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+  if(arg_ENVIRONMENT)
+    set_property(TEST ${test} PROPERTY ENVIRONMENT ${arg_ENVIRONMENT})
+  endif()
+  if(arg_PROPERTIES)
+    set_tests_properties(${test} PROPERTIES ${arg_PROPERTIES})
+  endif()
+endmacro()

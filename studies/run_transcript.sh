@@ -16,6 +16,12 @@
 #           ("standard output: PNG")
 # Any other file in it is an input file, copied into the directory first.
 #
+# An error case (arguments in, error output and a non-zero status out, and
+# nothing else) is a row of its command's table instead, errors.tsv beside
+# the command's case folders (studies/transcript_table.py holds its form):
+# run as `run_transcript.sh EXE TABLE NAME`, the row is written out as a
+# case folder and run as one.
+#
 # In args and env, ${P372_DATA} stands for the folder of the ITU-R P.372
 # coefficient files, which the project does not hold: the test passes it in
 # LOOPRANGE_TEST_P372_DATA, and a case that names it is skipped (status 77)
@@ -23,11 +29,41 @@
 #
 # With LOOPRANGE_UPDATE_TRANSCRIPTS=1 the outputs are written into the case
 # folder instead of compared: review every byte of them before committing.
+# A row takes the new status and error output; a row whose run writes more
+# becomes a case folder.
 set -u
 exe=$1
 case_dir=$2
+row=${3:-}
 . "$(dirname "$0")/../tests/transcript_lib.sh"
 make_work_dir
+
+# write_row TABLE NAME FOLDER: the row's case as the files of a case folder.
+# Its fields' escapes (\\ \t \n \xHH) are printf's. transcript_table.py
+# writes rows (studies.transcript_rows reads every kind of byte back here)
+# and tools/regroup-transcripts --check reads every table strictly; this
+# reader is bash, as a python3 start per row would double its run.
+write_row() {
+  local line rest args status arg list=()
+  line=$(grep -m 1 "^$2"$'\t' "$1") || { echo "$1: no row '$2'"; return 1; }
+  rest=${line#*$'\t'}
+  args=${rest%%$'\t'*} rest=${rest#*$'\t'}
+  status=${rest%%$'\t'*} rest=${rest#*$'\t'}
+  mkdir "$3"
+  IFS=' ' read -r -a list <<<"$args"
+  for arg in "${list[@]}"; do
+    if [ "$arg" = "''" ]; then arg=; fi
+    printf '%b\n' "$arg"
+  done >"$3/args"
+  printf '%s\n' "$status" >"$3/status"
+  : >"$3/stdout"
+  if [ -n "$rest" ]; then printf '%b' "$rest" >"$3/stderr"; fi
+}
+if [ -n "$row" ]; then
+  table=$case_dir
+  case_dir=$work/.row
+  write_row "$table" "$row" "$case_dir" || exit 1
+fi
 
 p372_data=${LOOPRANGE_TEST_P372_DATA:-}
 if cat "$case_dir/args" "$case_dir/env" 2>/dev/null | grep -qF '${P372_DATA}' &&
@@ -96,4 +132,7 @@ fi
 
 expect_streams "$case_dir" "$work"
 expect "$work/.files" "$case_dir/files" optional
+if [ -n "$row" ] && updating; then
+  "$(dirname "$0")/transcript_table.py" store "$table" "$row" "$case_dir" || exit 1
+fi
 exit $transcript_failed
