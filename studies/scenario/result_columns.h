@@ -12,6 +12,7 @@
 
 #include "studies/report/column.h"
 #include "studies/report/value_text.h"
+#include "studies/scenario/regime_names.h"
 #include "studies/scenario/scenario.h"
 
 namespace looprange::studies {
@@ -38,13 +39,6 @@ bool is_number_column(const ResultColumn& column);
 const ResultColumn* find_number_column(std::string_view key);
 
 std::string_view direction_name(Direction direction);
-std::string_view regime_name(Regime regime);
-
-// The regime as an engineer names it, one fixed phrase each: "ground wave,
-// 40 dB/decade"; the 20 dB/decade regime of an airborne receiver is "free
-// space, 20 dB/decade".
-std::string_view regime_words(Regime regime, bool groundwave);
-
 }  // namespace looprange::studies
 
 #endif  // LOOPRANGE_STUDIES_SCENARIO_RESULT_COLUMNS_H_
