@@ -84,22 +84,20 @@ DeviceField device_field(const ScenarioInputs& inputs,
   if (slope_law || !result.curve)
     return {slope, slope_boundaries_m(src), false};
   const double start_m = curve_start_m(calc);
-  const CurveRangeSolver* solver = nullptr;
-  if (inputs.path) {
-    solver =
-        &curves.path_solver(calc.freq.value(), inputs.path->sections, start_m);
-  } else {
-    solver = &curves.solver(
-        GroundwaveInputs{calc.freq.value(), *result.sigma, *result.epsilon},
-        start_m);
-  }
+  const CurveModel model =
+      inputs.path
+          ? CurveModel{MixedPathInputs{calc.freq.value(), kDefaultRefractivity,
+                                       inputs.path->sections}}
+          : CurveModel{GroundwaveInputs{calc.freq.value(), *result.sigma,
+                                        *result.epsilon}};
+  const CurveRangeSolver* solver = &curves.solver(model, start_m);
   if (r_max_m > solver->end_m())
     throw input_error(option_name(kFarthestDevice) + ": " + readable(r_max_m) +
                       " m lies beyond the end of " + "the path, " +
                       readable(solver->end_m()) + " m (or give --slope-law)");
   std::vector<double> steps{calc.lab_rad.value(), start_m};
-  if (const GroundwaveCurve* ground = solver->ground_curve())
-    steps.push_back(ground->switch_distance_m());
+  for (double d : solver->curve().hints().switch_distances_m)
+    steps.push_back(d);
   const double P_erp_dB = calc.P_erp_dB.value();
   auto field = [solver, slope, start_m, P_erp_dB](double d) {
     if (d <= start_m) return slope(d);

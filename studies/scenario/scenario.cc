@@ -32,6 +32,15 @@ const GroundPath* known_path(const ScenarioInputs& in) {
   return curve_applies(in) ? in.path.get() : nullptr;
 }
 
+// The field curve under a receiver at ground level over a known ground or
+// path.
+std::optional<CurveModel> curve_model(const ScenarioInputs& in) {
+  if (const GroundPath* path = known_path(in))
+    return MixedPathInputs{*in.frequency, kDefaultRefractivity, path->sections};
+  if (std::optional<GroundwaveInputs> ground = known_ground(in)) return *ground;
+  return std::nullopt;
+}
+
 // E_1kW: given, or the intercept at 1 km of the 40 dB/decade tangent to
 // the curve of the ground or path, whose touch point and field at 1 km the
 // result keeps.
@@ -42,21 +51,17 @@ Real ground_field(const ScenarioInputs& in, CurveCache& curves,
     source = "given";
     return *in.E1kW;
   }
-  const GroundIntercept* intercept = nullptr;
   if (const GroundPath* path = known_path(in)) {
-    source = "path " + path_text(*path);
     // check_scenario() saw that the path reaches 1 km.
-    intercept = &curves.path_intercept(*in.frequency, path->sections);
+    source = "path " + path_text(*path);
+  } else if (in.ground) {
+    source = "ground ";
+    source += in.ground->name;
   } else {
-    if (in.ground) {
-      source = "ground ";
-      source += in.ground->name;
-    } else {
-      source = "sigma " + shortest_text(*in.sigma) + " S/m, epsilon " +
-               shortest_text(*in.epsilon);
-    }
-    intercept = &curves.intercept(*known_ground(in));
+    source = "sigma " + shortest_text(*in.sigma) + " S/m, epsilon " +
+             shortest_text(*in.epsilon);
   }
+  const GroundIntercept* intercept = &curves.intercept(*curve_model(in));
   const TangentIntercept& tangent = intercept->tangent;
   if (!tangent.E_1kW_dBuV_m)
     throw input_error(
@@ -182,18 +187,15 @@ ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
   }
   result.direction = outcome.direction;
   result.regime = outcome.regime;
-  const CurveRangeSolver* solver = nullptr;
-  if (const std::optional<GroundwaveInputs> ground = known_ground(in)) {
-    solver = &curves.solver(*ground, curve_start_m(rec));
-    result.beyond_curve = "> 10000 km";
-  } else if (const GroundPath* path = known_path(in)) {
-    solver = &curves.path_solver(rec.freq.value(), path->sections,
-                                 curve_start_m(rec));
-    std::string end;
-    append_readable(end, solver->end_m() / 1000);
-    result.beyond_curve = "> " + end + " km";
-  }
-  if (solver) {
+  if (const std::optional<CurveModel> model = curve_model(in)) {
+    const CurveRangeSolver* solver = &curves.solver(*model, curve_start_m(rec));
+    if (solver->end_m() == kCurveEnd_m) {
+      result.beyond_curve = "> 10000 km";
+    } else {
+      std::string end;
+      append_readable(end, solver->end_m() / 1000);
+      result.beyond_curve = "> " + end + " km";
+    }
     result.curve = curve_range(rec, *solver);
     if (result.limit) {
       const CurveLimit curve = curve_limit(inputs, *solver, *in.separation);
