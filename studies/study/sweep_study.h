@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "studies/options/input_options.h"
+#include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/options/sweep_axis.h"
 #include "studies/scenario/scenario.h"
