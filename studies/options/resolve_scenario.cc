@@ -1,6 +1,8 @@
 #include "studies/options/resolve_scenario.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "studies/options/scenario_fields.h"
 #include "studies/scenario/place_noise_source.h"
@@ -8,17 +10,13 @@
 namespace looprange::studies {
 namespace {
 
-// The presets a scenario's inputs name, each filling the inputs not given
-// (none yet: the library's limits and victims will be applied here, before
-// the defaults, so that an input given replaces the preset's value).
-void apply_presets(ScenarioInputs&) {}
-
-// The defaults of the inputs that every scenario has: the measuring
-// distance. The defaults of a choice's own inputs (the decile and I/N of a
-// noise-limited one) are taken as its alternative is built, after the
-// rules, which look at what was given.
-void apply_defaults(ScenarioInputs& in) {
-  if (!in.distance) in.distance = kDefaultMeasuringDistance;
+// The inputs with the presets they name applied, each filling the inputs
+// not given, so that an input given replaces the preset's value: none yet
+// (the library's limits and victims will be applied here, into `preset`,
+// a copy made only for a row that names one).
+const ScenarioInputs& with_presets(const ScenarioInputs& given,
+                                   std::optional<ScenarioInputs>& /*preset*/) {
+  return given;
 }
 
 Receiver receiver_of(const ScenarioInputs& in) {
@@ -66,39 +64,40 @@ Threshold threshold_of(const ScenarioInputs& in) {
   return limit;
 }
 
-// The alternatives of inputs that keep the rules.
+// The alternatives of inputs that keep the rules, with the defaults of
+// what was not given: the measuring distance, and those of a choice's own
+// inputs (the decile and I/N of a noise-limited scenario), which the rules
+// look at as given.
 Scenario build(const ScenarioInputs& in) {
-  Scenario scenario;
-  scenario.freq_Hz = *in.frequency;
-  if (in.separation)
-    scenario.source = Separation{*in.separation};
-  else
-    scenario.source = FieldLimit{*in.field_limit};
-  scenario.r_m = *in.distance;
-  scenario.receiver = receiver_of(in);
-  scenario.propagation = propagation_of(scenario.freq_Hz, scenario.receiver);
-  scenario.threshold = threshold_of(in);
-  scenario.BW_Hz = *in.bandwidth;
-  scenario.broadband = in.broadband;
-  return scenario;
+  const double freq_Hz = *in.frequency;
+  Receiver receiver = receiver_of(in);
+  std::optional<CurveModel> propagation = propagation_of(freq_Hz, receiver);
+  return Scenario{
+      .freq_Hz = freq_Hz,
+      .source = in.separation ? Source{Separation{*in.separation}}
+                              : Source{FieldLimit{*in.field_limit}},
+      .r_m = in.distance.value_or(kDefaultMeasuringDistance),
+      .receiver = std::move(receiver),
+      .propagation = std::move(propagation),
+      .threshold = threshold_of(in),
+      .BW_Hz = *in.bandwidth,
+      .broadband = in.broadband,
+  };
 }
 
 }  // namespace
 
 Checked<Scenario> resolve(const ScenarioInputs& given, InputNaming naming) {
-  ScenarioInputs in = given;
-  apply_presets(in);
-  apply_defaults(in);
+  std::optional<ScenarioInputs> preset;
+  const ScenarioInputs& in = with_presets(given, preset);
   if (Checked<> rules = check_scenario(in, naming); !rules)
     return Refusal{rules.reason()};
   return build(in);
 }
 
 Scenario resolve_checked(const ScenarioInputs& given) {
-  ScenarioInputs in = given;
-  apply_presets(in);
-  apply_defaults(in);
-  return build(in);
+  std::optional<ScenarioInputs> preset;
+  return build(with_presets(given, preset));
 }
 
 bool curve_applies(bool airborne, bool E1kW, bool ground) {
