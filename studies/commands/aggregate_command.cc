@@ -69,11 +69,11 @@ std::string readable(double x) {
 struct DeviceField {
   std::function<double(double)> E_dBuV_m;
   std::vector<double> steps_m;
-  bool on_curve;  // the ground-wave curve; else the slope law throughout
+  bool on_curve;  // the field curve; else the slope law throughout
 };
 
 // Over a known ground at ground level (a standard one, its constants or a
-// path) the ground-wave curve shifted by the ERP from kCrossover_kr radian
+// path) the field curve shifted by the ERP from kCrossover_kr radian
 // wavelengths on, where the range on the curve is searched, and the slope
 // law's near field inside; elsewhere, or with --slope-law, the slope law.
 DeviceField device_field(const Scenario& scenario, const ScenarioResult& result,

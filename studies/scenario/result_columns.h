@@ -1,6 +1,6 @@
 // The columns of a scenario's result, in output order: the inputs used
 // (with where E_1kW and E_noise came from), every derived value, the
-// direction and the regime, then the range on the ground-wave curve, the
+// direction and the regime, then the range on the field curve, the
 // notes and the ground's constants. Keys are the calculation record's field
 // names.
 #ifndef LOOPRANGE_STUDIES_SCENARIO_RESULT_COLUMNS_H_

@@ -519,7 +519,7 @@ TEST(CheckScenario, RequiresTheFieldsTheTableMarksRequired) {
   }
 }
 
-// The range on the ground-wave curve is found at ground level over a known
+// The range on the field curve is found at ground level over a known
 // ground. A sweep has it when its points do, E1kW swept standing in for the
 // ground as E1kW fixed does, and the point computed agrees.
 TEST(CurveApplies, AtGroundLevelOverAKnownGround) {

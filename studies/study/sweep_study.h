@@ -33,7 +33,7 @@ struct SweepPlan {
   // The inputs of the point `i` along the outer axis and `j` along the
   // inner one (0 with one axis).
   ScenarioInputs point(long i, long j) const;
-  // Whether the points have a range on the ground-wave curve: all alike,
+  // Whether the points have a range on the field curve: all alike,
   // since every point gives the same inputs.
   bool has_curve() const { return curve_applies(point(0, 0)); }
 };
