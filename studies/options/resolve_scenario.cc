@@ -31,15 +31,15 @@ Receiver receiver_of(const ScenarioInputs& in) {
 
 // The field curve under the receiver, at ground level over a known ground
 // or path.
-std::optional<CurveModel> propagation_of(double freq_Hz,
-                                         const Receiver& receiver) {
-  const auto* at_ground = std::get_if<AtGround>(&receiver);
-  if (!at_ground) return std::nullopt;
-  if (const auto* ground = std::get_if<KnownGround>(&at_ground->ground_wave))
-    return GroundwaveInputs{freq_Hz, ground->sigma, ground->epsilon_r};
-  if (const auto* path = std::get_if<KnownPath>(&at_ground->ground_wave))
-    return MixedPathInputs{freq_Hz, kDefaultRefractivity, path->path->sections};
-  return std::nullopt;
+std::optional<CurveModel> propagation_of(const ScenarioInputs& in) {
+  if (!curve_applies(in)) return std::nullopt;
+  if (in.path)
+    return MixedPathInputs{*in.frequency, kDefaultRefractivity,
+                           in.path->sections};
+  if (in.ground)
+    return GroundwaveInputs{*in.frequency, in.ground->sigma,
+                            in.ground->epsilon_r};
+  return GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
 }
 
 Threshold threshold_of(const ScenarioInputs& in) {
@@ -69,16 +69,13 @@ Threshold threshold_of(const ScenarioInputs& in) {
 // inputs (the decile and I/N of a noise-limited scenario), which the rules
 // look at as given.
 Scenario build(const ScenarioInputs& in) {
-  const double freq_Hz = *in.frequency;
-  Receiver receiver = receiver_of(in);
-  std::optional<CurveModel> propagation = propagation_of(freq_Hz, receiver);
   return Scenario{
-      .freq_Hz = freq_Hz,
+      .freq_Hz = *in.frequency,
       .source = in.separation ? Source{Separation{*in.separation}}
                               : Source{FieldLimit{*in.field_limit}},
       .r_m = in.distance.value_or(kDefaultMeasuringDistance),
-      .receiver = std::move(receiver),
-      .propagation = std::move(propagation),
+      .receiver = receiver_of(in),
+      .propagation = propagation_of(in),
       .threshold = threshold_of(in),
       .BW_Hz = *in.bandwidth,
       .broadband = in.broadband,

@@ -16,11 +16,11 @@ namespace looprange::studies {
 // The scenario the inputs make, or the first rule they break
 // (check_scenario(), its message naming options, columns or arguments as
 // `naming` says).
-Checked<Scenario> resolve(const ScenarioInputs& in, InputNaming naming);
+Checked<Scenario> resolve(const ScenarioInputs& given, InputNaming naming);
 
 // The same for inputs the rules were checked for already (the points of a
 // sweep, which its plan checked): the rules are not checked again.
-Scenario resolve_checked(const ScenarioInputs& in);
+Scenario resolve_checked(const ScenarioInputs& given);
 
 // The range on the field curve is found for a receiver at ground level over
 // a known ground: a standard one, its constants or a path, not E1kW given

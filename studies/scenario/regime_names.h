@@ -5,6 +5,7 @@
 #ifndef LOOPRANGE_STUDIES_SCENARIO_REGIME_NAMES_H_
 #define LOOPRANGE_STUDIES_SCENARIO_REGIME_NAMES_H_
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -25,16 +26,43 @@ struct RegimeNames {
 
 // Every regime, outwards from the loop: near field, transition zone, far
 // field, ground wave.
-std::span<const RegimeNames> regime_table();
+inline constexpr std::array<RegimeNames, 4> kRegimeNames{{
+    {Regime::regime_near_inside, "regime_near_inside",
+     "near field, 60 dB/decade", "near field, 60 dB/decade",
+     "near field, 1/d³"},
+    {Regime::regime_near_close, "regime_near_close",
+     "near field edge, 40 dB/decade", "near field edge, 40 dB/decade",
+     "transition zone, 1/d²"},
+    {Regime::regime_20dB, "regime_20dB", "ground wave, 20 dB/decade",
+     "free space, 20 dB/decade", "far field, 20 dB/decade"},
+    {Regime::regime_40dB, "regime_40dB", "ground wave, 40 dB/decade",
+     "ground wave, 40 dB/decade", "ground wave, 40 dB/decade"},
+}};
+
+inline std::span<const RegimeNames> regime_table() { return kRegimeNames; }
+
+// Its position in regime_table(): the table runs outwards, the enum inwards
+// from the far field.
+inline std::size_t regime_index(Regime regime) {
+  static_assert(static_cast<int>(Regime::regime_40dB) == 0 &&
+                static_cast<int>(Regime::regime_near_inside) == 3);
+  const std::size_t k = 3 - static_cast<std::size_t>(regime);
+  return k < kRegimeNames.size() ? k : 0;
+}
 
 // The row of `regime`.
-const RegimeNames& regime_names(Regime regime);
+inline const RegimeNames& regime_names(Regime regime) {
+  return kRegimeNames[regime_index(regime)];
+}
 
-// Its position in regime_table().
-std::size_t regime_index(Regime regime);
+inline std::string_view regime_name(Regime regime) {
+  return regime_names(regime).code;
+}
 
-std::string_view regime_name(Regime regime);
-std::string_view regime_words(Regime regime, bool groundwave);
+inline std::string_view regime_words(Regime regime, bool groundwave) {
+  const RegimeNames& names = regime_names(regime);
+  return groundwave ? names.phrase_at_ground : names.phrase_airborne;
+}
 
 }  // namespace looprange::studies
 

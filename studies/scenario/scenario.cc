@@ -22,6 +22,8 @@ template <typename... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // E_1kW: given, or the intercept at 1 km of the 40 dB/decade tangent to
 // the field curve of the ground or path, whose touch point and field at
@@ -29,29 +31,23 @@ struct Overloaded : Ts... {
 Real ground_field(const Scenario& scenario, const AtGround& receiver,
                   CurveCache& curves, ScenarioResult& result) {
   std::string& source = result.E_1kW_source;
-  const bool given = std::visit(
-      Overloaded{[&](const E1kWGiven&) {
-                   source = "given";
-                   return true;
-                 },
-                 [&](const KnownGround& ground) {
-                   if (ground.standard) {
-                     source = "ground ";
-                     source += ground.standard->name;
-                   } else {
-                     source = "sigma " + shortest_text(ground.sigma) +
-                              " S/m, epsilon " +
-                              shortest_text(ground.epsilon_r);
-                   }
-                   return false;
-                 },
-                 // resolve() saw that the path reaches 1 km.
-                 [&](const KnownPath& path) {
-                   source = "path " + path_text(*path.path);
-                   return false;
-                 }},
-      receiver.ground_wave);
-  if (given) return std::get<E1kWGiven>(receiver.ground_wave).E_1kW_dBuV_m;
+  if (const auto* given = std::get_if<E1kWGiven>(&receiver.ground_wave)) {
+    source = "given";
+    return given->E_1kW_dBuV_m;
+  }
+  if (const auto* ground = std::get_if<KnownGround>(&receiver.ground_wave)) {
+    if (ground->standard) {
+      source = "ground ";
+      source += ground->standard->name;
+    } else {
+      source = "sigma " + shortest_text(ground->sigma) + " S/m, epsilon " +
+               shortest_text(ground->epsilon_r);
+    }
+  } else {
+    // resolve() saw that the path reaches 1 km.
+    source =
+        "path " + path_text(*std::get<KnownPath>(receiver.ground_wave).path);
+  }
   const GroundIntercept& intercept = curves.intercept(*scenario.propagation);
   const TangentIntercept& tangent = intercept.tangent;
   if (!tangent.E_1kW_dBuV_m)
