@@ -17,10 +17,6 @@ CurveCache::Entry& CurveCache::entry(const CurveModel& model) {
   return *last_;
 }
 
-const FieldCurve& CurveCache::curve(const CurveModel& model) {
-  return *entry(model).curve;
-}
-
 const CurveRangeSolver& CurveCache::solver(const CurveModel& model,
                                            double start_m) {
   Entry& e = entry(model);

@@ -33,9 +33,6 @@ struct GroundIntercept {
 
 class CurveCache {
  public:
-  // The curve of `model`, built on first use.
-  const FieldCurve& curve(const CurveModel& model);
-
   // The solver on the curve of `model` from start_m, built on first use.
   const CurveRangeSolver& solver(const CurveModel& model, double start_m);
 
