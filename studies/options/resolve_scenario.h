@@ -1,8 +1,10 @@
 // The one way from a scenario's inputs as typed (scenario_inputs.h) to the
 // typed Scenario that run_scenario() runs (scenario/scenario.h), taken by
 // the commands, the rows of a batch, the points of a sweep, aggregate and
-// the Python module alike: the presets first, then the defaults, then the
-// rules, and then each choice built as the alternative it is.
+// the Python module alike: the presets first, then the rules, then each
+// choice built as the alternative it is, with the defaults of what was left
+// out (the rules look at what was given or preset: a default decile must
+// not trip "--noise-decile applies only with --noise-environment").
 #ifndef LOOPRANGE_STUDIES_OPTIONS_RESOLVE_SCENARIO_H_
 #define LOOPRANGE_STUDIES_OPTIONS_RESOLVE_SCENARIO_H_
 
