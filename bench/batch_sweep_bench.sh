@@ -10,7 +10,7 @@
 #   bench/batch_sweep_bench.sh [path/to/looprange-batch] [N]
 #
 # The workloads: the ground-wave field and the noise given (the model
-# alone); both computed per point, the range on the ground-wave curve
+# alone); both computed per point, the range on the field curve
 # included (wet ground, rural noise, frequency by distance: a curve per
 # frequency); field limit by measuring distance over one ground at 1 MHz
 # (one curve serves every row; most ranges lie on the curve, many beyond the

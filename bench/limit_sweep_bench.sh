@@ -9,7 +9,7 @@
 #   bench/limit_sweep_bench.sh [path/to/looprange-batch] [N]
 #
 # The workloads: the slope model alone (E1kW and noise given), and with the
-# ground-wave curve (wet ground: H_dBuA_max_curve on every row, a curve per
+# field curve (wet ground: H_dBuA_max_curve on every row, a curve per
 # frequency).
 set -eu
 exe=${1:-build/looprange-batch}

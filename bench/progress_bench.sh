@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What the progress line costs: a 1000 x 1000 sweep (1e6 rows, the fastest
-# kind: one ground-wave curve for every row) written as CSV to /dev/null,
+# kind: one field curve for every row) written as CSV to /dev/null,
 # with the line off (--quiet), with the error output in a file (not shown:
 # each row is counted, the clock never read), and with the error output on
 # a terminal that script(1) provides (shown: the clock read some sixteen

@@ -1,7 +1,8 @@
 // Axis extents, tick spacing and tick labels, worked out from the data
 // before anything is drawn. Kept free of PLplot so it can be reasoned
 // about (and tested) on its own.
-#pragma once
+#ifndef LOOPRANGE_CHART_AXIS_SCALE_H_
+#define LOOPRANGE_CHART_AXIS_SCALE_H_
 
 #include <string>
 
@@ -37,3 +38,5 @@ std::string tick_label(const AxisScale& scale, double position);
 int widest_tick_label(const AxisScale& scale);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_AXIS_SCALE_H_

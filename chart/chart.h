@@ -1,11 +1,11 @@
 // Line charts written to SVG or PNG files: a plain description of what to
 // show (Chart) and one call that draws it (render_chart). Drawing uses
 // PLplot; nothing of PLplot shows in this header.
-#pragma once
+#ifndef LOOPRANGE_CHART_CHART_H_
+#define LOOPRANGE_CHART_CHART_H_
 
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,19 +13,19 @@
 
 namespace looprange {
 
-// Raised for anything that keeps a chart from being written: an unknown
-// file format, data that cannot be drawn, or a file that cannot be written.
-class ChartError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+// Thrown for anything that keeps a chart from being written: an unknown
+// file format, data that cannot be drawn (Kind::chart), or a file that
+// cannot be written, the chart itself fine (Kind::write: a missing or
+// read-only folder, a full disk).
+struct ChartError {
+  std::string message;
+  enum class Kind { chart, write };
+  Kind kind = Kind::chart;
 };
 
-// The ChartError of a file that cannot be written (a missing or read-only
-// folder, a full disk): the chart itself was fine.
-class ChartWriteError : public ChartError {
- public:
-  using ChartError::ChartError;
-};
+inline ChartError chart_write_error(std::string message) {
+  return {std::move(message), ChartError::Kind::write};
+}
 
 enum class LineStyle { solid, dashed };
 
@@ -117,10 +117,12 @@ constexpr int kMaxChartSide_px = 20000;
 // pixels, for SVG too, each side within the bounds above; text scales with the
 // height. All values must be finite, and every text well-formed UTF-8 of at
 // most kMostChartTextChars (the subtitle is broken into lines that are).
-// Throws ChartError with a message fit to show a user (ChartWriteError when
+// Throws ChartError with a message fit to show a user (of Kind::write when
 // the file could not be written), and then leaves whatever was at path as it
 // was. Not thread-safe: PLplot keeps global state.
 void render_chart(const Chart& chart, const std::string& path, int width_px,
                   int height_px, std::string_view format = {});
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_CHART_H_

@@ -128,11 +128,11 @@ ChartError legend_too_wide(double margins_chars, int height_px) {
   const double page_chars = margins_chars / (1.0 - kLeastPlotShare);
   const double width_px = std::ceil(page_chars * height_px / kPageHeightChars);
   if (width_px > kMaxChartSide_px)
-    return ChartError(
-        "the legend is too wide for the chart: shorten the series labels");
-  return ChartError("the legend is too wide for the chart: make it at least " +
+    return ChartError{
+        "the legend is too wide for the chart: shorten the series labels"};
+  return ChartError{"the legend is too wide for the chart: make it at least " +
                     std::to_string(static_cast<int>(width_px)) +
-                    " pixels wide");
+                    " pixels wide"};
 }
 
 Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
@@ -176,10 +176,10 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
                                       : l.top / l.char_y - kLegendBottomMargin;
   const std::size_t fit = legend_entries_within(legend_room);
   if (side.legend.size() > fit)
-    throw ChartError("the legend has too many entries (" +
+    throw ChartError{"the legend has too many entries (" +
                      std::to_string(side.legend.size()) +
                      ") for the chart: at most " + std::to_string(fit) +
-                     " fit beside it");
+                     " fit beside it"};
   return l;
 }
 

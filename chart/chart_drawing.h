@@ -1,6 +1,7 @@
 // Draws a validated chart onto an open PLplot stream: layout, grid, axes,
 // curves, category markers, labels and legend.
-#pragma once
+#ifndef LOOPRANGE_CHART_CHART_DRAWING_H_
+#define LOOPRANGE_CHART_CHART_DRAWING_H_
 
 #include "chart/chart.h"
 
@@ -14,3 +15,5 @@ namespace looprange {
 void draw_chart(plstream& pls, const Chart& chart, int height_px);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_CHART_DRAWING_H_

@@ -34,7 +34,7 @@ TEST_P(ChartFileErrorTest, ThrowsClearMessage) {
     render_chart(three_curves(), target, 900, 600);
     FAIL() << "no ChartError for " << target;
   } catch (const ChartError& e) {
-    EXPECT_EQ(std::string(e.what()), GetParam().message);
+    EXPECT_EQ(e.message, GetParam().message);
   }
 }
 
@@ -74,7 +74,7 @@ TEST_P(ChartDataErrorTest, ThrowsAndLeavesNoFile) {
     render_chart(chart, path("bad.svg"), 900, 600);
     FAIL() << "no ChartError";
   } catch (const ChartError& e) {
-    EXPECT_EQ(std::string(e.what()), GetParam().message);
+    EXPECT_EQ(e.message, GetParam().message);
   }
   EXPECT_FALSE(fs::exists(path("bad.svg")));
 }
@@ -221,7 +221,7 @@ std::string render_error(const Chart& chart, const std::string& path,
   try {
     render_chart(chart, path, width_px, height_px);
   } catch (const ChartError& e) {
-    return e.what();
+    return e.message;
   }
   return "";
 }
@@ -265,7 +265,7 @@ TEST_F(ChartFileTest, RejectsSizesOutsideTheUsefulRange) {
       render_chart(three_curves(), path("c.svg"), size.width, size.height);
       ADD_FAILURE() << size.width << "x" << size.height << " accepted";
     } catch (const ChartError& e) {
-      EXPECT_EQ(std::string(e.what()),
+      EXPECT_EQ(e.message,
                 "chart size " + std::to_string(size.width) + "x" +
                     std::to_string(size.height) +
                     " is out of range: each side must be 200 to 20000 "

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr const char* kTemporaryName = ".looprange-chart-XXXXXX";
 
 [[noreturn]] void fail(const std::string& path, int error) {
-  throw ChartWriteError("cannot write " + path + ": " + std::strerror(error));
+  throw chart_write_error("cannot write " + path + ": " + std::strerror(error));
 }
 
 // The path a chain of symbolic links leads to (the path itself when it is

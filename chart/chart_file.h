@@ -20,7 +20,7 @@ class ChartFile {
  public:
   // Opens the way to `path`, following its symbolic links: a temporary file
   // in the target's folder, or the target itself when it is a device or a
-  // pipe (which cannot be replaced, only written). Throws ChartWriteError
+  // pipe (which cannot be replaced, only written). Throws a write ChartError
   // ("cannot write PATH: <the system's reason>") when the folder is missing
   // or not writable, or the target is a directory or a read-only file.
   explicit ChartFile(const std::string& path);
@@ -34,7 +34,7 @@ class ChartFile {
   // does when its stream ends); finish_writing() closes it otherwise.
   std::FILE* stream() const { return stream_; }
 
-  // Closes the stream if still open; throws ChartWriteError with the first
+  // Closes the stream if still open; throws a write ChartError with the first
   // failure of a write or the close.
   void finish_writing();
 
@@ -43,7 +43,7 @@ class ChartFile {
   const std::string& temporary_path() const { return temporary_; }
 
   // Finishes writing, syncs the temporary file to the disk and renames it
-  // over the target; throws ChartWriteError when any of it fails.
+  // over the target; throws a write ChartError when any of it fails.
   void commit();
 
  private:

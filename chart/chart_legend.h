@@ -1,7 +1,8 @@
 // The legend: one line entry per labelled series (unless a colour bar
 // stands in for them), then one marker entry per point category that marks
 // a point, placed to the right of the plot where it hides no data.
-#pragma once
+#ifndef LOOPRANGE_CHART_CHART_LEGEND_H_
+#define LOOPRANGE_CHART_CHART_LEGEND_H_
 
 #include <string>
 #include <vector>
@@ -43,3 +44,5 @@ void draw_legend(plstream& pls, const std::vector<LegendEntry>& entries,
                  double line_width);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_CHART_LEGEND_H_

@@ -21,10 +21,10 @@ std::string_view chart_format_of(const std::string& path) {
     if (extension.size() == format.size() + 1 && extension.ends_with(format))
       return format;
   if (extension.empty())
-    throw ChartError("cannot tell the chart format of '" + path +
-                     "': name it .svg or .png");
-  throw ChartError("unknown chart format '" + extension +
-                   "': use .svg or .png");
+    throw ChartError{"cannot tell the chart format of '" + path +
+                     "': name it .svg or .png"};
+  throw ChartError{"unknown chart format '" + extension +
+                   "': use .svg or .png"};
 }
 
 const char* plplot_device_for(const std::string& path,
@@ -32,8 +32,8 @@ const char* plplot_device_for(const std::string& path,
   if (format.empty()) format = chart_format_of(path);
   if (format == "svg") return "svg";
   if (format == "png") return "pngcairo";
-  throw ChartError("unknown chart format '" + std::string(format) +
-                   "': use svg or png");
+  throw ChartError{"unknown chart format '" + std::string(format) +
+                   "': use svg or png"};
 }
 
 void require_plplot_device(const char* device) {
@@ -47,9 +47,9 @@ void require_plplot_device(const char* device) {
     if (names[static_cast<std::size_t>(i)] &&
         std::strcmp(names[static_cast<std::size_t>(i)], device) == 0)
       return;
-  throw ChartError(std::string("PLplot has no '") + device +
+  throw ChartError{std::string("PLplot has no '") + device +
                    "' output device here (is its driver package, e.g. "
-                   "plplot-driver-cairo, installed?)");
+                   "plplot-driver-cairo, installed?)"};
 }
 
 }  // namespace looprange

@@ -1,7 +1,8 @@
 // The format side of rendering: which PLplot device a file name asks for,
 // and whether this PLplot has it. PLplot reports an unknown device by
 // printing and ending the program, so it is caught here first.
-#pragma once
+#ifndef LOOPRANGE_CHART_CHART_OUTPUT_H_
+#define LOOPRANGE_CHART_CHART_OUTPUT_H_
 
 #include <array>
 #include <string>
@@ -27,3 +28,5 @@ const char* plplot_device_for(const std::string& path,
 void require_plplot_device(const char* device);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_CHART_OUTPUT_H_

@@ -1,6 +1,7 @@
 // How a chart looks: colours, markers, and which colour each line and each
 // point category gets. Shared by the plot and its legend so both agree.
-#pragma once
+#ifndef LOOPRANGE_CHART_CHART_STYLE_H_
+#define LOOPRANGE_CHART_CHART_STYLE_H_
 
 #include <array>
 #include <cstddef>
@@ -95,3 +96,5 @@ const char* category_marker(std::size_t category);
 int plplot_line_style(LineStyle line);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_CHART_STYLE_H_

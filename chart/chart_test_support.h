@@ -1,6 +1,7 @@
 // Test support shared by the chart rendering and error tests: a scratch
 // folder per test and a small chart whose curves are easy to find again.
-#pragma once
+#ifndef LOOPRANGE_CHART_CHART_TEST_SUPPORT_H_
+#define LOOPRANGE_CHART_CHART_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -54,3 +55,5 @@ inline Chart three_curves() {
 }
 
 }  // namespace looprange::testing
+
+#endif  // LOOPRANGE_CHART_CHART_TEST_SUPPORT_H_

@@ -28,9 +28,9 @@ void check_values(const std::vector<double>& values, char axis, bool log,
     const std::string where = name + ", point " + std::to_string(i + 1) + ": " +
                               axis + " = " + format_value(values[i]);
     if (!std::isfinite(values[i]))
-      throw ChartError(where + " is not a finite number");
+      throw ChartError{where + " is not a finite number"};
     if (log && values[i] <= 0.0)
-      throw ChartError(where + " cannot go on a logarithmic " + axis + " axis");
+      throw ChartError{where + " cannot go on a logarithmic " + axis + " axis"};
   }
 }
 
@@ -38,15 +38,15 @@ void check_categories(const ChartSeries& series, std::size_t name_count,
                       const std::string& name) {
   if (series.categories.empty()) return;
   if (series.categories.size() != series.x.size())
-    throw ChartError(name + " has " + std::to_string(series.x.size()) +
+    throw ChartError{name + " has " + std::to_string(series.x.size()) +
                      " points but categories for " +
-                     std::to_string(series.categories.size()));
+                     std::to_string(series.categories.size())};
   for (std::size_t i = 0; i < series.categories.size(); ++i)
     if (series.categories[i] >= name_count)
-      throw ChartError(name + ", point " + std::to_string(i + 1) +
+      throw ChartError{name + ", point " + std::to_string(i + 1) +
                        ": category " + std::to_string(series.categories[i]) +
                        " has no name (" + std::to_string(name_count) +
-                       " category names given)");
+                       " category names given)"};
 }
 
 void check_quantity_value(const Chart& chart, const ChartSeries& series,
@@ -56,9 +56,9 @@ void check_quantity_value(const Chart& chart, const ChartSeries& series,
   const std::string where =
       name + ": " + chart.curve_quantity->label + " = " + format_value(value);
   if (!std::isfinite(value))
-    throw ChartError(where + " is not a finite number");
+    throw ChartError{where + " is not a finite number"};
   if (chart.curve_quantity->log && value <= 0.0)
-    throw ChartError(where + " cannot go on a logarithmic colour bar");
+    throw ChartError{where + " cannot go on a logarithmic colour bar"};
 }
 
 // Axis arithmetic works on max - min, which must not overflow.
@@ -74,16 +74,16 @@ void check_span(const Chart& chart, bool x_axis) {
     hi = std::max(hi, chart.x_span->second);
   }
   if (!std::isfinite(hi - lo))
-    throw ChartError(std::string("the ") + (x_axis ? "x" : "y") +
+    throw ChartError{std::string("the ") + (x_axis ? "x" : "y") +
                      " values span too wide a range to draw (" +
-                     format_value(lo) + " to " + format_value(hi) + ")");
+                     format_value(lo) + " to " + format_value(hi) + ")"};
 }
 
 void require_utf8(std::string_view text, const std::string& what) {
   if (const std::size_t at = first_malformed_utf8(text);
       at != std::string_view::npos)
-    throw ChartError(what + " is not UTF-8 text (byte " +
-                     std::to_string(at + 1) + " starts no character)");
+    throw ChartError{what + " is not UTF-8 text (byte " +
+                     std::to_string(at + 1) + " starts no character)"};
 }
 
 void check_texts(const Chart& chart) {
@@ -111,31 +111,31 @@ int chart_text_length(std::string_view text) {
 void check_chart_text(std::string_view text, const std::string& what) {
   require_utf8(text, what);
   if (const int length = chart_text_length(text); length > kMostChartTextChars)
-    throw ChartError(what + " is " + std::to_string(length) +
+    throw ChartError{what + " is " + std::to_string(length) +
                      " characters long (a '#' counting as two); at most " +
-                     std::to_string(kMostChartTextChars) + " can be drawn");
+                     std::to_string(kMostChartTextChars) + " can be drawn"};
 }
 
 void validate_chart(const Chart& chart) {
-  if (chart.series.empty()) throw ChartError("the chart has no data to draw");
+  if (chart.series.empty()) throw ChartError{"the chart has no data to draw"};
   if (chart.series.size() > kMostChartCurves)
-    throw ChartError("the chart has " + std::to_string(chart.series.size()) +
+    throw ChartError{"the chart has " + std::to_string(chart.series.size()) +
                      " curves; at most " + std::to_string(kMostChartCurves) +
-                     " can be drawn");
+                     " can be drawn"};
   std::size_t points = 0;
   for (const ChartSeries& series : chart.series) points += series.x.size();
   if (points > kMostChartPoints)
-    throw ChartError("the chart has " + std::to_string(points) +
+    throw ChartError{"the chart has " + std::to_string(points) +
                      " points; at most " + std::to_string(kMostChartPoints) +
-                     " can be drawn");
+                     " can be drawn"};
   for (std::size_t s = 0; s < chart.series.size(); ++s) {
     const ChartSeries& series = chart.series[s];
     const std::string name = series_name(series, s);
-    if (series.x.empty()) throw ChartError(name + " has no points");
+    if (series.x.empty()) throw ChartError{name + " has no points"};
     if (series.x.size() != series.y.size())
-      throw ChartError(name + " has " + std::to_string(series.x.size()) +
+      throw ChartError{name + " has " + std::to_string(series.x.size()) +
                        " x values but " + std::to_string(series.y.size()) +
-                       " y values");
+                       " y values"};
     check_values(series.x, 'x', chart.log_x, name);
     check_values(series.y, 'y', chart.log_y, name);
     check_categories(series, chart.category_names.size(), name);
@@ -143,23 +143,23 @@ void validate_chart(const Chart& chart) {
   }
   if (!chart.x_categories.empty()) {
     if (chart.log_x || chart.x_span)
-      throw ChartError(
-          "an x axis of categories is neither logarithmic nor spanned");
+      throw ChartError{
+          "an x axis of categories is neither logarithmic nor spanned"};
     const double last = static_cast<double>(chart.x_categories.size() - 1);
     for (std::size_t s = 0; s < chart.series.size(); ++s)
       for (double x : chart.series[s].x)
         if (!(x >= 0 && x <= last && x == std::floor(x)))
-          throw ChartError(series_name(chart.series[s], s) + " has x " +
+          throw ChartError{series_name(chart.series[s], s) + " has x " +
                            format_value(x) +
                            ", which is no category's position (0 to " +
-                           format_value(last) + ")");
+                           format_value(last) + ")"};
   }
   if (chart.x_span) {
     const auto [lo, hi] = *chart.x_span;
     check_values({lo, hi}, 'x', chart.log_x, "the x span");
     if (!(lo <= hi))
-      throw ChartError("the x span runs from " + format_value(lo) +
-                       " down to " + format_value(hi));
+      throw ChartError{"the x span runs from " + format_value(lo) +
+                       " down to " + format_value(hi)};
   }
   check_span(chart, true);
   check_span(chart, false);
@@ -171,9 +171,9 @@ void validate_chart(const Chart& chart) {
       hi = std::max(hi, s.quantity_value);
     }
     if (!std::isfinite(hi - lo))
-      throw ChartError("the values of " + chart.curve_quantity->label +
+      throw ChartError{"the values of " + chart.curve_quantity->label +
                        " span too wide a range to draw (" + format_value(lo) +
-                       " to " + format_value(hi) + ")");
+                       " to " + format_value(hi) + ")"};
   }
 }
 

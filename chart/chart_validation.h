@@ -1,5 +1,6 @@
 // Checks that a chart can be drawn at all, before any file is touched.
-#pragma once
+#ifndef LOOPRANGE_CHART_CHART_VALIDATION_H_
+#define LOOPRANGE_CHART_CHART_VALIDATION_H_
 
 #include <string>
 #include <string_view>
@@ -23,3 +24,5 @@ void check_chart_text(std::string_view text, const std::string& what);
 void validate_chart(const Chart& chart);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_CHART_VALIDATION_H_

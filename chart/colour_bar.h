@@ -1,7 +1,8 @@
 // The colour bar that stands in for the legend entries of many curves: a
 // strip of the colour map beside a scale of the curves' quantity, its label
 // above, placed right of the plot below the legend of point categories.
-#pragma once
+#ifndef LOOPRANGE_CHART_COLOUR_BAR_H_
+#define LOOPRANGE_CHART_COLOUR_BAR_H_
 
 #include <vector>
 
@@ -41,3 +42,5 @@ void draw_colour_bar(plstream& pls, const Chart& chart, const AxisScale& scale,
                      double char_y);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_COLOUR_BAR_H_

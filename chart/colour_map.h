@@ -2,7 +2,8 @@
 // lightness rises evenly from one end to the other, so that the order of the
 // curves reads in grey and for readers with colour-vision deficiency too.
 // Its last, pale yellow tenth is left out: it barely shows on white.
-#pragma once
+#ifndef LOOPRANGE_CHART_COLOUR_MAP_H_
+#define LOOPRANGE_CHART_COLOUR_MAP_H_
 
 #include "chart/chart_style.h"
 
@@ -13,3 +14,5 @@ namespace looprange {
 Rgb colour_map(double position);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_COLOUR_MAP_H_

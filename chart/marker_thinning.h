@@ -5,7 +5,8 @@
 // and last point, so that where a category starts and ends stays exact.
 // Across many curves that run close together, a marker is also skipped
 // where one of its category on another curve is drawn already.
-#pragma once
+#ifndef LOOPRANGE_CHART_MARKER_THINNING_H_
+#define LOOPRANGE_CHART_MARKER_THINNING_H_
 
 #include <cstddef>
 #include <map>
@@ -55,3 +56,5 @@ class DrawnMarkers {
 };
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_MARKER_THINNING_H_

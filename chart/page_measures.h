@@ -2,7 +2,8 @@
 // height in proportion to it, and a data line width in proportion to the
 // image's height in pixels. Line charts and world maps use the same ones,
 // so that text and lines look alike on both.
-#pragma once
+#ifndef LOOPRANGE_CHART_PAGE_MEASURES_H_
+#define LOOPRANGE_CHART_PAGE_MEASURES_H_
 
 class plstream;
 
@@ -24,3 +25,5 @@ struct PageMeasures {
 PageMeasures start_page(plstream& pls, int height_px);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_PAGE_MEASURES_H_

@@ -48,10 +48,10 @@ void set_colours(plstream& pls) {
 void require_chart_size(int width_px, int height_px) {
   for (int side : {width_px, height_px})
     if (side < kMinChartSide_px || side > kMaxChartSide_px)
-      throw ChartError("chart size " + std::to_string(width_px) + "x" +
+      throw ChartError{"chart size " + std::to_string(width_px) + "x" +
                        std::to_string(height_px) + " is out of range: " +
                        "each side must be " + std::to_string(kMinChartSide_px) +
-                       " to " + std::to_string(kMaxChartSide_px) + " pixels");
+                       " to " + std::to_string(kMaxChartSide_px) + " pixels"};
 }
 
 void write_plot_file(const std::string& path, int width_px, int height_px,
@@ -75,8 +75,8 @@ void write_plot_file(const std::string& path, int width_px, int height_px,
     draw(pls);
   }  // the stream has ended, and PLplot has closed the file
   if (!plplot_complaints.empty())
-    throw ChartError("PLplot could not draw " + path + ": " +
-                     plplot_complaints);
+    throw ChartError{"PLplot could not draw " + path + ": " +
+                     plplot_complaints};
   file.finish_writing();
   // PLplot states an SVG's size in points. A device or a pipe cannot be
   // read back: it gets the plot as PLplot wrote it.

@@ -2,7 +2,8 @@
 // PLplot stream on the file with the chart colour map (chart_style.h),
 // PLplot's complaints turned into a ChartError, and the file put in place
 // only when all of it succeeded (chart_file.h).
-#pragma once
+#ifndef LOOPRANGE_CHART_PLOT_WRITER_H_
+#define LOOPRANGE_CHART_PLOT_WRITER_H_
 
 #include <functional>
 #include <string>
@@ -25,3 +26,5 @@ void write_plot_file(const std::string& path, int width_px, int height_px,
                      std::string_view format = {});
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_PLOT_WRITER_H_

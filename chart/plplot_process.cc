@@ -63,7 +63,7 @@ void require_room_for_driver_list() {
   }
   ::close(fd);
   if (error != 0)
-    throw ChartWriteError(
+    throw chart_write_error(
         "PLplot cannot list its drivers in the temporary folder " +
         (folder.empty() ? std::string("/") : folder) + ": " +
         std::strerror(error) +

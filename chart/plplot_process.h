@@ -4,14 +4,15 @@
 // written there leaves it with none; on an error it cannot recover from
 // (no driver, no memory) it prints its own text and ends the process
 // (plexit), leaving the program's temporary files behind.
-#pragma once
+#ifndef LOOPRANGE_CHART_PLPLOT_PROCESS_H_
+#define LOOPRANGE_CHART_PLPLOT_PROCESS_H_
 
 #include <string>
 #include <string_view>
 
 namespace looprange {
 
-// Prepares PLplot's first use: ChartWriteError when the folder PLplot lists
+// Prepares PLplot's first use: a write ChartError when the folder PLplot lists
 // its drivers in cannot take the list (a full disk, a quota), and PLplot's end
 // of the process taken over (see on_plplot_exit). Call it before anything
 // else of PLplot; later calls do nothing.
@@ -24,3 +25,5 @@ void prepare_plplot();
 void on_plplot_exit(void (*report)(std::string_view message), int status);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_PLPLOT_PROCESS_H_

@@ -1,5 +1,6 @@
 // Text handed to PLplot: its '#' escapes, and how wide a text shows.
-#pragma once
+#ifndef LOOPRANGE_CHART_PLPLOT_TEXT_H_
+#define LOOPRANGE_CHART_PLPLOT_TEXT_H_
 
 #include <string>
 #include <string_view>
@@ -27,3 +28,5 @@ int shown_length(const std::string& text);
 int plplot_length(std::string_view escaped);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_PLPLOT_TEXT_H_

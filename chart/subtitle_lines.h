@@ -1,5 +1,6 @@
 // A chart's subtitle broken into the lines it is drawn in.
-#pragma once
+#ifndef LOOPRANGE_CHART_SUBTITLE_LINES_H_
+#define LOOPRANGE_CHART_SUBTITLE_LINES_H_
 
 #include <string>
 #include <vector>
@@ -16,3 +17,5 @@ std::vector<std::string> subtitle_lines(const std::string& subtitle,
                                         double line_chars);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_SUBTITLE_LINES_H_

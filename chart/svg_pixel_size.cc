@@ -49,14 +49,14 @@ void state_svg_size_in_pixels(const std::string& path,
                                  ? std::string::npos
                                  : unit_offset(head, begin, end, "height");
   if (!file || width == std::string::npos || height == std::string::npos)
-    throw ChartError("PLplot wrote " + name +
-                     " without the SVG size it usually states");
+    throw ChartError{"PLplot wrote " + name +
+                     " without the SVG size it usually states"};
   for (std::size_t at : {width, height}) {
     file.seekp(static_cast<std::streamoff>(at));
     file.write("px", 2);
   }
   file.flush();
-  if (!file) throw ChartError("cannot write " + name);
+  if (!file) throw ChartError{"cannot write " + name};
 }
 
 }  // namespace looprange

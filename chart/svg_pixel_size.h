@@ -1,7 +1,8 @@
 // The size an SVG chart is shown at. PLplot's svg driver states it in
 // points (width="1200pt"), so a browser shows a chart asked for 1200 pixels
 // wide at 1600 pixels; the viewBox it writes is in the pixels asked for.
-#pragma once
+#ifndef LOOPRANGE_CHART_SVG_PIXEL_SIZE_H_
+#define LOOPRANGE_CHART_SVG_PIXEL_SIZE_H_
 
 #include <string>
 
@@ -14,3 +15,5 @@ namespace looprange {
 void state_svg_size_in_pixels(const std::string& path, const std::string& name);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_SVG_PIXEL_SIZE_H_

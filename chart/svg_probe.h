@@ -1,7 +1,8 @@
 // Test helper: reads back what PLplot's svg driver wrote. The driver draws
 // every stroke as a <polyline> (dashes as one short polyline each) and every
 // text as a <text> whose characters are numeric character references.
-#pragma once
+#ifndef LOOPRANGE_CHART_SVG_PROBE_H_
+#define LOOPRANGE_CHART_SVG_PROBE_H_
 
 #include <string>
 #include <vector>
@@ -39,3 +40,5 @@ std::string svg_root_attribute(const std::string& svg, const std::string& name);
 std::string xml_problems(const std::string& path, bool* available);
 
 }  // namespace looprange::testing
+
+#endif  // LOOPRANGE_CHART_SVG_PROBE_H_

@@ -1,7 +1,8 @@
 // The temporary files and folders that charts are written through, removed
 // should the process end while they exist: when PLplot ends it
 // (plplot_process.h), or a signal that ends it arrives.
-#pragma once
+#ifndef LOOPRANGE_CHART_TEMPORARY_PATHS_H_
+#define LOOPRANGE_CHART_TEMPORARY_PATHS_H_
 
 #include <csignal>
 #include <cstddef>
@@ -52,3 +53,5 @@ class SignalsHeld {
 };
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_TEMPORARY_PATHS_H_

@@ -1,6 +1,7 @@
 // Well-formed UTF-8, as charts and messages take it: no overlong forms, no
 // surrogates, nothing above U+10FFFF, every sequence whole.
-#pragma once
+#ifndef LOOPRANGE_CHART_UTF8_TEXT_H_
+#define LOOPRANGE_CHART_UTF8_TEXT_H_
 
 #include <cstddef>
 #include <string_view>
@@ -17,3 +18,5 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t at);
 std::size_t first_malformed_utf8(std::string_view text);
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_UTF8_TEXT_H_

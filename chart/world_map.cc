@@ -48,10 +48,10 @@ Bands bands_of(const WorldMap& map) {
   if (!(count <= kMostMapBands)) {
     char span[96];
     std::snprintf(span, sizeof span, "%g to %g", *min, *max);
-    throw ChartError("the map's values span " + std::string(span) +
+    throw ChartError{"the map's values span " + std::string(span) +
                      ": more than " + std::to_string(kMostMapBands) +
                      " bands of colour " + edge_text(map.contour_step) +
-                     " apart");
+                     " apart"};
   }
   return {lo, map.contour_step, std::max(1, static_cast<int>(count))};
 }
@@ -59,20 +59,20 @@ Bands bands_of(const WorldMap& map) {
 void validate_map(const WorldMap& map) {
   if (map.columns < 2 || map.rows < 2 || map.columns > kMostMapColumns ||
       map.rows > kMostMapRows)
-    throw ChartError(
+    throw ChartError{
         "a map grid needs 2 to " + std::to_string(kMostMapColumns) +
         " columns and 2 to " + std::to_string(kMostMapRows) + " rows, not " +
-        std::to_string(map.columns) + " by " + std::to_string(map.rows));
+        std::to_string(map.columns) + " by " + std::to_string(map.rows)};
   const std::size_t cells = static_cast<std::size_t>(map.columns) *
                             static_cast<std::size_t>(map.rows);
   if (map.values.size() != cells)
-    throw ChartError("the map has " + std::to_string(map.values.size()) +
-                     " values for a grid of " + std::to_string(cells));
+    throw ChartError{"the map has " + std::to_string(map.values.size()) +
+                     " values for a grid of " + std::to_string(cells)};
   for (std::size_t k = 0; k < cells; ++k)
     if (!std::isfinite(map.values[k]))
-      throw ChartError("map value " + std::to_string(k) + " is not finite");
+      throw ChartError{"map value " + std::to_string(k) + " is not finite"};
   if (!(map.contour_step > 0.0) || !std::isfinite(map.contour_step))
-    throw ChartError("the contour step of a map must be a positive number");
+    throw ChartError{"the contour step of a map must be a positive number"};
 }
 
 // Proportions in character heights, as on the line charts
@@ -179,9 +179,9 @@ void draw_map(plstream& pls, const WorldMap& map, int height_px) {
   const double right = 1.0 - bar_room_chars(map, bands) * char_x;
   const double top = 1.0 - (title_rows + kBarLabelRow) * char_y;
   if (right - 6.0 * char_x < 0.3)
-    throw ChartError(
+    throw ChartError{
         "the colour bar's label is too long for the map: "
-        "shorten it or make the map wider");
+        "shorten it or make the map wider"};
   // The largest frame of twice as wide as high in the room left.
   pls.vpas(6.0 * char_x, right, 3.0 * char_y, top, 0.5);
   PLFLT left_vp, right_vp, bottom_vp, top_vp;

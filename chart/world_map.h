@@ -3,7 +3,8 @@
 // with labelled contour lines, the coastlines PLplot ships (its "globe"
 // map), and a colour bar of the bands. The projection is equirectangular:
 // longitude -180..180 degrees across, latitude -90..90 up.
-#pragma once
+#ifndef LOOPRANGE_CHART_WORLD_MAP_H_
+#define LOOPRANGE_CHART_WORLD_MAP_H_
 
 #include <string>
 #include <string_view>
@@ -42,3 +43,5 @@ void render_world_map(const WorldMap& map, const std::string& path,
                       std::string_view format = {});
 
 }  // namespace looprange
+
+#endif  // LOOPRANGE_CHART_WORLD_MAP_H_

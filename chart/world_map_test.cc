@@ -119,7 +119,7 @@ TEST_F(ChartFileTest, WorldMapRefusesBadGridsWithoutLeavingAFile) {
       render_world_map(map, path("m.png"), 900, 600);
       ADD_FAILURE() << "drawn: " << c.name;
     } catch (const ChartError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+      EXPECT_EQ(e.message, c.message) << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(path("m.png"))) << c.name;
   }

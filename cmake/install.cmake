@@ -28,10 +28,12 @@ install(FILES ${man_dir}/looprange.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Beside the README, which shows them as docs/NAME.png and links to the
-# pages, docs/NAME.md and docs/commands/NAME.md.
+# pages, docs/NAME.md and docs/commands/NAME.md; pages for the developers
+# (docs/dev-*.md) are not installed.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
-        FILES_MATCHING PATTERN "*.png" PATTERN "*.md")
+        FILES_MATCHING PATTERN "*.png" PATTERN "*.md"
+        PATTERN "dev-*" EXCLUDE)
 # The chart of the validation page, which the page shows.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/validation-p368.svg
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

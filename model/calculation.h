@@ -20,6 +20,10 @@ struct Calculation {
   Real Max_E_int;  // dBuV/m, acceptable interference level of the service
   Real E_noise;    // dBuV/m, noise field in 2.7 kHz (ITU-R P.372)
   Real BW;         // Hz, bandwidth of the victim receiver
+  // dB added to the threshold where non-zero, before the broadband
+  // correction: the interference tolerated against the noise (I/N) of a
+  // study. The calculator never sets it.
+  Real threshold_offset;
 
   // Choices.
   bool groundwave = false;  // receiver at ground level: ground-wave propagation

@@ -18,6 +18,8 @@ void interference_threshold(Calculation& calc) {
         calc.E_noise + 10 * log10(calc.BW / noise_reference_bandwidth_Hz);
     calc.E_int = calc.E_noise_BW;
   }
+  if (calc.threshold_offset != 0)
+    calc.E_int = calc.E_int + calc.threshold_offset;
   calc.E_int = calc.E_int + calc.MaxINR;
   // dBuV/m to A/m: 20 log10(377 ohm) + 120 dB = 171.5 dB.
   calc.H_int = pow(10, (calc.E_int - 171.5) / 20);

@@ -332,6 +332,28 @@ TEST(InterferenceThreshold, NoiseLimitedBroadband) {
   expect_close(calc.H_int.value(), 1.4962356560944334e-7, 1e-12, "H_int");
 }
 
+// A threshold offset (a study's I/N) is added to the noise in the bandwidth
+// before the broadband correction: E_int = 30 + 0 - 6 + 5 = 29 dBuV/m; of
+// a service level, to the level: 40 + 3 + 5 = 48.
+TEST(InterferenceThreshold, AddsTheOffsetBeforeTheBroadbandCorrection) {
+  Calculation noise;
+  noise.E_noise = 30;
+  noise.BW = 2700;
+  noise.MaxINR = 5;
+  noise.threshold_offset = -6;
+  interference_threshold(noise);
+  EXPECT_EQ(noise.E_noise_BW.value(), 30.0);
+  EXPECT_EQ(noise.E_int.value(), 29.0);
+
+  Calculation service;
+  service.NotNoise = true;
+  service.Max_E_int = 40;
+  service.MaxINR = 5;
+  service.threshold_offset = 3;
+  interference_threshold(service);
+  EXPECT_EQ(service.E_int.value(), 48.0);
+}
+
 // Each regime in turn, from records whose thresholds are set directly.
 TEST_F(ModelTest, RangeRegimes) {
   const struct {

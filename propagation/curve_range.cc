@@ -17,13 +17,6 @@ namespace {
 
 using Where = CurveCrossing::Where;
 
-constexpr std::size_t kNoStep = static_cast<std::size_t>(-1);
-// Fine enough that the curve is nearly straight in log d between two
-// points, so that the solver's first interpolations land close; coarse
-// enough that a table costs a few dozen evaluations.
-constexpr double kTablePointsPerDecade = 8.0;
-// Along a path the field bends at every boundary and can rise after one.
-constexpr double kPathPointsPerDecade = 16.0;
 // The bracket a crossing is narrowed to, in log10 d: 2.3e-12 of d, which
 // moves the field by some 1e-10 dB, finer than the field is computed, so
 // that where the crossing lands is the field's doing, not the solver's.
@@ -33,63 +26,53 @@ constexpr double kBracket_log_d = 1e-12;
 // there.
 constexpr std::uintmax_t kMostEvaluations = 60;
 
+// Of a path, the only curve that ends so soon.
 constexpr std::string_view kPathEndsTooSoon =
     "the path ends before the far field starts";
 
 }  // namespace
 
-CurveRangeSolver::CurveRangeSolver(const GroundwaveInputs& in, double start_m)
-    : CurveRangeSolver(GroundwaveCurve(in), start_m) {}
+CurveRangeSolver::CurveRangeSolver(const CurveModel& model, double start_m)
+    : CurveRangeSolver(make_curve(model), start_m) {}
 
-CurveRangeSolver::CurveRangeSolver(GroundwaveCurve curve, double start_m)
+CurveRangeSolver::CurveRangeSolver(std::shared_ptr<const FieldCurve> curve,
+                                   double start_m)
     : curve_(std::move(curve)),
       start_m_(start_m),
-      end_m_(kCurveEnd_m),
-      step_(kNoStep) {
-  const double first = std::log10(start_m), last = std::log10(kCurveEnd_m);
-  const int steps = std::max(
-      1, static_cast<int>(std::ceil((last - first) * kTablePointsPerDecade)));
-  const double switch_m = std::get<GroundwaveCurve>(curve_).switch_distance_m();
-  for (int k = 0; k <= steps; ++k) {
-    const double d = k == 0 ? start_m
-                     : k == steps
-                         ? kCurveEnd_m
-                         : std::pow(10.0, first + (last - first) * k / steps);
-    // Both formulas at the switch distance: the flat one just below it, the
-    // residue series at it.
-    if (step_ == kNoStep && d >= switch_m && switch_m > start_m &&
-        switch_m < kCurveEnd_m) {
-      step_ = d_.size();
-      add(std::nextafter(switch_m, 0.0));
-      add(switch_m);
-    }
-    add(d);
-  }
-}
-
-CurveRangeSolver::CurveRangeSolver(MixedPathCurve path, double start_m)
-    : curve_(std::move(path)),
-      start_m_(start_m),
-      end_m_(std::min(std::get<MixedPathCurve>(curve_).end_m(), kCurveEnd_m)),
-      step_(kNoStep) {
+      end_m_(std::min(curve_->end_m(), kCurveEnd_m)) {
   if (!(end_m_ > start_m_)) return;
-  const MixedPathCurve& p = std::get<MixedPathCurve>(curve_);
-  // The grid over log d and the boundaries within it, in order.
+  const FieldCurveHints hints = curve_->hints();
+  rises_ = hints.peaks;
+  // The grid over log d, and the distances the hints add within it, in
+  // order.
   const double first = std::log10(start_m_), last = std::log10(end_m_);
   const int steps = std::max(
-      1, static_cast<int>(std::ceil((last - first) * kPathPointsPerDecade)));
+      1, static_cast<int>(std::ceil((last - first) * hints.points_per_decade)));
   std::vector<double> points;
   for (int k = 0; k <= steps; ++k)
     points.push_back(k == 0 ? start_m_
                      : k == steps
                          ? end_m_
                          : std::pow(10.0, first + (last - first) * k / steps));
-  for (std::size_t k = 0; k + 1 < p.sections().size(); ++k)
-    if (p.section_end_m(k) > start_m_ && p.section_end_m(k) < end_m_)
-      points.push_back(p.section_end_m(k));
+  const auto within = [&](double d) { return d > start_m_ && d < end_m_; };
+  // Both formulas at a switch distance: the flat one just below it, the
+  // residue series at it.
+  for (double d : hints.switch_distances_m) {
+    if (!within(d)) continue;
+    steps_below_m_.push_back(std::nextafter(d, 0.0));
+    points.push_back(steps_below_m_.back());
+    points.push_back(d);
+  }
+  for (double d : hints.section_ends_m)
+    if (within(d)) points.push_back(d);
   std::sort(points.begin(), points.end());
   for (double d : points) add(d);
-  add_peaks();
+  if (rises_) add_peaks();
+}
+
+bool CurveRangeSolver::is_step(std::size_t i) const {
+  return std::find(steps_below_m_.begin(), steps_below_m_.end(), d_[i]) !=
+         steps_below_m_.end();
 }
 
 void CurveRangeSolver::add(double d) {
@@ -128,15 +111,6 @@ void CurveRangeSolver::add_peaks() {
   for (double point : d) add(point);
 }
 
-CurveField CurveRangeSolver::field(double distance_m) const {
-  if (const GroundwaveCurve* curve = ground_curve()) {
-    const GroundwaveField f = curve->field(distance_m);
-    return {f.E_dBuV_m, f.refusal};
-  }
-  const PathField f = path_curve()->field(distance_m);
-  return {f.E_dBuV_m, f.refusal};
-}
-
 CurveCrossing CurveRangeSolver::crossing(double level_dBuV_m) const {
   if (d_.empty()) return {Where::no_value, 0.0, kPathEndsTooSoon};
   // The farthest table point at or above the level (a point without a
@@ -152,7 +126,7 @@ CurveCrossing CurveRangeSolver::crossing(double level_dBuV_m) const {
   if (i + 1 == d_.size()) return {Where::above_at_end};
   if (std::isnan(E_[i + 1]))
     return {Where::no_value, 0.0, field(d_[i + 1]).refusal};
-  if (i == step_) return {Where::on_curve, d_[i + 1]};
+  if (is_step(i)) return {Where::on_curve, d_[i + 1]};
   return solve_in(i, level_dBuV_m);
 }
 
@@ -187,7 +161,7 @@ CurveCrossing CurveRangeSolver::solve_in(std::size_t i,
 }
 
 std::optional<FieldRise> CurveRangeSolver::first_rise(double to_m) const {
-  if (!path_curve()) return std::nullopt;
+  if (!rises_) return std::nullopt;
   for (std::size_t i = 0; i + 1 < d_.size() && d_[i + 1] <= to_m; ++i) {
     if (!(E_[i + 1] > E_[i])) continue;
     std::size_t top = i + 1;

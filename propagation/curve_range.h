@@ -1,33 +1,32 @@
-// The interference range on the computed ground-wave curve, beside the slope
-// model of interference.h: the distance where the loop's ground wave, the
-// 1 kW curve of the ground (groundwave.h) or of a mixed path
-// (mixed_path.h) shifted by the loop's ERP as the slope model shifts E_1kW
-// at 1 km, falls to the tolerated interference field:
+// The interference range on a computed field curve, beside the slope model
+// of interference.h: the distance where the loop's field, the 1 kW curve of
+// a model (field_curve.h: the ground wave over one ground, a mixed path,
+// ...) shifted by the loop's ERP as the slope model shifts E_1kW at 1 km,
+// falls to the tolerated interference field:
 //   E_1kW(d) + P_erp_dB = E_int.
 // Only the radiated field follows the curve: the search runs from
 // kCrossover_kr radian wavelengths, where the slope model's far-field
-// regimes start, to 10 000 km, where the curve ends, or to the end of a
-// path. Along a path the field can rise again beyond a boundary onto a
-// better ground (the recovery effect) and so reach a level more than once:
-// the range is the farthest distance where it does.
+// regimes start, to 10 000 km, or to where the curve ends (the end of a
+// path). Where the field can rise again (along a path, beyond a boundary
+// onto a better ground: the recovery effect) it can reach a level more than
+// once: the range is the farthest distance where it does.
 #ifndef LOOPRANGE_PROPAGATION_CURVE_RANGE_H_
 #define LOOPRANGE_PROPAGATION_CURVE_RANGE_H_
 
+#include <concepts>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <variant>
+#include <utility>
 #include <vector>
 
 #include "model/calculation.h"
-#include "propagation/groundwave.h"
-#include "propagation/mixed_path.h"
+#include "propagation/curve_models.h"
+#include "propagation/field_curve.h"
 
 namespace looprange {
-
-// Where the ground-wave curve ends, in m.
-inline constexpr double kCurveEnd_m = 1e7;
 
 // The field at d_curve equals the level sought to this many dB.
 inline constexpr double kCurveRangeTolerance_dB = 0.01;
@@ -56,50 +55,40 @@ struct FieldRise {
   double gain_dB;       // by how much (> kLeastRise_dB)
 };
 
-// The 1 kW field at one distance of a curve.
-struct CurveField {
-  std::optional<double> E_dBuV_m;  // none where the model has no value
-  std::string_view refusal;        // then why (a static text)
-};
-
-// The 1 kW curve over one ground, or along one path, at one frequency from
-// start_m to where it ends, with a coarse table of it over log d, so that
-// any level is bracketed by a look-up and then found on the curve itself
-// with a few evaluations (TOMS 748), to 2.3e-12 of the distance, so that a
-// lower level never gets a shorter range. Over one ground the table has 8
-// points a decade and both sides of the step at the switch distance; along a
-// path 16 points a decade, the section boundaries, and the peaks of the field
+// A field curve (field_curve.h) at one frequency from start_m to where it
+// ends, with a coarse table of it over log d, so that any level is
+// bracketed by a look-up and then found on the curve itself with a few
+// evaluations (TOMS 748), to 2.3e-12 of the distance, so that a lower level
+// never gets a shorter range. The table is the curve's hints: its points a
+// decade (8 over one ground, 16 along a path), both sides of each switch
+// distance, the section ends, and where the field can rise the peaks
 // between them, so that the field runs one way between two points of it.
-// Built once per ground (or path) and frequency (about 0.07 ms over one
-// ground, 0.4 ms along a path of three sections), then used for any number
-// of levels.
+// Built once per curve (about 0.07 ms over one ground, 0.4 ms along a path
+// of three sections), then used for any number of levels.
 class CurveRangeSolver {
  public:
   // start_m: the nearest distance searched, 1 m <= start_m < 10 000 km.
-  // Inputs are the caller's to check (groundwave.h's domain).
-  CurveRangeSolver(const GroundwaveInputs& in, double start_m);
-  // Over the ground of a curve already built (its roots found).
-  CurveRangeSolver(GroundwaveCurve curve, double start_m);
-  // Along a path: the search ends at its end if that is nearer than
-  // 10 000 km. A path that ends before start_m leaves no curve to search:
+  // The search ends at the end of the curve if that is nearer than
+  // 10 000 km; a curve that ends before start_m leaves nothing to search:
   // every crossing has no value.
-  CurveRangeSolver(MixedPathCurve path, double start_m);
+  CurveRangeSolver(std::shared_ptr<const FieldCurve> curve, double start_m);
+  // The curve of a model (curve_models.h), built for it.
+  CurveRangeSolver(const CurveModel& model, double start_m);
+  // A curve already built, taken over.
+  template <typename Curve>
+  requires std::derived_from<Curve, FieldCurve> CurveRangeSolver(Curve curve,
+                                                                 double start_m)
+      : CurveRangeSolver(std::make_shared<const Curve>(std::move(curve)),
+                         start_m) {}
 
-  // The curve over one ground, or nullptr along a path.
-  const GroundwaveCurve* ground_curve() const {
-    return std::get_if<GroundwaveCurve>(&curve_);
-  }
-  // The path, or nullptr over one ground.
-  const MixedPathCurve* path_curve() const {
-    return std::get_if<MixedPathCurve>(&curve_);
-  }
+  const FieldCurve& curve() const { return *curve_; }
 
   double start_m() const { return start_m_; }
-  // Where the search ends: 10 000 km or the end of the path.
+  // Where the search ends: 10 000 km or the end of the curve.
   double end_m() const { return end_m_; }
 
   // The field of 1 kW at distance_m on the curve.
-  CurveField field(double distance_m) const;
+  CurveField field(double distance_m) const { return curve_->at(distance_m); }
 
   // The farthest distance from start_m to end_m() where the field of 1 kW
   // falls to level_dBuV_m, to within kCurveRangeTolerance_dB. Where the
@@ -109,29 +98,30 @@ class CurveRangeSolver {
 
   // The first stretch from start_m to to_m over which the field rises by
   // more than kLeastRise_dB (as far as the table shows it), if any: only
-  // along a path.
+  // on a curve that can rise.
   std::optional<FieldRise> first_rise(double to_m) const;
 
   // The highest field of 1 kW at the points of the table beyond distance_m
-  // (the table holds the peaks of a path, and both sides of a ground's
-  // switch distance): none, with the model's refusal, where one of them has
-  // no value; -infinity where no point lies beyond.
+  // (the table holds the peaks, and both sides of each switch distance):
+  // none, with the model's refusal, where one of them has no value;
+  // -infinity where no point lies beyond.
   CurveField highest_beyond(double distance_m) const;
 
  private:
   void add(double d);
-  void tabulate(double first_m, double last_m, double points_per_decade,
-                std::span<const double> also_m);
   void add_peaks();
   CurveCrossing solve_in(std::size_t i, double level_dBuV_m) const;
+  bool is_step(std::size_t i) const;
 
-  std::variant<GroundwaveCurve, MixedPathCurve> curve_;
+  std::shared_ptr<const FieldCurve> curve_;
   double start_m_, end_m_;
+  bool rises_ = false;
   // The table: distances in m, their log10, the field (NaN where the model
-  // has none). Over one ground, index step_ and step_ + 1 are the two sides
-  // of the switch distance; npos when it is not within the table.
+  // has none).
   std::vector<double> d_, log_d_, E_;
-  std::size_t step_;
+  // Where the field steps: the switch distances within the table, each the
+  // side just below it (its index in d_ is that of the step).
+  std::vector<double> steps_below_m_;
 };
 
 struct CurveRange {

@@ -55,7 +55,7 @@ TEST(CurveRangeSolver, FindsTheLevelOnTheCurve) {
       const GroundwaveInputs in{f, g.sigma, g.epsilon_r};
       const CurveRangeSolver solver(in, start_of(f));
       const double start = solver.start_m();
-      const double switch_m = solver.ground_curve()->switch_distance_m();
+      const double switch_m = switch_distance_m(f);
       for (int k = 0; k < 17; ++k) {
         const double d_level =
             start * std::pow(kCurveEnd_m / start, (k + 0.37) / 17.0);
@@ -137,8 +137,8 @@ TEST(CurveRange, InTheNearFieldIsTheModelsRange) {
     ASSERT_TRUE(regime == Regime::regime_near_close ||
                 regime == Regime::regime_near_inside)
         << label(s);
-    const CurveRangeSolver solver({s.freq_Hz, s.sigma, s.epsilon_r},
-                                  curve_start_m(calc));
+    const CurveRangeSolver solver(
+        GroundwaveInputs{s.freq_Hz, s.sigma, s.epsilon_r}, curve_start_m(calc));
     const CurveRange range = curve_range(calc, solver);
     EXPECT_EQ(range.where, Where::below_at_start) << label(s);
     ASSERT_TRUE(range.d_curve) << label(s);
@@ -161,7 +161,8 @@ TEST(CurveRange, AgreesWithTheSlopeModelOverSeaAt30kHz) {
     const double d_model = calc.d_interference.value();
     ASSERT_GT(d_model, 3.7e3) << label(s);
     ASSERT_LT(d_model, 10e3) << label(s);
-    const CurveRangeSolver solver({30e3, 5.0, 70.0}, curve_start_m(calc));
+    const CurveRangeSolver solver(GroundwaveInputs{30e3, 5.0, 70.0},
+                                  curve_start_m(calc));
     const CurveRange range = curve_range(calc, solver);
     ASSERT_TRUE(range.d_curve) << label(s);
     EXPECT_NEAR(*range.d_curve / d_model, 1.0, 0.01) << label(s);
@@ -176,8 +177,8 @@ CurveRange range_of(const Scenario& s, Calculation& calc) {
   Regime regime;
   calc = calculated(s, regime);
   EXPECT_EQ(regime, Regime::regime_40dB) << label(s);
-  const CurveRangeSolver solver({s.freq_Hz, s.sigma, s.epsilon_r},
-                                curve_start_m(calc));
+  const CurveRangeSolver solver(
+      GroundwaveInputs{s.freq_Hz, s.sigma, s.epsilon_r}, curve_start_m(calc));
   const CurveRange range = curve_range(calc, solver);
   if (range.d_curve) {
     EXPECT_NEAR(field_at(solver, *range.d_curve) + calc.P_erp_dB.value(),
@@ -238,8 +239,7 @@ MixedPathCurve coast_and_back(double end_m) {
 TEST(CurveRangeSolver, AlongAPathTakesTheOutermostCrossing) {
   const CurveRangeSolver solver(coast_and_back(kOpenEnded_m), 100.0);
   EXPECT_EQ(solver.end_m(), kCurveEnd_m);
-  EXPECT_EQ(solver.ground_curve(), nullptr);
-  ASSERT_NE(solver.path_curve(), nullptr);
+  EXPECT_TRUE(solver.curve().hints().peaks);
 
   const CurveCrossing c = solver.crossing(50.0);
   ASSERT_EQ(c.where, Where::on_curve);
@@ -394,7 +394,8 @@ TEST(CurveRange, NotesTheRiseAlongAPath) {
   const Scenario s{3e6, 60.0, 1e-3, 15.0, 30.0};
   Regime regime;
   const Calculation calc = calculated(s, regime);
-  const CurveRangeSolver solver({3e6, 1e-3, 15.0}, curve_start_m(calc));
+  const CurveRangeSolver solver(GroundwaveInputs{3e6, 1e-3, 15.0},
+                                curve_start_m(calc));
   EXPECT_FALSE(curve_range(calc, solver).rise);
 }
 
@@ -428,7 +429,7 @@ TEST(CurveRange, NeverShrinksAsTheLimitRisesOrEIntFalls) {
       const Calculation at_0 =
           calculated({f, 0.0, g.sigma, g.epsilon_r, kE_int}, regime);
       const double level_at_0 = kE_int - at_0.P_erp_dB.value();
-      const CurveRangeSolver solver({f, g.sigma, g.epsilon_r},
+      const CurveRangeSolver solver(GroundwaveInputs{f, g.sigma, g.epsilon_r},
                                     curve_start_m(at_0));
       const double start = solver.start_m();
       const double E_start = field_at(solver, start);

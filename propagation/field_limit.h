@@ -1,7 +1,7 @@
 // The inverse of the range: the largest field strength limit at the
 // measuring distance (H_dBuA) for which the interference range stays
 // within a required separation D, by the slope model (interference.h) and
-// on the ground-wave curve (curve_range.h).
+// on the field curve (curve_range.h).
 //
 // With everything else fixed, the loop's ERP in dB rises one for one with
 // the limit, so each regime of the slope model gives log10 of the range as
@@ -59,7 +59,7 @@ struct CurveLimit {
   std::string_view refusal{};  // why the curve has no value, if it has none
 };
 
-// The answer on the ground-wave curve of `solver` (built with start_m =
+// The answer on the field curve of `solver` (built with start_m =
 // curve_start_m() of the same frequency) for a ground-level calculation
 // whose inputs are set.
 CurveLimit curve_limit(const Calculation& calc, const CurveRangeSolver& solver,

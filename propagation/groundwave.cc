@@ -109,13 +109,27 @@ double groundwave_E_1km(const GroundwaveInputs& in) {
 }
 
 GroundwaveCurve::GroundwaveCurve(const GroundwaveInputs& in)
-    : path_(groundwave_path(in)),
+    : in_(in),
+      path_(groundwave_path(in)),
       flat_(path_.q),
       series_(path_.q, path_.x_per_m * path_.switch_distance_m) {}
 
 GroundwaveField GroundwaveCurve::field(double distance_m) const {
   return field_of(distance_m, attenuation(distance_m));
 }
+
+CurveField GroundwaveCurve::at(double distance_m) const {
+  const GroundwaveField f = field(distance_m);
+  return {f.E_dBuV_m, f.refusal};
+}
+
+FieldCurveHints GroundwaveCurve::hints() const {
+  FieldCurveHints hints;
+  hints.switch_distances_m = {switch_distance_m()};
+  return hints;
+}
+
+double GroundwaveCurve::E_1km_dBuV_m() const { return groundwave_E_1km(in_); }
 
 GroundwaveAttenuation GroundwaveCurve::attenuation(double distance_m) const {
   return attenuation_on(path_, flat_, series_, distance_m);

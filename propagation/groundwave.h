@@ -20,9 +20,11 @@
 #define LOOPRANGE_PROPAGATION_GROUNDWAVE_H_
 
 #include <complex>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
+#include "propagation/field_curve.h"
 #include "propagation/flat_earth_attenuation.h"
 #include "propagation/ground.h"
 #include "propagation/residue_series.h"
@@ -41,11 +43,20 @@ inline constexpr double kDefaultRefractivity = 315.0;
 // Z0 = 119.9169832 pi ohm, P = 1 kW, G = 10^0.477: 299.854 mV/m.
 inline constexpr double kGroundwaveReferenceField_dBuV = 109.53820702927928;
 
+class GroundwaveCurve;
+
+// The parameters of the model, as a curve's key (curve_models.h).
 struct GroundwaveInputs {
   double freq_Hz;
   double sigma;                                // conductivity, S/m
   double epsilon_r;                            // relative permittivity
   double refractivity = kDefaultRefractivity;  // N_s
+
+  using Curve = GroundwaveCurve;
+  bool operator==(const GroundwaveInputs&) const = default;
+  std::size_t hash() const {
+    return hash_of({freq_Hz, sigma, epsilon_r, refractivity});
+  }
 };
 
 enum class GroundwaveMethod { flat_earth, residue_series };
@@ -124,8 +135,9 @@ GroundwavePath groundwave_path(const GroundwaveInputs& in);
 
 // The ground wave over one ground at one frequency for any number of
 // distances: the roots of the residue series are found once, when it is
-// built (about 0.05 ms).
-class GroundwaveCurve {
+// built (about 0.05 ms). As a field curve it ends at 10 000 km and steps at
+// the switch distance.
+class GroundwaveCurve final : public FieldCurve {
  public:
   explicit GroundwaveCurve(const GroundwaveInputs& in);
 
@@ -134,12 +146,19 @@ class GroundwaveCurve {
   // The field at distance_m, the same as groundwave_field() gives.
   GroundwaveField field(double distance_m) const;
 
+  CurveField at(double distance_m) const override;
+  double end_m() const override { return kCurveEnd_m; }
+  FieldCurveHints hints() const override;
+  // groundwave_E_1km(), the flat formula.
+  double E_1km_dBuV_m() const override;
+
   // 20 log10 |W| at distance_m >= 0 (0 dB at 0 m, where W = 1): the field
   // at distance_m is kGroundwaveReferenceField_dBuV - 20 log10(d / 1 km)
   // plus this, computed in that order.
   GroundwaveAttenuation attenuation(double distance_m) const;
 
  private:
+  GroundwaveInputs in_;
   GroundwavePath path_;
   FlatEarthAttenuation flat_;
   ResidueSeries series_;

@@ -1,6 +1,7 @@
 #include "propagation/mixed_path.h"
 
 #include <array>
+#include <vector>
 
 namespace looprange {
 namespace {
@@ -119,6 +120,30 @@ PathField MixedPathCurve::field(double distance_m) const {
   result.E_forward_dBuV_m = spreading + *forward;
   result.E_reverse_dBuV_m = spreading + *reverse;
   return result;
+}
+
+CurveField MixedPathCurve::at(double distance_m) const {
+  const PathField f = field(distance_m);
+  return {f.E_dBuV_m, f.refusal};
+}
+
+FieldCurveHints MixedPathCurve::hints() const {
+  FieldCurveHints hints;
+  hints.points_per_decade = 16.0;  // the field bends at every boundary
+  hints.peaks = true;
+  for (std::size_t k = 0; k + 1 < sections_.size(); ++k)
+    hints.section_ends_m.push_back(ends_m_[k]);
+  // A ground's term changes formula where the distance it is taken at, d
+  // (from the loop) or d - D_j (from a boundary, in the sum from the
+  // receiver back), is the ground's switch distance.
+  std::vector<double> starts{0.0};
+  starts.insert(starts.end(), hints.section_ends_m.begin(),
+                hints.section_ends_m.end());
+  for (std::size_t k = 0; k < sections_.size(); ++k)
+    for (double start : starts)
+      hints.other_breaks_m.push_back(start +
+                                     ground_curve(k).switch_distance_m());
+  return hints;
 }
 
 }  // namespace looprange

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -50,6 +51,25 @@ struct PathSection {
   double sigma;      // conductivity, S/m
   double epsilon_r;  // relative permittivity
   double length_m;   // > 0; kOpenEnded_m for the last section only
+  bool operator==(const PathSection&) const = default;
+};
+
+class MixedPathCurve;
+
+// The parameters of the model, as a curve's key (curve_models.h).
+struct MixedPathInputs {
+  double freq_Hz;
+  double refractivity = kDefaultRefractivity;  // N_s
+  std::vector<PathSection> sections;
+
+  using Curve = MixedPathCurve;
+  bool operator==(const MixedPathInputs&) const = default;
+  std::size_t hash() const {
+    std::size_t hash = std::hash<double>{}(freq_Hz);
+    for (const PathSection& s : sections)
+      hash = hash_of({s.sigma, s.epsilon_r, s.length_m}, hash);
+    return hash;
+  }
 };
 
 // What is wrong with a list of sections, in the order of the checks; none
@@ -80,13 +100,16 @@ struct PathField {
 
 // The ground wave along one path at one frequency: the roots of the
 // residue series of each distinct ground are found once, when it is built,
-// and then serve every distance.
-class MixedPathCurve {
+// and then serve every distance. As a field curve it ends at the end of the
+// path, bends at its boundaries and can rise after one.
+class MixedPathCurve final : public FieldCurve {
  public:
   // `sections` must have no path_problem(); N_s and the frequency as in
   // GroundwaveInputs (whose sigma and epsilon_r are not used).
   MixedPathCurve(double freq_Hz, double refractivity,
                  std::span<const PathSection> sections);
+  explicit MixedPathCurve(const MixedPathInputs& in)
+      : MixedPathCurve(in.freq_Hz, in.refractivity, in.sections) {}
 
   std::span<const PathSection> sections() const { return sections_; }
 
@@ -94,7 +117,7 @@ class MixedPathCurve {
   // kOpenEnded_m for an open-ended last section.
   double section_end_m(std::size_t k) const { return ends_m_[k]; }
   // Where the path ends: kOpenEnded_m when its last section has no end.
-  double end_m() const { return ends_m_.back(); }
+  double end_m() const override { return ends_m_.back(); }
 
   // The section at distance_m (0 < distance_m, lies_on_path()), as
   // PathField::section.
@@ -105,6 +128,9 @@ class MixedPathCurve {
   // has none. A distance a hair beyond the end is in the last section, the
   // Millington sums carried to it.
   PathField field(double distance_m) const;
+
+  CurveField at(double distance_m) const override;
+  FieldCurveHints hints() const override;
 
   // The curve of the homogeneous ground of section k.
   const GroundwaveCurve& ground_curve(std::size_t k) const {

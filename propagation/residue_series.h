@@ -15,11 +15,9 @@
 
 namespace looprange {
 
-long residue_series_airy_calls();
-
 // How far the series is taken.
 enum class SeriesAccuracy {
-  output,     // what the model writes needs: W to TODO
+  output,     // what the model writes needs: W within 5e-5 dB of converged
   converged,  // every term down to 1e-12 of the sum, the roots to 1e-13
 };
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "propagation/curve_range.h"
+#include "propagation/field_curve.h"
 
 namespace looprange {
 namespace {
@@ -109,34 +109,15 @@ TangentIntercept tangent_over(const FieldAt& field_at,
 
 }  // namespace
 
-TangentIntercept tangent_intercept(const GroundwaveCurve& curve) {
-  return tangent_over(
-      [&curve](double d) {
-        const GroundwaveField f = curve.field(d);
-        return CurveField{f.E_dBuV_m, f.refusal};
-      },
-      {curve.switch_distance_m()}, kCurveEnd_m);
-}
-
-TangentIntercept tangent_intercept(const MixedPathCurve& path) {
-  // The field bends at each boundary D_j, and a ground's term changes
-  // formula where the distance it is taken at, d (from the loop) or d - D_j
-  // (from a boundary, in the sum from the receiver back), is the ground's
-  // switch distance.
-  std::vector<double> breaks, starts{0.0};
-  for (std::size_t j = 0; j + 1 < path.sections().size(); ++j) {
-    breaks.push_back(path.section_end_m(j));
-    starts.push_back(path.section_end_m(j));
-  }
-  for (std::size_t k = 0; k < path.sections().size(); ++k)
-    for (double start : starts)
-      breaks.push_back(start + path.ground_curve(k).switch_distance_m());
-  return tangent_over(
-      [&path](double d) {
-        const PathField f = path.field(d);
-        return CurveField{f.E_dBuV_m, f.refusal};
-      },
-      std::move(breaks), std::min(path.end_m(), kCurveEnd_m));
+TangentIntercept tangent_intercept(const FieldCurve& curve) {
+  FieldCurveHints hints = curve.hints();
+  std::vector<double> breaks = std::move(hints.switch_distances_m);
+  breaks.insert(breaks.end(), hints.section_ends_m.begin(),
+                hints.section_ends_m.end());
+  breaks.insert(breaks.end(), hints.other_breaks_m.begin(),
+                hints.other_breaks_m.end());
+  return tangent_over([&curve](double d) { return curve.at(d); },
+                      std::move(breaks), std::min(curve.end_m(), kCurveEnd_m));
 }
 
 }  // namespace looprange

@@ -4,7 +4,7 @@
 // to the 1 kW curve from above,
 //   E_1kW = max over d of E(d) + 40 log10(d / 1 km),
 // taken over the whole curve from 1 m (the touch point lies below 1 km over
-// poor ground at HF), to 10 000 km or the end of a path. With it both lines
+// poor ground at HF), to 10 000 km or where the curve ends. With it both lines
 // of the slope model, 40 dB/decade from E_1kW and 20 dB/decade from
 // 109.5 dBuV/m at 1 km, lie on or above the curve wherever |W| <= 1.
 #ifndef LOOPRANGE_PROPAGATION_TANGENT_INTERCEPT_H_
@@ -14,8 +14,7 @@
 #include <optional>
 #include <string_view>
 
-#include "propagation/groundwave.h"
-#include "propagation/mixed_path.h"
+#include "propagation/field_curve.h"
 
 namespace looprange {
 
@@ -29,15 +28,13 @@ struct TangentIntercept {
   std::string_view refusal{};  // a static text
 };
 
-// Over one ground from 1 m to 10 000 km. 96 to 122 evaluations of the field:
-// a scan over log d on each side of the switch distance, then Brent's
-// method about every local maximum of the scan, to well within 0.001 dB.
-TangentIntercept tangent_intercept(const GroundwaveCurve& curve);
-
-// Along a path from 1 m to its end, or to 10 000 km: the same on each
-// stretch between the boundaries and the distances where a ground's term
-// changes formula, where the field bends or steps.
-TangentIntercept tangent_intercept(const MixedPathCurve& path);
+// Over a field curve (field_curve.h) from 1 m to where it ends, or to
+// 10 000 km: a scan over log d on each stretch between the distances its
+// hints name (switch distances, section ends, other breaks), where the
+// field bends or steps, then Brent's method about every local maximum of
+// the scan, to well within 0.001 dB. Over one ground 96 to 122
+// evaluations of the field.
+TangentIntercept tangent_intercept(const FieldCurve& curve);
 
 }  // namespace looprange
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "propagation/ground.h"
+#include "propagation/groundwave.h"
+#include "propagation/mixed_path.h"
 
 namespace looprange {
 namespace {

@@ -15,6 +15,7 @@
 #include "studies/options/input_rules.h"
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
+#include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/engineering_text.h"
 #include "studies/report/value_text.h"
@@ -453,33 +454,25 @@ void RangeRunner::set(std::size_t argument, double value) {
         } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
           // The path is the same for every scenario (set_path()).
         } else {
-          const std::string_view name =
-              given.names[static_cast<std::size_t>(value)];
-          if constexpr (std::is_same_v<Member, const Ground *
-                                                   studies::ScenarioInputs::*>)
-            in.*member = find_ground(name);
-          else if constexpr (std::is_same_v<Member,
-                                            const studies::NoiseDecile *
-                                                studies::ScenarioInputs::*>)
-            in.*member = studies::find_noise_decile(name);
-          else
-            in.*member = find_noise_environment(name);
+          using Named = std::remove_cvref_t<decltype(*(in.*member))>;
+          in.*member = studies::find_named<Named>(
+              given.names[static_cast<std::size_t>(value)]);
         }
       },
       field.member);
 }
 
 std::string RangeRunner::check() const {
-  return studies::check_scenario(state_->inputs, InputNaming::argument)
-      .reason();
+  return studies::resolve(state_->inputs, InputNaming::argument).reason();
 }
 
 void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   if (state_->inputs.latitude) require_folder(state_->has_folder);
   studies::ScenarioResult result;
   try {
-    result =
-        studies::run_scenario(state_->inputs, state_->curves, &state_->places);
+    // The rules were checked where they can differ (check()).
+    result = studies::run_scenario(studies::resolve_checked(state_->inputs),
+                                   state_->curves, &state_->places);
   } catch (const studies::CommandError& e) {
     throw ArgumentError{"p372_data: " + e.message};
   } catch (const P372DataError& e) {

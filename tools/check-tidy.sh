@@ -12,5 +12,5 @@ if [ ! -f "$build/compile_commands.json" ]; then
   echo "no $build/compile_commands.json: configure the build first" >&2
   exit 1
 fi
-ours="^$PWD/(textio|model|propagation|dialogue|chart|studies|validation|bench|fuzz|tests)/"
+ours="^$PWD/(textio|model|propagation|dialogue|chart|studies|python|validation|bench|fuzz|tests)/"
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet -header-filter="$ours" "$ours"

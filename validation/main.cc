@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "validation_page: %s%s\n", e.path.c_str(),
                  e.problem.c_str());
     return 1;
+  } catch (const ChartError& e) {
+    std::fprintf(stderr, "validation_page: %s\n", e.message.c_str());
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "validation_page: %s\n", e.what());
     return 1;

@@ -126,10 +126,9 @@ void ChartFileOptions::write_with(const Render& render, std::string_view what,
       return;
     }
     render(path, width, height, format);
-  } catch (const ChartWriteError& e) {
-    throw output_error(e.what());
   } catch (const ChartError& e) {
-    throw input_error(e.what());
+    throw e.kind == ChartError::Kind::write ? output_error(e.message)
+                                            : input_error(e.message);
   }
   out.write("wrote " + path + ": ");
   out.write(what);

@@ -13,6 +13,7 @@
 #include "propagation/tangent_intercept.h"
 #include "studies/charts/sweep_chart.h"
 #include "studies/messages/errors.h"
+#include "studies/options/resolve_scenario.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario.h"
 #include "studies/study/sweep_study.h"
@@ -353,7 +354,8 @@ Chart curve_range_reference_chart() {
     curve.line = LineStyle::dashed;
     for (double f_Hz : f) {
       road.frequency = f_Hz;
-      const ScenarioResult result = run_scenario(road, curves);
+      const ScenarioResult result =
+          run_scenario(resolve(road, InputNaming::option).or_throw(), curves);
       model.x.push_back(f_Hz / 1e6);
       model.y.push_back(result.rec.d_interference.value() / 1e3);
       if (result.curve && result.curve->d_curve) {

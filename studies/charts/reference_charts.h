@@ -2,7 +2,7 @@
 // built from the ground-wave and noise models: field strength over each
 // standard ground against frequency and against distance, the median noise
 // field of each environment against frequency, and the interference range
-// of one loop by the slope model and on the ground-wave curve. What they
+// of one loop by the slope model and on the field curve. What they
 // show is decided here; chart/ draws them.
 #ifndef LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_
 #define LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_
@@ -57,7 +57,7 @@ Chart noise_reference_chart();
 // The road scenario (42 dBuA/m at 10 m, noise 30 dBuV/m in 2.7 kHz, a 9 kHz
 // receiver) over medium dry ground and over sea: the interference range
 // against frequency by the slope model (d_interference, solid) and on the
-// ground-wave curve (d_curve, dashed), a colour per ground.
+// field curve (d_curve, dashed), a colour per ground.
 Chart curve_range_reference_chart();
 
 // A reader at 13.56 MHz, 60 dBuA/m at 10 m, over land of 3 mS/m, and a

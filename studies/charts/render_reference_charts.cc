@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
                    kHeight_px);
     }
   } catch (const ChartError& e) {
-    std::fprintf(stderr, "render_reference_charts: %s\n", e.what());
+    std::fprintf(stderr, "render_reference_charts: %s\n", e.message.c_str());
     return 1;
   } catch (const studies::CommandError& e) {
     std::fprintf(stderr, "render_reference_charts: %s\n", e.message.c_str());

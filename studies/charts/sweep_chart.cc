@@ -10,31 +10,10 @@
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/scenario/regime_names.h"
 
 namespace looprange::studies {
 namespace {
-
-// Regimes as the legend lists and names them, each a point category of
-// the chart: outwards from the loop, so that along a sweep that widens the
-// range the legend reads in the order they appear.
-struct RegimeLegend {
-  Regime regime;
-  std::string_view text;
-};
-constexpr std::array<RegimeLegend, 4> kRegimeLegends{{
-    {Regime::regime_near_inside, "near field, 1/d³"},
-    {Regime::regime_near_close, "transition zone, 1/d²"},
-    {Regime::regime_20dB, "far field, 20 dB/decade"},
-    {Regime::regime_40dB, "ground wave, 40 dB/decade"},
-}};
-
-std::size_t category_of(Regime regime) {
-  std::size_t category = 0;
-  while (category + 1 < kRegimeLegends.size() &&
-         kRegimeLegends[category].regime != regime)
-    ++category;
-  return category;
-}
 
 // Data spanning a decade or more reads better on a logarithmic axis.
 constexpr double kLogAxisSpan = 10.0;
@@ -197,7 +176,7 @@ ChartSeries SweepChart::series_of(std::size_t j, std::size_t k, double y_scale,
   }
   series.x = curve.x;
   for (double y : curve.y) series.y.push_back(y / y_scale);
-  for (Regime r : curve.regimes) series.categories.push_back(category_of(r));
+  for (Regime r : curve.regimes) series.categories.push_back(regime_index(r));
   return series;
 }
 
@@ -244,8 +223,10 @@ Chart SweepChart::finish() const {
 
   // Every regime is a category, always the same one, so that it has the
   // same marker and colour on every chart; the legend names those seen.
-  for (const RegimeLegend& legend : kRegimeLegends)
-    chart.category_names.emplace_back(legend.text);
+  // Outwards from the loop, so that along a sweep that widens the range the
+  // legend reads in the order they appear.
+  for (const RegimeNames& names : regime_table())
+    chart.category_names.emplace_back(names.law);
   double inner_scale = 1.0;
   if (inner && !inner->named()) {
     const ChartUnit inner_unit =

@@ -2,7 +2,7 @@
 // swept input, one curve per value of the second (the chart's curve
 // quantity, so that many curves share a colour bar), each point marked with
 // the propagation regime that decided it; or the two interference ranges,
-// the slope model's and the ground-wave curve's, side by side. Points are
+// the slope model's and the field curve's, side by side. Points are
 // added as they are computed, so only what is drawn is kept.
 #ifndef LOOPRANGE_STUDIES_CHARTS_SWEEP_CHART_H_
 #define LOOPRANGE_STUDIES_CHARTS_SWEEP_CHART_H_
@@ -38,7 +38,7 @@ class SweepChart {
 
   // d_interference, solid and marked with the regimes, and d_curve, dashed,
   // for each value of the second input. Throws an input_error() when the plan
-  // has no ground-wave curve (airborne, or E1kW given or swept) or more
+  // has no field curve (airborne, or E1kW given or swept) or more
   // than kMostComparedValues values on its second axis.
   static SweepChart comparing_curve(const SweepPlan& plan);
 

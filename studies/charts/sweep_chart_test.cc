@@ -51,7 +51,7 @@ TEST(SweepChart, OneInputGivesOneCurveMarkedWithItsRegimes) {
   EXPECT_DOUBLE_EQ(curve.x.back(), 30.0);
   ScenarioInputs at_10 = plan.fixed;
   at_10.frequency = plan.outer().at(10);
-  EXPECT_EQ(curve.y[10], run_scenario(at_10).rec.d_interference.value());
+  EXPECT_EQ(curve.y[10], testing::run_inputs(at_10).rec.d_interference.value());
 
   // Outwards from the loop, as the range grows with frequency here.
   EXPECT_EQ(chart.category_names,

@@ -26,6 +26,7 @@
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
 #include "studies/options/positions_file.h"
+#include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/progress.h"
 #include "studies/report/record_writer.h"
@@ -68,38 +69,30 @@ std::string readable(double x) {
 struct DeviceField {
   std::function<double(double)> E_dBuV_m;
   std::vector<double> steps_m;
-  bool on_curve;  // the ground-wave curve; else the slope law throughout
+  bool on_curve;  // the field curve; else the slope law throughout
 };
 
 // Over a known ground at ground level (a standard one, its constants or a
-// path) the ground-wave curve shifted by the ERP from kCrossover_kr radian
+// path) the field curve shifted by the ERP from kCrossover_kr radian
 // wavelengths on, where the range on the curve is searched, and the slope
 // law's near field inside; elsewhere, or with --slope-law, the slope law.
-DeviceField device_field(const ScenarioInputs& inputs,
-                         const ScenarioResult& result, bool slope_law,
-                         double r_max_m, CurveCache& curves) {
+DeviceField device_field(const Scenario& scenario, const ScenarioResult& result,
+                         bool slope_law, double r_max_m, CurveCache& curves) {
   const Calculation& calc = result.rec;
   const SlopeSource src = slope_source(calc);
   auto slope = [src](double d) { return slope_field_dBuV_m(src, d); };
   if (slope_law || !result.curve)
     return {slope, slope_boundaries_m(src), false};
   const double start_m = curve_start_m(calc);
-  const CurveRangeSolver* solver = nullptr;
-  if (inputs.path) {
-    solver =
-        &curves.path_solver(calc.freq.value(), inputs.path->sections, start_m);
-  } else {
-    solver = &curves.solver(
-        GroundwaveInputs{calc.freq.value(), *result.sigma, *result.epsilon},
-        start_m);
-  }
+  const CurveRangeSolver* solver =
+      &curves.solver(*scenario.propagation, start_m);
   if (r_max_m > solver->end_m())
     throw input_error(option_name(kFarthestDevice) + ": " + readable(r_max_m) +
                       " m lies beyond the end of " + "the path, " +
                       readable(solver->end_m()) + " m (or give --slope-law)");
   std::vector<double> steps{calc.lab_rad.value(), start_m};
-  if (const GroundwaveCurve* ground = solver->ground_curve())
-    steps.push_back(ground->switch_distance_m());
+  for (double d : solver->curve().hints().switch_distances_m)
+    steps.push_back(d);
   const double P_erp_dB = calc.P_erp_dB.value();
   auto field = [solver, slope, start_m, P_erp_dB](double d) {
     if (d <= start_m) return slope(d);
@@ -183,8 +176,8 @@ Devices read_devices(const InputOptions& options, double activity) {
 
 int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
-  const ScenarioInputs inputs = read_scenario_options(options);
-  check_scenario(inputs, InputNaming::option).or_throw();
+  const Scenario scenario =
+      resolve(read_scenario_options(options), InputNaming::option).or_throw();
   const double activity = options.number(kActivity);
   const Devices devices = read_devices(options, activity);
   const double r_min = devices.r_min_m, r_max = devices.r_max_m;
@@ -192,9 +185,9 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
 
   CurveCache curves;
   PlaceNoiseSource places(options.text(kP372Data));
-  ScenarioResult result = run_scenario(inputs, curves, &places);
+  ScenarioResult result = run_scenario(scenario, curves, &places);
   const DeviceField field =
-      device_field(inputs, result, options.given(kSlopeLaw), r_max, curves);
+      device_field(scenario, result, options.given(kSlopeLaw), r_max, curves);
   add_population_notes(result.rec, field, r_min, r_max, result.notes);
   const LogLogTable table = [&] {
     try {

@@ -15,6 +15,7 @@
 #include "studies/options/csv_reader.h"
 #include "studies/options/input_options.h"
 #include "studies/options/input_table.h"
+#include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/options/scenario_file.h"
 #include "studies/report/progress.h"
@@ -133,11 +134,12 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
   while (reader.next(record)) {
     progress.row_done();
     ScenarioInputs inputs;
-    const Checked<> scenario = read_scenario(record, *columns, inputs, carried);
+    const Checked<Scenario> scenario =
+        read_scenario(record, *columns, inputs, carried);
     std::string error = scenario.reason();
     if (scenario) {
       try {
-        rows.add_result(record.line, run_scenario(inputs, curves, &places),
+        rows.add_result(record.line, run_scenario(*scenario, curves, &places),
                         carried, &inputs);
         continue;
       } catch (const ArithmeticFault& f) {

@@ -3,6 +3,7 @@
 
 #include "studies/commands/command.h"
 #include "studies/options/input_table.h"
+#include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/record_writer.h"
 #include "studies/scenario/place_noise_source.h"
@@ -14,11 +15,11 @@ namespace looprange::studies {
 int run_scenario_command(const InputOptions& options, TextOutput& out,
                          std::span<const ResultColumn> more) {
   const OutputChoice output = read_output_choice(options);
-  const ScenarioInputs inputs = read_scenario_options(options);
-  check_scenario(inputs, InputNaming::option).or_throw();
+  const Scenario scenario =
+      resolve(read_scenario_options(options), InputNaming::option).or_throw();
   CurveCache curves;
   PlaceNoiseSource places(options.text(kP372Data));
-  const ScenarioResult result = run_scenario(inputs, curves, &places);
+  const ScenarioResult result = run_scenario(scenario, curves, &places);
 
   Record record;
   for (const ResultColumn& c : result_columns())

@@ -39,6 +39,26 @@ inline constexpr NameList kOutputFormatNames{"output format",
                                              output_format_names};
 inline constexpr NameList kChartFormatNames{"chart format", chart_format_names};
 
+// The entry of a table of names by its listed name, one lookup per table,
+// found by the entry's type: every reader of a name (options, scenario
+// files, sweeps, the Python module) finds it here. A new table of names is
+// its NameList above and its lookup here.
+template <typename Named>
+const Named* find_named(std::string_view name);
+template <>
+inline const Ground* find_named<Ground>(std::string_view name) {
+  return find_ground(name);
+}
+template <>
+inline const NoiseEnvironment* find_named<NoiseEnvironment>(
+    std::string_view name) {
+  return find_noise_environment(name);
+}
+template <>
+inline const NoiseDecile* find_named<NoiseDecile>(std::string_view name) {
+  return find_noise_decile(name);
+}
+
 // Limits shared by several inputs.
 inline constexpr NumberLimits kFrequencyLimits{"Hz", "kM", 9e3, 30e6};
 inline constexpr NumberLimits kLevelLimits{"dBuV/m", "", -100, 200};
@@ -49,7 +69,7 @@ inline constexpr NumberLimits kChartSideLimits{"px", "", kMinChartSide_px,
 // models alone (groundwave, noise) where they share one.
 #define SCENARIO_INPUT(descriptor, member, type, need, ...) \
   inline constexpr InputDescriptor descriptor{__VA_ARGS__};
-#include "studies/scenario/scenario_inputs.def"
+#include "studies/options/scenario_inputs.def"
 #undef SCENARIO_INPUT
 
 // The inputs of the models alone.

@@ -23,7 +23,7 @@ std::string about(std::size_t k, std::string_view section) {
 // The standard ground named `name`, or why there is none, with the name
 // meant where the typing shows it.
 Checked<const Ground*> named_ground(std::string_view name) {
-  if (const Ground* g = find_ground(name)) return g;
+  if (const Ground* g = find_named<Ground>(name)) return g;
   return Refusal{not_one_of(name, "a standard ground", ground_names())};
 }
 

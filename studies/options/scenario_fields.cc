@@ -18,7 +18,7 @@ namespace {
 constexpr ScenarioField kFields[]{
 #define SCENARIO_INPUT(descriptor, member, type, need, ...) \
   {&descriptor, Need::need, &ScenarioInputs::member},
-#include "studies/scenario/scenario_inputs.def"
+#include "studies/options/scenario_inputs.def"
 #undef SCENARIO_INPUT
 };
 
@@ -229,12 +229,7 @@ Checked<const Named*> read_as(const Named* ScenarioInputs::*,
                               std::string_view text, DecimalMark) {
   const Checked<std::string_view> name = read_name(text, *input.names);
   if (!name) return Refusal{name.reason()};
-  if constexpr (std::is_same_v<Named, Ground>)
-    return find_ground(*name);
-  else if constexpr (std::is_same_v<Named, NoiseDecile>)
-    return find_noise_decile(*name);
-  else
-    return find_noise_environment(*name);
+  return find_named<Named>(*name);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "studies/options/input_descriptor.h"
 #include "studies/options/input_options.h"
 #include "studies/options/input_rules.h"
+#include "studies/options/scenario_inputs.h"
 #include "studies/report/value_text.h"
-#include "studies/scenario/scenario.h"
 
 namespace looprange::studies {
 

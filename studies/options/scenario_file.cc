@@ -5,6 +5,7 @@
 
 #include "studies/messages/near_miss.h"
 #include "studies/messages/text_helpers.h"
+#include "studies/options/resolve_scenario.h"
 #include "studies/options/si_number.h"
 #include "studies/scenario/result_columns.h"
 
@@ -242,9 +243,10 @@ Checked<ScenarioColumns> read_columns(const CsvRecord& header, char separator) {
   return columns;
 }
 
-Checked<> read_scenario(const CsvRecord& record, const ScenarioColumns& columns,
-                        ScenarioInputs& inputs,
-                        std::vector<std::string_view>& carried) {
+Checked<Scenario> read_scenario(const CsvRecord& record,
+                                const ScenarioColumns& columns,
+                                ScenarioInputs& inputs,
+                                std::vector<std::string_view>& carried) {
   carried.clear();
   if (!record.error.empty()) return Refusal{record.error};
   if (record.fields.size() != columns.fields.size())
@@ -268,7 +270,7 @@ Checked<> read_scenario(const CsvRecord& record, const ScenarioColumns& columns,
   }
   // Whether the inputs make a scenario means little while some are refused.
   if (!problems.empty()) return Refusal{problems};
-  return check_scenario(inputs, InputNaming::column);
+  return resolve(inputs, InputNaming::column);
 }
 
 }  // namespace looprange::studies

@@ -38,15 +38,16 @@ struct ScenarioColumns {
 Checked<ScenarioColumns> read_columns(const CsvRecord& header,
                                       char separator = ',');
 
-// Reads the scenario of one record into `inputs` and the texts of its
+// Reads the inputs of one record into `inputs` and the texts of its
 // carried columns, as they are, into `carried` (views into `record`; left
-// empty when the record's fields do not match the header). Refuses it with
-// what is wrong, every refused cell named by its column and separated by
-// "; ". Cells are read trimmed of blanks; an empty one takes the input's
-// default.
-Checked<> read_scenario(const CsvRecord& record, const ScenarioColumns& columns,
-                        ScenarioInputs& inputs,
-                        std::vector<std::string_view>& carried);
+// empty when the record's fields do not match the header), and resolves
+// them into its scenario (resolve_scenario.h). Refuses it with what is
+// wrong, every refused cell named by its column and separated by "; ".
+// Cells are read trimmed of blanks; an empty one takes the input's default.
+Checked<Scenario> read_scenario(const CsvRecord& record,
+                                const ScenarioColumns& columns,
+                                ScenarioInputs& inputs,
+                                std::vector<std::string_view>& carried);
 
 }  // namespace looprange::studies
 

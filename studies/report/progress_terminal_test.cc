@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // 100 000 frequencies over a ground take a few seconds: each needs its own
-// ground-wave curve.
+// field curve.
 const std::string kLongSweep =
     " sweep --sweep frequency:9k:30M:100000:log --field-limit 42 --distance 10"
     " --ground medium-dry-ground --noise-environment rural --bandwidth 9k"

@@ -13,7 +13,7 @@ namespace looprange::studies {
 
 // A quantity without a number: nothing in CSV and JSON, its text in text
 // output, which carries the unit ("> 10000 km": a range beyond the end of
-// the ground-wave curve).
+// the field curve).
 struct NoNumber {
   std::string_view text;
 };

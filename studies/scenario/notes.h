@@ -1,6 +1,6 @@
 // The notes of a result: each says, in a short fixed sentence, where the
 // result leans on something the model cannot support (a range beyond the
-// flat earth, noise fits extrapolated, no ground-wave curve to search), and
+// flat earth, noise fits extrapolated, no field curve to search), and
 // has a stable code that scripts can filter on. JSON and CSV carry the
 // codes, text the sentences.
 #ifndef LOOPRANGE_STUDIES_SCENARIO_NOTES_H_
@@ -25,7 +25,7 @@ enum class Note {
   beyond_terrestrial_path,    // free-space d_interference beyond 1000 km
   beyond_10000km,             // a range beyond the end of the curves
   d_curve_unknown_ground,     // E_1kW given: no curve to search
-  d_curve_airborne,           // no ground-wave curve for an airborne receiver
+  d_curve_airborne,           // no field curve for an airborne receiver
   curve_no_value,             // the ground-wave model refused part of it
   model_range_in_near_field,  // no curve_vs_model_dB
   curve_far_from_model,       // |curve_vs_model_dB| above 6 dB

@@ -200,33 +200,4 @@ std::string_view direction_name(Direction direction) {
   return direction == Direction::coplanar ? "coplanar" : "coaxial";
 }
 
-std::string_view regime_name(Regime regime) {
-  switch (regime) {
-    case Regime::regime_40dB:
-      return "regime_40dB";
-    case Regime::regime_20dB:
-      return "regime_20dB";
-    case Regime::regime_near_close:
-      return "regime_near_close";
-    case Regime::regime_near_inside:
-      break;
-  }
-  return "regime_near_inside";
-}
-
-std::string_view regime_words(Regime regime, bool groundwave) {
-  switch (regime) {
-    case Regime::regime_40dB:
-      return "ground wave, 40 dB/decade";
-    case Regime::regime_20dB:
-      return groundwave ? "ground wave, 20 dB/decade"
-                        : "free space, 20 dB/decade";
-    case Regime::regime_near_close:
-      return "near field edge, 40 dB/decade";
-    case Regime::regime_near_inside:
-      break;
-  }
-  return "near field, 60 dB/decade";
-}
-
 }  // namespace looprange::studies

@@ -1,6 +1,6 @@
 // The columns of a scenario's result, in output order: the inputs used
 // (with where E_1kW and E_noise came from), every derived value, the
-// direction and the regime, then the range on the ground-wave curve, the
+// direction and the regime, then the range on the field curve, the
 // notes and the ground's constants. Keys are the calculation record's field
 // names.
 #ifndef LOOPRANGE_STUDIES_SCENARIO_RESULT_COLUMNS_H_
@@ -12,6 +12,7 @@
 
 #include "studies/report/column.h"
 #include "studies/report/value_text.h"
+#include "studies/scenario/regime_names.h"
 #include "studies/scenario/scenario.h"
 
 namespace looprange::studies {
@@ -38,13 +39,6 @@ bool is_number_column(const ResultColumn& column);
 const ResultColumn* find_number_column(std::string_view key);
 
 std::string_view direction_name(Direction direction);
-std::string_view regime_name(Regime regime);
-
-// The regime as an engineer names it, one fixed phrase each: "ground wave,
-// 40 dB/decade"; the 20 dB/decade regime of an airborne receiver is "free
-// space, 20 dB/decade".
-std::string_view regime_words(Regime regime, bool groundwave);
-
 }  // namespace looprange::studies
 
 #endif  // LOOPRANGE_STUDIES_SCENARIO_RESULT_COLUMNS_H_

@@ -30,26 +30,26 @@ std::shared_ptr<const GroundPath> coast_and_back() {
 // then along a path where the field rises beyond the coast within the range:
 // between them every column applies somewhere.
 std::vector<ScenarioResult> every_kind() {
-  const ScenarioInputs ground = testing::reference_inputs();
-  ScenarioInputs airborne = ground;
-  airborne.airborne = true;
-  airborne.E1kW.reset();
-  airborne.noise.reset();
-  airborne.wanted_field = 50;
-  airborne.protection_ratio = 30;
-  ScenarioInputs known_ground = ground;
-  known_ground.E1kW.reset();
-  known_ground.ground = find_ground("medium-dry-ground");
-  known_ground.noise.reset();
-  known_ground.noise_environment = find_noise_environment("rural");
-  ScenarioInputs path = airborne;
-  path.airborne = false;
-  path.frequency = 3e6;
-  path.field_limit = 100;
-  path.wanted_field.reset();
-  path.protection_ratio.reset();
-  path.service_level = 30;
-  path.path = coast_and_back();
+  const Scenario ground = testing::reference_scenario();
+  Scenario airborne = ground;
+  airborne.receiver = Airborne{};
+  airborne.threshold = WantedField{50, 30};
+  Scenario known_ground = ground;
+  const Ground* medium_dry = find_ground("medium-dry-ground");
+  known_ground.receiver = AtGround{
+      KnownGround{medium_dry->sigma, medium_dry->epsilon_r, medium_dry}};
+  known_ground.propagation = GroundwaveInputs{
+      known_ground.freq_Hz, medium_dry->sigma, medium_dry->epsilon_r};
+  known_ground.threshold = NoiseLimit{
+      EnvironmentNoise{find_noise_environment("rural"), &median_decile()}};
+  Scenario path = ground;
+  path.freq_Hz = 3e6;
+  path.source = FieldLimit{100};
+  path.threshold = ServiceLevel{30};
+  const std::shared_ptr<const GroundPath> coast = coast_and_back();
+  path.receiver = AtGround{KnownPath{coast}};
+  path.propagation =
+      MixedPathInputs{path.freq_Hz, kDefaultRefractivity, coast->sections};
   return {run_scenario(ground), run_scenario(airborne),
           run_scenario(known_ground), run_scenario(path)};
 }

@@ -1,9 +1,14 @@
-// One scenario of the interference model, as the batch front end takes it:
-// the inputs of one calculator cycle, with the ground-wave field and the
-// noise level either given or computed from a ground and a noise
-// environment. run_scenario() sets the inputs of a calculation and runs the
-// model's calculation cycle on it, the one the calculator runs; over a known
-// ground it finds the range on the ground-wave curve beside it.
+// One scenario of the interference model, typed: the source (a field limit,
+// or the separation a limit is sought for), the receiver (airborne, or at
+// ground level with the ground wave's E_1kW given or derived over a ground
+// or a path), the field curve under it, the threshold (a service level, a
+// wanted field and protection ratio, or the noise given, of an environment
+// or at a place, with I/N), the bandwidth and whether the interference is
+// broadband. The studies tool's inputs as typed (options/scenario_inputs.h)
+// become one by resolve() (options/resolve_scenario.h). run_scenario() sets
+// the inputs of a calculation and runs the model's calculation cycle on it,
+// the one the calculator runs; over a known ground it finds the range on
+// the field curve beside it.
 #ifndef LOOPRANGE_STUDIES_SCENARIO_SCENARIO_H_
 #define LOOPRANGE_STUDIES_SCENARIO_SCENARIO_H_
 
@@ -11,8 +16,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "model/calculation.h"
+#include "propagation/curve_models.h"
 #include "propagation/curve_range.h"
 #include "propagation/groundwave.h"
 #include "propagation/noise.h"
@@ -25,12 +32,82 @@
 
 namespace looprange::studies {
 
-// Each input as given, kept where scenario_inputs.def says; unset means not
-// given. check_scenario() decides whether a set of them makes a scenario.
-struct ScenarioInputs {
-#define SCENARIO_INPUT(descriptor, member, type, need, ...) type member{};
-#include "studies/scenario/scenario_inputs.def"
-#undef SCENARIO_INPUT
+// The source: the loop's field limit at the measuring distance (dBuA/m), or
+// the separation (m) for which the largest limit is sought.
+struct FieldLimit {
+  double H_dBuA;
+};
+struct Separation {
+  double d_m;
+};
+using Source = std::variant<FieldLimit, Separation>;
+
+// The receiver: in free space, or at ground level, where the ground wave's
+// E_1kW is given or derived over a known ground (a standard one, or its
+// constants) or a path.
+struct Airborne {};
+struct E1kWGiven {
+  double E_1kW_dBuV_m;
+};
+struct KnownGround {
+  double sigma;                      // S/m
+  double epsilon_r;                  // relative
+  const Ground* standard = nullptr;  // the standard ground named, if one was
+};
+struct KnownPath {
+  std::shared_ptr<const GroundPath> path;
+};
+struct AtGround {
+  std::variant<E1kWGiven, KnownGround, KnownPath> ground_wave;
+};
+using Receiver = std::variant<Airborne, AtGround>;
+
+// The threshold: a level the service sets, given or as the wanted field
+// less the protection ratio; or the noise, of which the interference may be
+// I/N, given in 2.7 kHz, computed for an environment, or computed for an
+// environment at a place, season and hour.
+struct ServiceLevel {
+  double Max_E_int_dBuV_m;
+};
+struct WantedField {
+  double E_wanted_dBuV_m;
+  double protection_ratio_dB;
+};
+struct NoiseGiven {
+  double E_noise_dBuV_m;
+};
+struct EnvironmentNoise {
+  const NoiseEnvironment* environment;
+  const NoiseDecile* decile;
+};
+struct PlaceNoiseAt {
+  const NoiseEnvironment* environment;
+  const NoiseDecile* decile;
+  NoisePlaceTime place;
+  bool galactic = true;
+};
+struct NoiseLimit {
+  std::variant<NoiseGiven, EnvironmentNoise, PlaceNoiseAt> noise;
+  double i_n_dB = 0;  // the interference tolerated against the noise
+};
+using Threshold = std::variant<ServiceLevel, WantedField, NoiseLimit>;
+
+// The measuring distance when none is given: the usual one of loop
+// emission measurements.
+inline constexpr double kDefaultMeasuringDistance = 10.0;
+
+struct Scenario {
+  double freq_Hz = 0;
+  Source source = FieldLimit{0};
+  double r_m = kDefaultMeasuringDistance;  // the measuring distance
+  Receiver receiver = Airborne{};
+  // The field curve under a receiver at ground level over a known ground or
+  // path (propagation/curve_models.h); none in free space or with E_1kW
+  // given.
+  std::optional<CurveModel> propagation;
+  Threshold threshold = ServiceLevel{0};
+  double BW_Hz = 0;  // of the victim receiver
+  bool broadband = false;
 };
 
 // The answer to the inverse question: the largest field strength limit
@@ -53,10 +130,6 @@ struct LimitAnswer {
 // measuring bandwidths of emission measurements below and above 150 kHz:
 // the model's reference_bandwidth(), by which it computes BW_ratio.
 double broadband_reference_bandwidth_Hz(double freq_Hz);
-
-// The measuring distance when none is given: the usual one of loop
-// emission measurements.
-inline constexpr double kDefaultMeasuringDistance = 10.0;
 
 struct ScenarioResult {
   Calculation rec;
@@ -87,8 +160,8 @@ struct ScenarioResult {
   // when it was given, taken along a path or the receiver is airborne.
   std::optional<double> sigma;
   std::optional<double> epsilon;
-  // The range on the ground-wave curve, for a receiver at ground level
-  // over a known ground or path (not E_1kW given); none otherwise.
+  // The range on the field curve, for a receiver at ground level over a
+  // known ground or path (not E_1kW given); none otherwise.
   std::optional<CurveRange> curve;
   // What text shows for d_curve where the field still reaches E_int where
   // the curve ends: "> 10000 km", or "> 70 km" at the end of a path.
@@ -99,28 +172,18 @@ struct ScenarioResult {
   NoteList notes;
 };
 
-// The range on the ground-wave curve is found for a receiver at ground
-// level over a known ground: a standard one, its constants or a path, not
-// E1kW given in its place. Whether it is for inputs given so (a study asks of
-// the inputs its rows may give).
-bool curve_applies(bool airborne, bool E1kW, bool ground);
-
-// Whether it is for these inputs.
-bool curve_applies(const ScenarioInputs& in);
-
-// Runs the model on inputs that check_scenario() accepted, the range on the
-// ground-wave curve with a solver from `curves`, and finds the notes; with
-// a separation, first the limits for it, and then the model at the slope
-// model's limit; the
-// noise at a place comes from `places`, which a scenario with a place needs
+// Runs the model on a scenario, the range on the field curve with a solver
+// from `curves`, and finds the notes; with a separation, first the limits
+// for it, and then the model at the slope model's limit; the noise at a
+// place comes from `places`, which a scenario with a place needs
 // (std::logic_error without). Throws ArithmeticFault should a step of the
-// model fault all the same, an input_error() when the place's coefficient file
-// cannot be used.
-ScenarioResult run_scenario(const ScenarioInputs& in, CurveCache& curves,
+// model fault all the same, an input_error() when the place's coefficient
+// file cannot be used or the curve has no E_1kW.
+ScenarioResult run_scenario(const Scenario& scenario, CurveCache& curves,
                             PlaceNoiseSource* places = nullptr);
 
 // The same for a single scenario.
-ScenarioResult run_scenario(const ScenarioInputs& in);
+ScenarioResult run_scenario(const Scenario& scenario);
 
 }  // namespace looprange::studies
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <variant>
 
 #include "propagation/convention_texts.h"
 #include "propagation/groundwave.h"
@@ -28,17 +29,28 @@ bool total_below_source(const PlaceNoise& p) {
   return p.FamT < p.FaA || p.FamT < p.FaM || (p.FaG && p.FamT < *p.FaG);
 }
 
+// The path under a receiver at ground level, if it is given so.
+const GroundPath* path_of(const Scenario& scenario) {
+  const auto* at_ground = std::get_if<AtGround>(&scenario.receiver);
+  if (!at_ground) return nullptr;
+  const auto* path = std::get_if<KnownPath>(&at_ground->ground_wave);
+  return path ? path->path.get() : nullptr;
+}
+
 }  // namespace
 
-NoteList scenario_notes(const ScenarioInputs& in,
+NoteList scenario_notes(const Scenario& scenario,
                         const ScenarioResult& result) {
   const double freq = result.rec.freq.value();
   const double d = result.rec.d_interference.value();
   const bool ground_level = result.rec.groundwave;
   const std::optional<CurveRange>& curve = result.curve;
+  const GroundPath* path = path_of(scenario);
   NoteList notes;
-  if (in.noise_environment) {
-    if (!in.latitude) notes.add(Note::noise_no_atmospheric);
+  if (const auto* noise = std::get_if<NoiseLimit>(&scenario.threshold);
+      noise && !std::holds_alternative<NoiseGiven>(noise->noise)) {
+    if (!std::holds_alternative<PlaceNoiseAt>(noise->noise))
+      notes.add(Note::noise_no_atmospheric);
     if (freq < noise_fit_lowest_Hz) notes.add(Note::noise_extrapolated);
   }
   if (result.place_noise && total_below_source(*result.place_noise))
@@ -47,7 +59,7 @@ NoteList scenario_notes(const ScenarioInputs& in,
     notes.add(Note::range_inside_measuring_distance);
   if (ground_level) {
     // A path that ends short of 10 000 km ends the curve there.
-    const double path_end = in.path ? in.path->end_m() : kOpenEnded_m;
+    const double path_end = path ? path->end_m() : kOpenEnded_m;
     const bool path_ends = path_end < kCurveEnd_m;
     const bool above_at_end =
         curve && curve->where == CurveCrossing::Where::above_at_end;
@@ -75,7 +87,7 @@ NoteList scenario_notes(const ScenarioInputs& in,
   if (curve && curve->curve_vs_model_dB &&
       std::fabs(*curve->curve_vs_model_dB) > kCurveFarFromModel_dB)
     notes.add(Note::curve_far_from_model);
-  if (in.path && ground_level) notes.add(Note::E_1kW_from_path);
+  if (path && ground_level) notes.add(Note::E_1kW_from_path);
   if (curve && curve->rise) notes.add(Note::path_field_rises);
   if (const std::optional<LimitAnswer>& limit = result.limit) {
     if (limit->again_within) notes.add(Note::limit_not_monotonic);

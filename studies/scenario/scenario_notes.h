@@ -13,8 +13,8 @@
 
 namespace looprange::studies {
 
-// The notes on the result of `in`, in the order of enum Note.
-NoteList scenario_notes(const ScenarioInputs& in, const ScenarioResult& result);
+// The notes on the result of `scenario`, in the order of enum Note.
+NoteList scenario_notes(const Scenario& scenario, const ScenarioResult& result);
 
 // The sentences of the notes, for text output.
 std::vector<std::string> note_lines(const NoteList& notes);

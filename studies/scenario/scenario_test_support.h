@@ -8,15 +8,15 @@ namespace looprange::studies::testing {
 
 // The reference cycle: 125 kHz, 42 dBuA/m at 10 m, ground level with
 // E_1kW 80, noise 30 dBuV/m, 9 kHz, not broadband.
-inline ScenarioInputs reference_inputs() {
-  ScenarioInputs in;
-  in.frequency = 125e3;
-  in.field_limit = 42;
-  in.distance = 10;
-  in.E1kW = 80;
-  in.noise = 30;
-  in.bandwidth = 9000;
-  return in;
+inline Scenario reference_scenario() {
+  Scenario s;
+  s.freq_Hz = 125e3;
+  s.source = FieldLimit{42};
+  s.r_m = 10;
+  s.receiver = AtGround{E1kWGiven{80}};
+  s.threshold = NoiseLimit{NoiseGiven{30}};
+  s.BW_Hz = 9000;
+  return s;
 }
 
 }  // namespace looprange::studies::testing

@@ -147,7 +147,7 @@ TEST_F(PlaceNoiseSourceTest, AScenarioAtAPlaceTakesTheSummedNoise) {
 
   PlaceNoiseSource source(folder_.string());
   CurveCache curves;
-  const ScenarioResult r = run_scenario(in, curves, &source);
+  const ScenarioResult r = testing::run_inputs(in, curves, &source);
   EXPECT_NEAR(r.rec.E_noise.value(), 88.81, 0.01);
   EXPECT_EQ(r.E_noise_source, "environment rural, 50N 8E, January, 20-24 h");
   // The note that atmospheric noise is left out does not apply.
@@ -155,13 +155,13 @@ TEST_F(PlaceNoiseSourceTest, AScenarioAtAPlaceTakesTheSummedNoise) {
               r.notes.codes().front() != "noise_no_atmospheric");
 
   in.no_galactic = true;
-  const ScenarioResult without = run_scenario(in, curves, &source);
+  const ScenarioResult without = testing::run_inputs(in, curves, &source);
   EXPECT_EQ(without.E_noise_source,
             "environment rural, 50N 8E, January, 20-24 h, no galactic");
   EXPECT_LT(without.rec.E_noise.value(), r.rec.E_noise.value());
 
   // Without a source the place cannot be computed.
-  EXPECT_THROW(run_scenario(in, curves), std::logic_error);
+  EXPECT_THROW(testing::run_inputs(in, curves), std::logic_error);
 }
 
 // At a place the deciles are those of the sum: atmospheric noise of 150 dB
@@ -184,7 +184,7 @@ TEST_F(PlaceNoiseSourceTest, AScenarioAtAPlaceTakesTheDecilesOfTheSum) {
     in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
     in.noise_decile = find_noise_decile(c.decile);
     ASSERT_TRUE(check_scenario(in, InputNaming::option).ok()) << c.decile;
-    const ScenarioResult r = run_scenario(in, curves, &source);
+    const ScenarioResult r = testing::run_inputs(in, curves, &source);
     EXPECT_NEAR(r.rec.E_noise.value(), c.E_noise, 0.01) << c.decile;
     ASSERT_TRUE(r.place_noise) << c.decile;
     for (std::string_view code : r.notes.codes())

@@ -12,13 +12,14 @@
 #include "model/math_functions.h"
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
+#include "studies/options/scenario_inputs_test_support.h"
 #include "studies/scenario/scenario.h"
-#include "studies/scenario/scenario_test_support.h"
 
 namespace looprange::studies {
 namespace {
 
 using testing::reference_inputs;
+using testing::run_inputs;
 
 bool has_note(const ScenarioResult& r, Note note) {
   for (Note n : r.notes.notes())
@@ -44,7 +45,7 @@ TEST(ProtectionCriterion, GivesTheRangeOfTheServiceLevelItStandsFor) {
   const auto noise_in_bandwidth = [](const ScenarioInputs& in) {
     ScenarioInputs median = in;
     median.i_n.reset();
-    return run_scenario(median).rec.E_noise_BW.value();
+    return run_inputs(median).rec.E_noise_BW.value();
   };
   const Case cases[] = {
       {"I/N -6 dB over the reference noise",
@@ -89,8 +90,8 @@ TEST(ProtectionCriterion, GivesTheRangeOfTheServiceLevelItStandsFor) {
     service.noise_decile = nullptr, service.i_n.reset();
     service.wanted_field.reset(), service.protection_ratio.reset();
     service.service_level = c.service_level(in);
-    const ScenarioResult r = run_scenario(in);
-    const ScenarioResult expected = run_scenario(service);
+    const ScenarioResult r = run_inputs(in);
+    const ScenarioResult expected = run_inputs(service);
     EXPECT_DOUBLE_EQ(r.rec.d_interference.value(),
                      expected.rec.d_interference.value())
         << c.what;
@@ -104,8 +105,8 @@ TEST(ProtectionCriterion, GivesTheRangeOfTheServiceLevelItStandsFor) {
     // slope model and on the curve where a ground is known.
     in.field_limit.reset(), service.field_limit.reset();
     in.separation = service.separation = 1000;
-    const ScenarioResult inverse = run_scenario(in);
-    const ScenarioResult inverse_expected = run_scenario(service);
+    const ScenarioResult inverse = run_inputs(in);
+    const ScenarioResult inverse_expected = run_inputs(service);
     ASSERT_TRUE(inverse.limit && inverse_expected.limit) << c.what;
     EXPECT_DOUBLE_EQ(inverse.limit->H_dBuA_max,
                      inverse_expected.limit->H_dBuA_max)
@@ -151,7 +152,7 @@ TEST(NoiseDecile, OfAnEnvironmentAloneItsOwnDeviations) {
     in.noise_environment = find_noise_environment(c.environment);
     if (c.decile) in.noise_decile = find_noise_decile(c.decile);
     ASSERT_TRUE(check_scenario(in, InputNaming::option)) << c.environment;
-    const ScenarioResult r = run_scenario(in);
+    const ScenarioResult r = run_inputs(in);
     const std::string what =
         std::string(c.environment) + " " + (c.decile ? c.decile : "none");
     EXPECT_NEAR(r.rec.E_noise.value(), c.E_noise, 1e-9) << what;
@@ -181,7 +182,7 @@ TEST(BroadbandReferenceBandwidth, IsTheOneOfTheModelsBandwidthRatio) {
     }
     ScenarioInputs in = reference_inputs();
     in.frequency = c.freq_Hz;
-    EXPECT_EQ(run_scenario(in).BW_ref, c.BW_ref) << c.freq_Hz;
+    EXPECT_EQ(run_inputs(in).BW_ref, c.BW_ref) << c.freq_Hz;
   }
 }
 
@@ -244,7 +245,7 @@ TEST(ScenarioNotes, RemarkWhereTheSlopeModelMisbehaves) {
     ScenarioInputs in = reference_inputs();
     c.change(in);
     ASSERT_TRUE(check_scenario(in, InputNaming::option)) << c.what;
-    const ScenarioResult r = run_scenario(in);
+    const ScenarioResult r = run_inputs(in);
     EXPECT_EQ(has_note(r, c.note), c.noted) << c.what;
     const double last_digit = c.d_interference < 100 ? 0.01 : 0.1;
     EXPECT_NEAR(r.rec.d_interference.value(), c.d_interference, last_digit)

@@ -23,7 +23,7 @@ namespace looprange::studies {
 // What the text table of a study shows unless --columns or --all chooses
 // its columns: the inputs that vary from row to row (a sweep's axes, the
 // input columns of a scenario file), in their order, and whether a row can
-// have a range on the ground-wave curve (a ground known at ground level).
+// have a range on the field curve (a ground known at ground level).
 // A study whose rows may have a separation (inverse rows) adds the columns
 // of the answer (limit_columns()) after the result's, and shows
 // H_dBuA_max (and H_dBuA_max_curve where the curve applies) in text.

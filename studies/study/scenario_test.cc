@@ -24,6 +24,7 @@ namespace looprange::studies {
 namespace {
 
 using testing::reference_inputs;
+using testing::run_inputs;
 
 std::shared_ptr<const GroundPath> path_of(std::string_view text) {
   return std::make_shared<const GroundPath>(read_ground_path(text).or_throw());
@@ -66,7 +67,7 @@ TEST(RunScenario, AlongAPath) {
     in.service_level = c.service_level;
     in.path = path_of(c.path);
     ASSERT_TRUE(check_scenario(in, InputNaming::option)) << c.path;
-    const ScenarioResult r = run_scenario(in);
+    const ScenarioResult r = run_inputs(in);
     const MixedPathCurve curve(c.freq_Hz, kDefaultRefractivity,
                                in.path->sections);
     const TangentIntercept tangent = tangent_intercept(curve);
@@ -93,7 +94,7 @@ TEST(RunScenario, AlongAPath) {
 }
 
 TEST(RunScenario, FollowsTheInteractiveCycle) {
-  const ScenarioResult r = run_scenario(reference_inputs());
+  const ScenarioResult r = run_inputs(reference_inputs());
   EXPECT_NEAR(r.rec.d_interference.value(), 93.570125935579, 1e-9);
   EXPECT_EQ(r.regime, Regime::regime_near_inside);
   EXPECT_EQ(r.direction, Direction::coaxial);
@@ -111,7 +112,7 @@ TEST(RunScenario, ComputesTheGroundWaveAndNoiseItWasNotGiven) {
   in.noise.reset();
   in.noise_environment = find_noise_environment("rural");
   in.broadband = true;
-  const ScenarioResult r = run_scenario(in);
+  const ScenarioResult r = run_inputs(in);
   const TangentIntercept tangent =
       tangent_intercept(GroundwaveCurve({125e3, 0.01, 30}));
   EXPECT_EQ(r.rec.E_1kW.value(), tangent.E_1kW_dBuV_m.value());
@@ -126,7 +127,7 @@ TEST(RunScenario, ComputesTheGroundWaveAndNoiseItWasNotGiven) {
   in.sigma.reset();
   in.epsilon.reset();
   in.ground = find_ground("wet-ground");
-  EXPECT_EQ(run_scenario(in).E_1kW_source, "ground wet-ground");
+  EXPECT_EQ(run_inputs(in).E_1kW_source, "ground wet-ground");
 }
 
 // Rows sharing one cache of curves, the ground and the frequency changing
@@ -146,7 +147,7 @@ TEST(RunScenario, RowsSharingCurvesKeepTheirOwnE1kW) {
     in.frequency = row.freq_Hz;
     const GroundwaveInputs ground{row.freq_Hz, in.ground->sigma,
                                   in.ground->epsilon_r};
-    const ScenarioResult r = run_scenario(in, curves);
+    const ScenarioResult r = run_inputs(in, curves);
     EXPECT_EQ(r.rec.E_1kW.value(),
               tangent_intercept(GroundwaveCurve(ground)).E_1kW_dBuV_m.value())
         << row.ground << " " << row.freq_Hz;
@@ -177,7 +178,7 @@ TEST(RunScenario, SlopeModelBoundsTheCurveOverEveryStandardGround) {
       in.frequency = 9e3 * std::pow(30e6 / 9e3, i / 30.0);
       for (double limit = -60; limit <= 200; limit += 5) {
         in.field_limit = limit;
-        const ScenarioResult r = run_scenario(in, curves);
+        const ScenarioResult r = run_inputs(in, curves);
         const bool forty = r.regime == Regime::regime_40dB;
         if (!forty && r.regime != Regime::regime_20dB) continue;
         ASSERT_TRUE(r.curve);
@@ -209,7 +210,7 @@ TEST(RunScenario, AirborneUsesNoGroundWave) {
   in.E1kW.reset();
   in.airborne = true;
   in.distance.reset();  // the default distance
-  const ScenarioResult r = run_scenario(in);
+  const ScenarioResult r = run_inputs(in);
   EXPECT_FALSE(r.rec.groundwave);
   EXPECT_EQ(r.rec.r.value(), kDefaultMeasuringDistance);
   EXPECT_EQ(r.rec.d_transition.value(), 0);
@@ -477,7 +478,7 @@ TEST(RunScenario, AnswersTheInverseQuestion) {
     ScenarioInputs inverse = in;
     inverse.field_limit.reset();
     inverse.separation = c.separation;
-    const ScenarioResult result = run_scenario(inverse);
+    const ScenarioResult result = run_inputs(inverse);
     ASSERT_TRUE(result.limit) << c.what;
     const LimitAnswer& limit = *result.limit;
     EXPECT_EQ(limit.separation, c.separation) << c.what;
@@ -490,14 +491,14 @@ TEST(RunScenario, AnswersTheInverseQuestion) {
         << c.what;
 
     in.field_limit = limit.H_dBuA_max;
-    const ScenarioResult forward = run_scenario(in);
+    const ScenarioResult forward = run_inputs(in);
     EXPECT_EQ(forward.rec.d_interference.value(),
               result.rec.d_interference.value())
         << c.what;
     EXPECT_EQ(limit.H_dBuA_max_curve.has_value(), c.curve) << c.what;
     if (!c.curve) continue;
     in.field_limit = *limit.H_dBuA_max_curve;
-    const std::optional<double> d_curve = run_scenario(in).curve->d_curve;
+    const std::optional<double> d_curve = run_inputs(in).curve->d_curve;
     ASSERT_TRUE(d_curve) << c.what;
     EXPECT_LE(*d_curve, c.separation) << c.what;
     EXPECT_NEAR(*d_curve, c.separation, 1e-9 * c.separation) << c.what;
@@ -518,7 +519,7 @@ TEST(CheckScenario, RequiresTheFieldsTheTableMarksRequired) {
   }
 }
 
-// The range on the ground-wave curve is found at ground level over a known
+// The range on the field curve is found at ground level over a known
 // ground. A sweep has it when its points do, E1kW swept standing in for the
 // ground as E1kW fixed does, and the point computed agrees.
 TEST(CurveApplies, AtGroundLevelOverAKnownGround) {
@@ -561,7 +562,7 @@ TEST(CurveApplies, AtGroundLevelOverAKnownGround) {
     EXPECT_EQ(plan.has_curve(), c.curve) << c.what;
     const ScenarioInputs point = plan.point(0, 0);
     ASSERT_TRUE(check_scenario(point, InputNaming::option).ok()) << c.what;
-    EXPECT_EQ(run_scenario(point).curve.has_value(), c.curve) << c.what;
+    EXPECT_EQ(run_inputs(point).curve.has_value(), c.curve) << c.what;
   }
 }
 
@@ -635,7 +636,7 @@ TEST(RunScenario, NoAcceptedScenarioFaultsOrWritesMathErrors) {
                                           std::to_string(bw);
                 ScenarioResult result;
                 try {
-                  result = run_scenario(in);
+                  result = run_inputs(in);
                 } catch (const ArithmeticFault&) {
                   ADD_FAILURE() << "arithmetic fault at " << where;
                   continue;

@@ -5,6 +5,7 @@
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/scenario/place_noise_source.h"
 
@@ -84,7 +85,7 @@ SweepPlan read_sweep(const InputOptions& options) {
   // name of a named axis is checked.
   for (long i = 0; i < points_to_check(&plan.outer()); ++i)
     for (long j = 0; j < points_to_check(plan.inner()); ++j)
-      check_scenario(plan.point(i, j), InputNaming::option).or_throw();
+      (void)resolve(plan.point(i, j), InputNaming::option).or_throw();
   return plan;
 }
 
@@ -133,7 +134,7 @@ long run_sweep(const SweepPlan& plan,
         ++faults;
       } else {
         try {
-          result = run_scenario(inputs, curves, &places);
+          result = run_scenario(resolve_checked(inputs), curves, &places);
         } catch (const ArithmeticFault& f) {
           point.error = fault_message(f.fault);
           ++faults;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "studies/options/input_options.h"
+#include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/options/sweep_axis.h"
 #include "studies/scenario/scenario.h"
@@ -32,7 +33,7 @@ struct SweepPlan {
   // The inputs of the point `i` along the outer axis and `j` along the
   // inner one (0 with one axis).
   ScenarioInputs point(long i, long j) const;
-  // Whether the points have a range on the ground-wave curve: all alike,
+  // Whether the points have a range on the field curve: all alike,
   // since every point gives the same inputs.
   bool has_curve() const { return curve_applies(point(0, 0)); }
 };

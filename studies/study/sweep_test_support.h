@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "studies/scenario/scenario_test_support.h"
+#include "studies/options/scenario_inputs_test_support.h"
 #include "studies/study/sweep_study.h"
 
 namespace looprange::studies::testing {

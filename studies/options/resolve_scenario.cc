@@ -1,0 +1,109 @@
+#include "studies/options/resolve_scenario.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "studies/options/scenario_fields.h"
+#include "studies/scenario/place_noise_source.h"
+
+namespace looprange::studies {
+namespace {
+
+// The inputs with the presets they name applied, each filling the inputs
+// not given, so that an input given replaces the preset's value: none yet
+// (the library's limits and victims will be applied here, into `preset`,
+// a copy made only for a row that names one).
+const ScenarioInputs& with_presets(const ScenarioInputs& given,
+                                   std::optional<ScenarioInputs>& /*preset*/) {
+  return given;
+}
+
+Receiver receiver_of(const ScenarioInputs& in) {
+  if (in.airborne) return Airborne{};
+  if (in.E1kW) return AtGround{E1kWGiven{*in.E1kW}};
+  if (in.path) return AtGround{KnownPath{in.path}};
+  if (in.ground)
+    return AtGround{
+        KnownGround{in.ground->sigma, in.ground->epsilon_r, in.ground}};
+  return AtGround{KnownGround{*in.sigma, *in.epsilon}};
+}
+
+// The field curve under the receiver, at ground level over a known ground
+// or path.
+std::optional<CurveModel> propagation_of(const ScenarioInputs& in) {
+  if (!curve_applies(in)) return std::nullopt;
+  if (in.path)
+    return MixedPathInputs{*in.frequency, kDefaultRefractivity,
+                           in.path->sections};
+  if (in.ground)
+    return GroundwaveInputs{*in.frequency, in.ground->sigma,
+                            in.ground->epsilon_r};
+  return GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
+}
+
+Threshold threshold_of(const ScenarioInputs& in) {
+  if (in.service_level) return ServiceLevel{*in.service_level};
+  if (in.wanted_field)
+    return WantedField{*in.wanted_field, *in.protection_ratio};
+  NoiseLimit limit;
+  limit.i_n_dB = in.i_n.value_or(0.0);
+  if (in.noise) {
+    limit.noise = NoiseGiven{*in.noise};
+    return limit;
+  }
+  const NoiseDecile* decile =
+      in.noise_decile ? in.noise_decile : &median_decile();
+  if (in.latitude)
+    limit.noise = PlaceNoiseAt{
+        in.noise_environment, decile,
+        place_time(*in.latitude, *in.longitude, *in.month, *in.local_hour),
+        !in.no_galactic};
+  else
+    limit.noise = EnvironmentNoise{in.noise_environment, decile};
+  return limit;
+}
+
+// The alternatives of inputs that keep the rules, with the defaults of
+// what was not given: the measuring distance, and those of a choice's own
+// inputs (the decile and I/N of a noise-limited scenario), which the rules
+// look at as given.
+Scenario build(const ScenarioInputs& in) {
+  return Scenario{
+      .freq_Hz = *in.frequency,
+      .source = in.separation ? Source{Separation{*in.separation}}
+                              : Source{FieldLimit{*in.field_limit}},
+      .r_m = in.distance.value_or(kDefaultMeasuringDistance),
+      .receiver = receiver_of(in),
+      .propagation = propagation_of(in),
+      .threshold = threshold_of(in),
+      .BW_Hz = *in.bandwidth,
+      .broadband = in.broadband,
+  };
+}
+
+}  // namespace
+
+Checked<Scenario> resolve(const ScenarioInputs& given, InputNaming naming) {
+  std::optional<ScenarioInputs> preset;
+  const ScenarioInputs& in = with_presets(given, preset);
+  if (Checked<> rules = check_scenario(in, naming); !rules)
+    return Refusal{rules.reason()};
+  return build(in);
+}
+
+Scenario resolve_checked(const ScenarioInputs& given) {
+  std::optional<ScenarioInputs> preset;
+  return build(with_presets(given, preset));
+}
+
+bool curve_applies(bool airborne, bool E1kW, bool ground) {
+  return !airborne && !E1kW && ground;
+}
+
+bool curve_applies(const ScenarioInputs& in) {
+  return curve_applies(in.airborne, in.E1kW.has_value(),
+                       in.ground || in.sigma || in.path);
+}
+
+}  // namespace looprange::studies

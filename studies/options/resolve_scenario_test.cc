@@ -1,0 +1,115 @@
+#include "studies/options/resolve_scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <variant>
+
+#include "propagation/ground.h"
+#include "propagation/noise.h"
+#include "studies/options/scenario_inputs_test_support.h"
+
+namespace looprange::studies {
+namespace {
+
+using testing::reference_inputs;
+
+// Each choice given becomes its alternative; a choice's own inputs left out
+// take their defaults there (the measuring distance 10 m, the median, I/N
+// 0 dB), and a known ground or path the field curve under the receiver.
+TEST(Resolve, BuildsTheAlternativesOfTheChoicesGiven) {
+  const Ground* wet = find_ground("wet-ground");
+  const NoiseEnvironment* rural = find_noise_environment("rural");
+  struct Case {
+    const char* what;
+    std::function<void(ScenarioInputs&)> change;
+    std::function<void(const Scenario&)> expect;
+  };
+  const Case cases[] = {
+      {"as given", [](ScenarioInputs&) {},
+       [](const Scenario& s) {
+         EXPECT_EQ(s.freq_Hz, 125e3);
+         EXPECT_EQ(std::get<FieldLimit>(s.source).H_dBuA, 42.0);
+         EXPECT_EQ(s.r_m, 10.0);
+         EXPECT_EQ(
+             std::get<E1kWGiven>(std::get<AtGround>(s.receiver).ground_wave)
+                 .E_1kW_dBuV_m,
+             80.0);
+         EXPECT_FALSE(s.propagation);
+         const auto& noise = std::get<NoiseLimit>(s.threshold);
+         EXPECT_EQ(std::get<NoiseGiven>(noise.noise).E_noise_dBuV_m, 30.0);
+         EXPECT_EQ(noise.i_n_dB, 0.0);
+         EXPECT_EQ(s.BW_Hz, 9000.0);
+       }},
+      {"measuring distance left out",
+       [](ScenarioInputs& in) { in.distance.reset(); },
+       [](const Scenario& s) { EXPECT_EQ(s.r_m, kDefaultMeasuringDistance); }},
+      {"separation",
+       [](ScenarioInputs& in) { in.field_limit.reset(), in.separation = 300; },
+       [](const Scenario& s) {
+         EXPECT_EQ(std::get<Separation>(s.source).d_m, 300.0);
+       }},
+      {"airborne, wanted field",
+       [](ScenarioInputs& in) {
+         in.E1kW.reset(), in.airborne = true, in.noise.reset();
+         in.wanted_field = 50, in.protection_ratio = 30;
+       },
+       [](const Scenario& s) {
+         EXPECT_TRUE(std::holds_alternative<Airborne>(s.receiver));
+         EXPECT_EQ(std::get<WantedField>(s.threshold).protection_ratio_dB,
+                   30.0);
+       }},
+      {"standard ground, environment",
+       [&](ScenarioInputs& in) {
+         in.E1kW.reset(), in.ground = wet;
+         in.noise.reset(), in.noise_environment = rural;
+       },
+       [&](const Scenario& s) {
+         const auto& ground =
+             std::get<KnownGround>(std::get<AtGround>(s.receiver).ground_wave);
+         EXPECT_EQ(ground.standard, wet);
+         EXPECT_EQ(ground.sigma, wet->sigma);
+         EXPECT_EQ(s.propagation, CurveModel(GroundwaveInputs{125e3, wet->sigma,
+                                                              wet->epsilon_r}));
+         const auto& noise = std::get<EnvironmentNoise>(
+             std::get<NoiseLimit>(s.threshold).noise);
+         EXPECT_EQ(noise.environment, rural);
+         EXPECT_EQ(noise.decile, &median_decile());
+       }},
+      {"at a place, I/N",
+       [&](ScenarioInputs& in) {
+         in.noise.reset(), in.noise_environment = rural;
+         in.latitude = 50, in.longitude = 8, in.month = 1, in.local_hour = 22;
+         in.no_galactic = true, in.i_n = -6;
+       },
+       [&](const Scenario& s) {
+         const auto& limit = std::get<NoiseLimit>(s.threshold);
+         const auto& noise = std::get<PlaceNoiseAt>(limit.noise);
+         EXPECT_EQ(noise.environment, rural);
+         EXPECT_FALSE(noise.galactic);
+         EXPECT_EQ(limit.i_n_dB, -6.0);
+       }},
+  };
+  for (const Case& c : cases) {
+    ScenarioInputs in = reference_inputs();
+    c.change(in);
+    const Checked<Scenario> scenario = resolve(in, InputNaming::option);
+    ASSERT_TRUE(scenario) << c.what << ": " << scenario.reason();
+    c.expect(*scenario);
+  }
+}
+
+// A refusal is the first rule broken, named as asked.
+TEST(Resolve, RefusesWithTheFirstRuleBroken) {
+  ScenarioInputs in = reference_inputs();
+  in.ground = find_ground("wet-ground");
+  EXPECT_EQ(resolve(in, InputNaming::option).reason(),
+            "--ground: give only one of --E1kW, --ground, --sigma and "
+            "--epsilon, or --path");
+  EXPECT_EQ(resolve(in, InputNaming::column).reason(),
+            "column ground: give only one of E1kW, ground, sigma and "
+            "epsilon, or path");
+}
+
+}  // namespace
+}  // namespace looprange::studies
