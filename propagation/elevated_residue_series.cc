@@ -1,7 +1,6 @@
 #include "propagation/elevated_residue_series.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "propagation/height_gain.h"
 
@@ -56,19 +55,7 @@ ElevatedResidueSeries::ElevatedResidueSeries(std::complex<double> q,
 
 std::complex<double> ElevatedResidueSeries::attenuation(double x) const {
   if (!failure_.empty() || !(x >= x_min_)) return NAN;
-  Complex sum = 0.0;
-  for (std::size_t s = 0; s < roots_.size(); ++s) {
-    const Complex& t = roots_[s];
-    const double size = std::exp(x * t.imag());
-    const double phase = x * t.real();
-    const Complex term =
-        Complex(size * std::cos(phase), -size * std::sin(phase)) * weights_[s];
-    sum += term;
-    if (std::norm(term) <= term_tolerance_ * term_tolerance_ * std::norm(sum))
-      break;
-  }
-  return std::sqrt(std::numbers::pi * x) *
-         std::polar(1.0, -std::numbers::pi / 4.0) * sum;
+  return residue_sum(roots_, weights_, x, term_tolerance_);
 }
 
 }  // namespace looprange

@@ -127,22 +127,28 @@ ResidueSeries::ResidueSeries(std::complex<double> q, double x_min,
   failure_ = kTermsDoNotFallOff;
 }
 
-std::complex<double> ResidueSeries::attenuation(double x) const {
-  if (!failure_.empty() || !(x >= x_min_)) return NAN;
+std::complex<double> residue_sum(std::span<const Complex> roots,
+                                 std::span<const Complex> weights, double x,
+                                 double term_tolerance) {
   Complex sum = 0.0;
-  for (std::size_t s = 0; s < roots_.size(); ++s) {
+  for (std::size_t s = 0; s < roots.size(); ++s) {
     // exp(-i x t) written out: cos and sin of one argument make one call.
-    const Complex& t = roots_[s];
+    const Complex& t = roots[s];
     const double size = std::exp(x * t.imag());
     const double phase = x * t.real();
     const Complex term =
-        Complex(size * std::cos(phase), -size * std::sin(phase)) * weights_[s];
+        Complex(size * std::cos(phase), -size * std::sin(phase)) * weights[s];
     sum += term;
-    if (std::norm(term) <= term_tolerance_ * term_tolerance_ * std::norm(sum))
+    if (std::norm(term) <= term_tolerance * term_tolerance * std::norm(sum))
       break;
   }
   return std::sqrt(std::numbers::pi * x) *
          std::polar(1.0, -std::numbers::pi / 4.0) * sum;
+}
+
+std::complex<double> ResidueSeries::attenuation(double x) const {
+  if (!failure_.empty() || !(x >= x_min_)) return NAN;
+  return residue_sum(roots_, weights_, x, term_tolerance_);
 }
 
 double residue_series_term_tolerance(SeriesAccuracy accuracy) {

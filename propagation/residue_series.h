@@ -34,6 +34,14 @@ struct ResidueRoot {
 ResidueRoot residue_series_root(std::complex<double> q, int s,
                                 SeriesAccuracy accuracy);
 
+// W(x) = sqrt(pi x) exp(-i pi/4) sum_s exp(-i x t_s) weight_s, summed in
+// order until a term falls below term_tolerance of the sum so far: the sum
+// of every residue series, whatever its weights (1 / (t_s - q^2) at ground
+// level, times the antennas' height gains above it).
+std::complex<double> residue_sum(std::span<const std::complex<double>> roots,
+                                 std::span<const std::complex<double>> weights,
+                                 double x, double term_tolerance);
+
 class ResidueSeries {
  public:
   // Finds, by Newton's method, as many roots as the sum needs at every
