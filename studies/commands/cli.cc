@@ -233,6 +233,7 @@ std::span<const Subcommand> program_commands() {
                   {&kMonth},
                   {&kLocalHour},
                   {&kNoGalactic},
+                  {&kNoiseDecile},
                   {&kP372Data},
               },
               kOutputOptions,

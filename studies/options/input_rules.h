@@ -92,6 +92,14 @@ inline constexpr std::string_view kNoGalacticHelp =
     "Give --no-galactic only with --latitude.";
 Checked<> check_no_galactic(bool no_galactic, bool latitude);
 
+// Where the noise at a place comes from, for the help of every command
+// that reads the ITU's files: the project does not ship them.
+inline constexpr std::string_view kP372FilesHelp =
+    "The noise at a place reads the ITU-R P.372 coefficient files "
+    "COEFF01W.txt .. COEFF12W.txt, which ITU-R Study Group 3 publishes in "
+    "its repository ITU-R-HF, folder P372/Data: give that folder with "
+    "--p372-data DIR or in $LOOPRANGE_P372_DATA.";
+
 }  // namespace looprange::studies
 
 #endif  // LOOPRANGE_STUDIES_OPTIONS_INPUT_RULES_H_
