@@ -22,6 +22,7 @@ packages=(
   dpkg-dev file             # cpack -G DEB: dpkg-shlibdeps
   clang-format              # CI checks the format
   clang-tidy                # and runs the readability checks of .clang-tidy
+  chromium poppler-utils    # tests only: a report in a real browser, pdfinfo
 )
 missing=()
 for p in "${packages[@]}"; do

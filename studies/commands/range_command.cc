@@ -2,6 +2,8 @@
 #include <span>
 
 #include "studies/commands/command.h"
+#include "studies/commands/scenario_report.h"
+#include "studies/commands/study_report.h"
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/record_writer.h"
@@ -14,6 +16,7 @@ namespace looprange::studies {
 int run_scenario_command(const InputOptions& options, TextOutput& out,
                          std::span<const ResultColumn> more) {
   const OutputChoice output = read_output_choice(options);
+  const bool report = report_wanted(options);
   const ScenarioInputs inputs = read_scenario_options(options);
   check_scenario(inputs, InputNaming::option).or_throw();
   CurveCache curves;
@@ -25,6 +28,8 @@ int run_scenario_command(const InputOptions& options, TextOutput& out,
     record.add(c, c.value_of(result));
   for (const ResultColumn& c : more) record.add(c, c.value_of(result));
   write_record(out, output, record, note_lines(result.notes));
+  if (report)
+    write_scenario_report(options, inputs, result, record, curves, places);
   return kExitSuccess;
 }
 
