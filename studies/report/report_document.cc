@@ -81,7 +81,7 @@ void ReportDocument::paragraph(std::span<const ReportPiece> pieces) {
   for (const ReportPiece& piece : pieces) {
     if (piece.number)
       html_.number(piece.key, piece.value,
-                   engineering_string(piece.value, piece.unit));
+                   engineering_string(piece.value, piece.unit), piece.row);
     else
       html_.text(piece.text);
   }
@@ -124,7 +124,7 @@ void ReportDocument::value(const Column& column, std::string_view key,
   }
 }
 
-void ReportDocument::inputs(std::span<const ReportInput> inputs) {
+void ReportDocument::inputs(std::span<const ReportInput> inputs, long row) {
   html_.raw(
       "<table class=\"inputs\"><thead><tr><th>Input</th><th>Option</th>"
       "<th>Value</th><th>From</th></tr></thead><tbody>\n");
@@ -133,7 +133,7 @@ void ReportDocument::inputs(std::span<const ReportInput> inputs) {
     html_.element("td", input.label);
     html_.element("td", input.name, {{"class", "k"}});
     html_.open("td", {{"class", "v"}});
-    value(input.column, input.column.key, input.value, 0);
+    value(input.column, input.column.key, input.value, row);
     html_.close("td");
     html_.element("td", input.source);
     html_.close("tr");

@@ -43,6 +43,7 @@ struct ReportPiece {
   double value = 0;
   std::string unit;
   bool number = false;
+  long row = 0;  // of a study's row, where the figure is one's
 };
 inline ReportPiece words(std::string text) {
   ReportPiece piece;
@@ -67,6 +68,12 @@ struct ReportDataFile {
 class ReportDocument {
  public:
   explicit ReportDocument(const ReportHeading& heading);
+  // A part of a page, to be put into one (a table of rows, written while
+  // the rows come, which goes after their summary).
+  ReportDocument() = default;
+  // The part's markup, and a part put into the page.
+  const std::string& part() const { return html_.html(); }
+  void insert(std::string_view part) { html_.raw(part); }
 
   // A section: its heading; in print a new page.
   void section(std::string_view heading);
@@ -80,7 +87,8 @@ class ReportDocument {
   // A list of sentences.
   void list(std::span<const std::string> items);
 
-  void inputs(std::span<const ReportInput> inputs);
+  // `row`: the row of a study whose values they are (0: none).
+  void inputs(std::span<const ReportInput> inputs, long row = 0);
   // One result: a row a column shown (label, key, value with its unit).
   void result(std::span<const Column> columns, std::span<const Value> values);
   // A table of rows: `columns` the shown ones, headed by their keys,
