@@ -23,6 +23,8 @@
 #include "propagation/curve_range.h"
 #include "propagation/groundwave.h"
 #include "studies/commands/command.h"
+#include "studies/commands/scenario_report.h"
+#include "studies/commands/study_report.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
 #include "studies/options/positions_file.h"
@@ -183,6 +185,7 @@ Devices read_devices(const InputOptions& options, double activity) {
 
 int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
+  const bool report = report_wanted(options);
   const ScenarioInputs inputs = read_scenario_options(options);
   check_scenario(inputs, InputNaming::option).or_throw();
   const double activity = options.number(kActivity);
@@ -314,6 +317,7 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   add("density_max_at_end", "At the search's end", "", ColumnKind::flag,
       limit ? Value{limit->at_search_max} : Value{});
   write_record(out, output, record, note_lines(result.notes));
+  if (report) write_aggregate_report(options, inputs, result, record, places);
   return kExitSuccess;
 }
 

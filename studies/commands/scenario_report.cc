@@ -65,15 +65,18 @@ std::vector<ReportPiece> answer(const ScenarioResult& r) {
 
 }  // namespace
 
-void write_scenario_report(const InputOptions& options,
-                           const ScenarioInputs& in,
-                           const ScenarioResult& result, const Record& record,
-                           CurveCache& curves, PlaceNoiseSource& places,
-                           bool charts) {
+namespace {
+
+// `curves` is null for an aggregate: its answer is not one loop's.
+void write_one(const InputOptions& options, const ScenarioInputs& in,
+               const ScenarioResult& result, const Record& record,
+               CurveCache* curves, PlaceNoiseSource& places) {
   const bool inverse = result.limit.has_value();
+  const bool charts = curves != nullptr;
   ReportDocument report = begin_report(
-      options, inverse ? "The largest field strength limit for a separation"
-                       : "The interference range of a loop");
+      options, !charts   ? "The aggregate field of a population of loops"
+               : inverse ? "The largest field strength limit for a separation"
+                         : "The interference range of a loop");
   report.section("Inputs");
   report.inputs(scenario_report_inputs(options, in, result));
   report.subsection("Criterion");
@@ -112,7 +115,7 @@ void write_scenario_report(const InputOptions& options,
       add_chart(report,
                 "The interference range against the field strength limit: "
                 "the largest limit whose range stays within the separation.",
-                [&] { return range_limit_chart(in, result, curves, &places); });
+                [&] { return range_limit_chart(in, result, *curves, &places); });
   }
 
   report.section("Data");
@@ -128,6 +131,22 @@ void write_scenario_report(const InputOptions& options,
   }
   add_method(report);
   write_report(options, report.finish());
+}
+
+}  // namespace
+
+void write_scenario_report(const InputOptions& options,
+                           const ScenarioInputs& in,
+                           const ScenarioResult& result, const Record& record,
+                           CurveCache& curves, PlaceNoiseSource& places) {
+  write_one(options, in, result, record, &curves, places);
+}
+
+void write_aggregate_report(const InputOptions& options,
+                            const ScenarioInputs& in,
+                            const ScenarioResult& result,
+                            const Record& record, PlaceNoiseSource& places) {
+  write_one(options, in, result, record, nullptr, places);
 }
 
 }  // namespace looprange::studies

@@ -12,15 +12,19 @@
 
 namespace looprange::studies {
 
-// `record` is what the command wrote; `charts` whether the scenario's
-// own charts show its answer (range and limit; an aggregate's answer is
-// its population's, which they do not show). Throws an output_error()
-// when the file cannot be written.
+// `record` is what the command wrote. Throws an output_error() when the
+// file cannot be written.
 void write_scenario_report(const InputOptions& options,
                            const ScenarioInputs& in,
                            const ScenarioResult& result, const Record& record,
-                           CurveCache& curves, PlaceNoiseSource& places,
-                           bool charts = true);
+                           CurveCache& curves, PlaceNoiseSource& places);
+
+// The same for an aggregate, whose answer is its population's: the
+// scenario's own charts and answer, of one loop, are left out.
+void write_aggregate_report(const InputOptions& options,
+                            const ScenarioInputs& in,
+                            const ScenarioResult& result,
+                            const Record& record, PlaceNoiseSource& places);
 
 }  // namespace looprange::studies
 
