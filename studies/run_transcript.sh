@@ -14,6 +14,10 @@
 #           svg or png: standard output is a chart of that format, and the
 #           case's stdout holds its description as files would give it
 #           ("standard output: PNG")
+#   report_text
+#           the text of the HTML report the run wrote as report.html
+#           (tests/html_text.py: a line a block, the version masked; the
+#           date is the env's SOURCE_DATE_EPOCH); no file: none is written
 # Any other file in it is an input file, copied into the directory first.
 #
 # In args and env, ${P372_DATA} stands for the folder of the ITU-R P.372
@@ -44,7 +48,7 @@ fi
 
 for file in "$case_dir"/*; do
   case $(basename "$file") in
-    args | stdin | stdout | stderr | status | files | env | stdout_format) ;;
+    args | stdin | stdout | stderr | status | files | env | stdout_format | report_text) ;;
     *) cp "$file" "$work/" ;;
   esac
 done
@@ -73,6 +77,10 @@ describe_file() {
       else
         echo "$name: not a PNG"
       fi ;;
+    html)
+      # Its text is the case's report_text; here what the page holds.
+      echo "$name: HTML, $(grep -o 'data-value="' "$path" | wc -l) numbers" \
+        "with their exact value, $(grep -o '<svg' "$path" | wc -l) charts" ;;
     *) echo "$name: $(wc -c <"$path") bytes" ;;
   esac
 }
@@ -94,6 +102,14 @@ if [ -f "$case_dir/stdout_format" ]; then
   mv "$work/.chart" "$work/.stdout"
 fi
 
+if [ -f "$work/report.html" ]; then
+  python3 "$(dirname "$0")/../tests/html_text.py" "$work/report.html" \
+    "$p372_data" >"$work/.report_text"
+else
+  : >"$work/.report_text"
+fi
+
 expect_streams "$case_dir" "$work"
 expect "$work/.files" "$case_dir/files" optional
+expect "$work/.report_text" "$case_dir/report_text" optional
 exit $transcript_failed

@@ -164,7 +164,8 @@ std::vector<ReportInput> scenario_report_inputs(
                              ? "typed"
                              : typed(options, input);
     Column column = input_column(input);
-    // The airborne flag is what the result's groundwave says.
+    // An input no result column shows is named by its option.
+    if (column.key.empty()) column.key = input.name;
     std::string label(input.label);
     if (const std::size_t listed = label.find(" (listed below)");
         listed != std::string::npos)

@@ -199,7 +199,15 @@ bool is_number_column(const ResultColumn& column) {
 const ResultColumn* find_number_column(std::string_view key) {
   for (const ResultColumn& column : kColumns)
     if (column.key == key && is_number_column(column)) return &column;
+  for (const ResultColumn& column : kLimitColumns)
+    if (column.key == key) return &column;
   return nullptr;
+}
+
+bool is_limit_column(const ResultColumn& column) {
+  for (const ResultColumn& c : kLimitColumns)
+    if (&c == &column) return true;
+  return false;
 }
 
 std::string_view direction_name(Direction direction) {

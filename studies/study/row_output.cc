@@ -88,9 +88,11 @@ void RowOutput::also_into(ReportDocument& report) {
     report_columns_.push_back(i);
     shown.push_back(column);
     // A varying input is headed by its option name; its value is that of
-    // its result column, where it has one.
-    if (i >= first_input && i < first_input + inputs_.size())
-      keys.emplace_back(inputs_[i - first_input]->input->key);
+    // its result column, where it has one, else the input's own.
+    if (i >= first_input && i < first_input + inputs_.size()) {
+      const InputDescriptor& input = *inputs_[i - first_input]->input;
+      keys.emplace_back(input.key.empty() ? input.name : input.key);
+    }
     else if (column.kind == ColumnKind::number ||
              column.kind == ColumnKind::count)
       keys.emplace_back(column.key);
