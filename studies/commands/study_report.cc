@@ -126,6 +126,9 @@ std::string report_date() {
 bool report_wanted(const InputOptions& options) {
   if (options.given(kReportTitle) && !options.given(kReportFile))
     throw input_error("--title: only with --report");
+  // The page goes beside the output, never into it.
+  if (options.given(kReportFile) && options.text(kReportFile) == "-")
+    throw input_error("--report: '-' is not a file; give the report's name");
   return options.given(kReportFile);
 }
 
