@@ -12,6 +12,7 @@ packages=(
   libflint-arb-dev          # Arb: reference Airy functions of the unit tests
   python3-mpmath            # writes propagation/testdata (residue series roots)
   libdragonbox-dev          # shortest digits of the numbers looprange-batch writes
+  nettle-dev                # SHA-256 of the data files a report names
   libplplot-dev plplot-driver-cairo  # charts (SVG and PNG)
   libxml2-utils             # xmllint: chart tests check the SVG
   pkg-config                # finds PLplot
