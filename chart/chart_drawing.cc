@@ -59,6 +59,10 @@ AxisScale scale_for(const Chart& chart, bool x_axis) {
     return AxisScale{.lo = -0.5,
                      .hi = static_cast<double>(chart.x_categories.size()) - 0.5,
                      .major_step = 1.0};
+  if (x_axis && chart.x_step && chart.x_span && !chart.log_x)
+    return AxisScale{.lo = chart.x_span->first,
+                     .hi = chart.x_span->second,
+                     .major_step = *chart.x_step};
   double lo = HUGE_VAL, hi = -HUGE_VAL;
   for (const ChartSeries& s : chart.series) {
     const std::vector<double>& values = x_axis ? s.x : s.y;

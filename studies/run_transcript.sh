@@ -14,6 +14,9 @@
 #           svg or png: standard output is a chart of that format, and the
 #           case's stdout holds its description as files would give it
 #           ("standard output: PNG")
+#   chart_text
+#           the texts of the SVG chart the run wrote as chart.svg (its
+#           title, labels, ticks and legend, tests/html_text.py)
 #   report_text
 #           the text of the HTML report the run wrote as report.html
 #           (tests/html_text.py: a line a block, the version masked; the
@@ -48,7 +51,7 @@ fi
 
 for file in "$case_dir"/*; do
   case $(basename "$file") in
-    args | stdin | stdout | stderr | status | files | env | stdout_format | report_text) ;;
+    args | stdin | stdout | stderr | status | files | env | stdout_format | report_text | chart_text) ;;
     *) cp "$file" "$work/" ;;
   esac
 done
@@ -109,7 +112,15 @@ else
   : >"$work/.report_text"
 fi
 
+if [ -f "$work/chart.svg" ]; then
+  python3 "$(dirname "$0")/../tests/html_text.py" "$work/chart.svg" \
+    "$p372_data" >"$work/.chart_text"
+else
+  : >"$work/.chart_text"
+fi
+
 expect_streams "$case_dir" "$work"
 expect "$work/.files" "$case_dir/files" optional
 expect "$work/.report_text" "$case_dir/report_text" optional
+expect "$work/.chart_text" "$case_dir/chart_text" optional
 exit $transcript_failed

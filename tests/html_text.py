@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""The text of an HTML report as a transcript holds it: a line per block
+"""The text of an HTML report (or of an SVG chart) as a transcript holds it: a line per block
 (heading, paragraph, list item, table row with its cells between bars, the
 command line, a caption, each text of an inline chart), the tool's version
 masked as VERSION, so that a release does not change every transcript,
 and FOLDER, where given, as ${P372_DATA} (the ITU's files lie elsewhere
 on each machine).
 
-Usage: html_text.py FILE.html [FOLDER]
+Usage: html_text.py FILE.html|FILE.svg [FOLDER]
 """
 
 import html.parser
