@@ -50,6 +50,11 @@ struct Layout {
   // Rows of the x axis's category names: 2 where a name is wider than its
   // category's share of the axis, every other name then a row lower.
   int category_rows = 1;
+  // The legend below the plot, in columns, where beside it it would leave
+  // the plot less than kLeastPlotShareWithLegend of the width.
+  bool legend_below = false;
+  std::size_t legend_columns = 1;
+  std::size_t legend_rows = 0;
 };
 
 AxisScale scale_for(const Chart& chart, bool x_axis) {
@@ -101,6 +106,9 @@ constexpr double kXTickCentre = 1.5;
 constexpr double kTitleScale = 1.2;
 // Below this share of the page width the plot is not worth drawing.
 constexpr double kLeastPlotShare = 0.3;
+// A legend beside the plot leaves it at least this share of the width;
+// a wider one goes below the plot.
+constexpr double kLeastPlotShareWithLegend = 0.65;
 
 double y_label_offset(const Scales& scales) {
   // The label is about 1.4 characters thick, descenders included.
@@ -128,8 +136,12 @@ constexpr double kLegendBottomMargin = 0.5;
 // A legend too wide for the page leaves too little of it to the plot; a
 // wider page has room, since text scales with the height: the least width
 // that does is worked out from the height, in pixels.
-ChartError legend_too_wide(double margins_chars, int height_px) {
-  const double page_chars = margins_chars / (1.0 - kLeastPlotShare);
+// `below_chars`, where the legend fits below the plot in the page's height,
+// is the page width in characters one column of it needs; else 0.
+ChartError legend_too_wide(double margins_chars, double below_chars,
+                           int height_px) {
+  double page_chars = margins_chars / (1.0 - kLeastPlotShare);
+  if (below_chars > 0.0) page_chars = std::min(page_chars, below_chars);
   const double width_px = std::ceil(page_chars * height_px / kPageHeightChars);
   if (width_px > kMaxChartSide_px)
     return ChartError(
@@ -156,9 +168,45 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
                side.bar ? colour_bar_width_chars(chart, *side.bar) : 0.0);
   const double right_chars =
       side_chars > 0.0 ? kLegendGap + side_chars + 0.6 : 1.5;
-  l.right = 1.0 - right_chars * l.char_x;
+  // Without a colour bar, on a page whose text scales with its height (a
+  // wide page: a narrow one keeps the legend beside the plot, as its text
+  // shrinks with the width), a legend that would take too much of the
+  // width goes below the plot, in as many columns as fit across the page,
+  // where the rows leave the plot its share of the height.
+  const double legend_chars = legend_width_chars(side.legend);
+  const bool text_by_height = l.char_y * kPageHeightChars > 1.0 - 1e-9;
+  double below_chars = 0.0;
+  if (!side.bar && legend_chars > 0.0 && text_by_height &&
+      1.0 - right_chars * l.char_x - l.left < kLeastPlotShareWithLegend) {
+    const double across = (1.0 - 2.0 * l.char_x) / l.char_x;
+    const auto columns = static_cast<std::size_t>(
+        (across + kLegendGap) / (legend_chars + kLegendGap));
+    const std::size_t n = side.legend.size();
+    const std::size_t rows =
+        (n + std::max<std::size_t>(columns, 1) - 1) /
+        std::max<std::size_t>(columns, 1);
+    const double bottom =
+        l.bottom +
+        (legend_rows_height_chars(rows) + kLegendBottomMargin) * l.char_y;
+    if (l.top - bottom >= kLeastPlotShare) {
+      // One column of it across the page, with a character either side.
+      below_chars = legend_chars + 2.0;
+      if (columns >= 1) {
+        l.legend_below = true;
+        l.legend_columns = std::min(columns, n);
+        l.legend_rows = rows;
+        l.bottom = bottom;
+      }
+    }
+  }
+  // With nothing beside it, the plot keeps room for half its last x tick
+  // label, which is centred on the frame.
+  const double clear_chars =
+      1.0 + widest_tick_label(scales.x) * kDigitWidth / 2.0;
+  l.right = 1.0 - (l.legend_below ? clear_chars : right_chars) * l.char_x;
   if (l.right - l.left < kLeastPlotShare)
-    throw legend_too_wide(l.left / l.char_x + right_chars, height_px);
+    throw legend_too_wide(l.left / l.char_x + right_chars, below_chars,
+                          height_px);
   if (!chart.x_categories.empty()) {
     double widest = 0.0;
     for (const std::string& name : chart.x_categories)
@@ -179,7 +227,7 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
                                             kLegendGap - kColourBarLeastHeight
                                       : l.top / l.char_y - kLegendBottomMargin;
   const std::size_t fit = legend_entries_within(legend_room);
-  if (side.legend.size() > fit)
+  if (!l.legend_below && side.legend.size() > fit)
     throw ChartError("the legend has too many entries (" +
                      std::to_string(side.legend.size()) +
                      ") for the chart: at most " + std::to_string(fit) +
@@ -337,8 +385,29 @@ void draw_chart(plstream& pls, const Chart& chart, int height_px) {
   pls.width(std::max(1.0, line_width / 2.0));
   draw_labels(pls, chart, scales, layout, char_mm);
   const double side_left = layout.right + kLegendGap * layout.char_x;
-  draw_legend(pls, side.legend, side_left, 1.0 - layout.top, layout.char_x,
-              layout.char_y, line_width);
+  if (layout.legend_below) {
+    // Columns of the entries in their order, from the plot's left edge,
+    // their top as far above the page's bottom as the rows need.
+    const double column =
+        (legend_width_chars(side.legend) + kLegendGap) * layout.char_x;
+    const double top =
+        (kLegendBottomMargin + legend_rows_height_chars(layout.legend_rows)) *
+        layout.char_y;
+    for (std::size_t c = 0; c < layout.legend_columns; ++c) {
+      const std::size_t first = c * layout.legend_rows;
+      if (first >= side.legend.size()) break;
+      const std::vector<LegendEntry> entries(
+          side.legend.begin() + static_cast<std::ptrdiff_t>(first),
+          side.legend.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                    first + layout.legend_rows,
+                                    side.legend.size())));
+      draw_legend(pls, entries, layout.char_x + static_cast<double>(c) * column,
+                  1.0 - top, layout.char_x, layout.char_y, line_width);
+    }
+  } else {
+    draw_legend(pls, side.legend, side_left, 1.0 - layout.top, layout.char_x,
+                layout.char_y, line_width);
+  }
   pls.slabelfunc(nullptr, nullptr);
   if (side.bar) {
     const double legend_chars = legend_height_chars(side.legend);

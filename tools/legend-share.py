@@ -12,14 +12,15 @@ import sys
 
 
 def grid_width(svg):
-    """The widest horizontal grey line: the plot's width."""
-    widest = 0.0
+    """The widest horizontal grey line: the plot's width and right edge."""
+    widest, right = 0.0, 0.0
     for m in re.finditer(r'stroke="#C8C8C8"[^>]*?points="([^"]*)"', svg,
                          re.S):
         points = [tuple(map(float, p.split(","))) for p in m.group(1).split()]
         if len(points) == 2 and points[0][1] == points[1][1]:
             widest = max(widest, abs(points[1][0] - points[0][0]))
-    return widest
+            right = max(right, points[0][0], points[1][0])
+    return widest, right
 
 
 def boxes(svg, stroke):
@@ -38,10 +39,10 @@ for path in sys.argv[1:]:
     with open(path, encoding="utf-8") as f:
         svg = f.read()
     width = float(re.search(r'viewBox="0 0 ([0-9.]+) ', svg).group(1))
-    plot = grid_width(svg)
+    plot, plot_right = grid_width(svg)
     legends = boxes(svg, "#C8C8C8")
     legend = max((r - l for l, r in legends), default=0)
-    beside = any(l > width * 0.5 for l, _ in legends)
+    beside = any(l >= plot_right for l, _ in legends)
     print(f"{path}: plot {100 * plot / width:.1f} % of {width:.0f} px; "
           f"legend {100 * legend / width:.1f} %, "
           f"{'beside the plot' if beside else 'below it' if legends else 'none'}")
