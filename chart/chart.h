@@ -84,6 +84,9 @@ struct Chart {
   // continuous colour map by its quantity_value, and one colour bar labelled
   // with the quantity stands in for their legend entries.
   std::optional<CurveQuantity> curve_quantity;
+  // Optional, in small text at the page's bottom right: what made the
+  // chart and when.
+  std::string footer;
 };
 
 // Up to this many curves get a colour and a legend entry each: distinct

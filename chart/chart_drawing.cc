@@ -55,6 +55,7 @@ struct Layout {
   bool legend_below = false;
   std::size_t legend_columns = 1;
   std::size_t legend_rows = 0;
+  double footer = 0.0;  // its line's height, character heights; 0: none
 };
 
 AxisScale scale_for(const Chart& chart, bool x_axis) {
@@ -132,6 +133,10 @@ double title_offset(const Layout& l) {  // in base character heights
 // The legend box may reach down to this far above the bottom of the page,
 // in character heights.
 constexpr double kLegendBottomMargin = 0.5;
+// The footer's line at the page's bottom, in character heights, and its
+// text's size.
+constexpr double kFooterChars = 1.1;
+constexpr double kFooterScale = 0.65;
 
 // A legend too wide for the page leaves too little of it to the plot; a
 // wider page has room, since text scales with the height: the least width
@@ -162,6 +167,8 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
       chart.subtitle, (1.0 - 2.0 * l.char_x) / (kGlyphWidth * l.char_x));
   l.left = (y_label_offset(scales) + 0.7 + 0.5) * l.char_x;
   l.bottom = (kXLabelOffset + 0.5 + 0.6) * l.char_y;
+  l.footer = chart.footer.empty() ? 0.0 : kFooterChars;
+  l.bottom += l.footer * l.char_y;
   l.top = 1.0 - (title_offset(l) + kTitleScale / 2.0 + 0.5) * l.char_y;
   const double side_chars =
       std::max(legend_width_chars(side.legend),
@@ -225,7 +232,8 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
   // of any size.
   const double legend_room = side.bar ? (l.top - l.bottom) / l.char_y -
                                             kLegendGap - kColourBarLeastHeight
-                                      : l.top / l.char_y - kLegendBottomMargin;
+                                      : l.top / l.char_y - kLegendBottomMargin -
+                                            l.footer;
   const std::size_t fit = legend_entries_within(legend_room);
   if (!l.legend_below && side.legend.size() > fit)
     throw ChartError("the legend has too many entries (" +
@@ -390,9 +398,9 @@ void draw_chart(plstream& pls, const Chart& chart, int height_px) {
     // their top as far above the page's bottom as the rows need.
     const double column =
         (legend_width_chars(side.legend) + kLegendGap) * layout.char_x;
-    const double top =
-        (kLegendBottomMargin + legend_rows_height_chars(layout.legend_rows)) *
-        layout.char_y;
+    const double top = (layout.footer + kLegendBottomMargin +
+                        legend_rows_height_chars(layout.legend_rows)) *
+                       layout.char_y;
     for (std::size_t c = 0; c < layout.legend_columns; ++c) {
       const std::size_t first = c * layout.legend_rows;
       if (first >= side.legend.size()) break;
@@ -416,6 +424,16 @@ void draw_chart(plstream& pls, const Chart& chart, int height_px) {
         (legend_chars > 0.0 ? legend_chars + kLegendGap : 0.0) * layout.char_y;
     draw_colour_bar(pls, chart, *side.bar, side_left, bar_top, layout.bottom,
                     layout.char_x, layout.char_y);
+  }
+  if (!chart.footer.empty()) {
+    // In page coordinates, right-aligned a character from the corner.
+    pls.vpor(0.0, 1.0, 0.0, 1.0);
+    pls.wind(0.0, 1.0, 0.0, 1.0);
+    pls.col0(kInkColour);
+    pls.schr(char_mm, kFooterScale);
+    pls.ptex(1.0 - layout.char_x, 0.35 * layout.char_y, 1.0, 0.0, 1.0,
+             escape_plplot_text(chart.footer).c_str());
+    pls.schr(char_mm, 1.0);
   }
 }
 

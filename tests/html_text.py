@@ -61,7 +61,9 @@ def main():
     for line in parser.lines:
         if folder:
             line = line.replace(folder, "${P372_DATA}")
-        print(re.sub(r"(looprange-batch) [0-9][^ ]*\.$", r"\1 VERSION.",
+        # The report's heading ("looprange-batch 1.10.0.") and a chart's
+        # footer ("looprange-batch 1.10.0, 2026-01-05 00:00 UTC").
+        print(re.sub(r"(looprange-batch) [0-9][0-9.]*[0-9]", r"\1 VERSION",
                      line))
 
 

@@ -11,6 +11,7 @@
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/report/provenance.h"
 
 namespace looprange::studies {
 namespace {
@@ -140,6 +141,7 @@ void ChartFileOptions::write(Chart chart, std::string_view what,
                              TextOutput& out) const {
   if (const std::string_view title = options_.text(kChartTitle); !title.empty())
     chart.title = title;
+  chart.footer = provenance_line();
   write_with(
       [&chart](const std::string& path, int width, int height,
                std::string_view format) {

@@ -7,6 +7,7 @@
 #include "propagation/aggregate/slope_field.h"
 #include "studies/charts/chart_on_standard_output.h"
 #include "studies/report/engineering_text.h"
+#include "studies/report/provenance.h"
 
 namespace looprange::studies {
 namespace {
@@ -138,7 +139,8 @@ Chart range_limit_chart(const ScenarioInputs& in, const ScenarioResult& answer,
   return chart;
 }
 
-std::string chart_svg(const Chart& chart) {
+std::string chart_svg(Chart chart) {
+  chart.footer = provenance_line();
   return drawn_chart_bytes("svg", [&chart](const std::string& path) {
     render_chart(chart, path, kReportChartWidth_px, kReportChartHeight_px,
                  "svg");

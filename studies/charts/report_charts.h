@@ -29,9 +29,10 @@ Chart field_distance_chart(const ScenarioResult& result,
 Chart range_limit_chart(const ScenarioInputs& in, const ScenarioResult& answer,
                         CurveCache& curves, PlaceNoiseSource* places);
 
-// The chart as the SVG file render_chart() writes, drawn in a private
-// temporary folder; throws as write_chart_to_output().
-std::string chart_svg(const Chart& chart);
+// The chart as the SVG file render_chart() writes, with the provenance
+// footer, drawn in a private temporary folder; throws as
+// write_chart_to_output().
+std::string chart_svg(Chart chart);
 
 }  // namespace looprange::studies
 

@@ -5,11 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 
 #include <optional>
@@ -20,13 +18,13 @@
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
 #include "studies/report/file_sha256.h"
+#include "studies/report/provenance.h"
 #include "studies/scenario/place_noise_source.h"
 
 namespace looprange::studies {
 namespace {
 
 constexpr std::string_view kProgram = "looprange-batch";
-constexpr std::string_view kVersion = LOOPRANGE_VERSION;
 
 std::vector<std::string>& kept_arguments() {
   static std::vector<std::string> args;
@@ -107,21 +105,7 @@ std::string shell_quoted(std::span<const std::string> words) {
   return out;
 }
 
-std::string report_date() {
-  std::time_t when = std::time(nullptr);
-  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-    long long seconds = 0;
-    const char* end = epoch + std::strlen(epoch);
-    const auto [at, error] = std::from_chars(epoch, end, seconds);
-    if (error == std::errc() && at == end && at != epoch && seconds >= 0)
-      when = static_cast<std::time_t>(seconds);
-  }
-  std::tm utc{};
-  gmtime_r(&when, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
-  return text;
-}
+std::string report_date() { return provenance_date(); }
 
 bool report_wanted(const InputOptions& options) {
   if (options.given(kReportTitle) && !options.given(kReportFile))
@@ -141,7 +125,7 @@ ReportDocument begin_report(const InputOptions& options,
                    ? std::string(options.text(kReportTitle))
                    : std::string(default_title),
       .date = report_date(),
-      .version = std::string(kVersion),
+      .version = std::string(tool_version()),
       .command_line = shell_quoted(words),
   });
 }
