@@ -186,12 +186,11 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
   if (!side.bar && legend_chars > 0.0 && text_by_height &&
       1.0 - right_chars * l.char_x - l.left < kLeastPlotShareWithLegend) {
     const double across = (1.0 - 2.0 * l.char_x) / l.char_x;
-    const auto columns = static_cast<std::size_t>(
-        (across + kLegendGap) / (legend_chars + kLegendGap));
+    const auto columns = static_cast<std::size_t>((across + kLegendGap) /
+                                                  (legend_chars + kLegendGap));
     const std::size_t n = side.legend.size();
-    const std::size_t rows =
-        (n + std::max<std::size_t>(columns, 1) - 1) /
-        std::max<std::size_t>(columns, 1);
+    const std::size_t rows = (n + std::max<std::size_t>(columns, 1) - 1) /
+                             std::max<std::size_t>(columns, 1);
     const double bottom =
         l.bottom +
         (legend_rows_height_chars(rows) + kLegendBottomMargin) * l.char_y;
@@ -230,10 +229,10 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
   // Text scales with the page's height, or with its width when that is
   // narrower (draw_chart): either way as many legend entries fit on a page
   // of any size.
-  const double legend_room = side.bar ? (l.top - l.bottom) / l.char_y -
-                                            kLegendGap - kColourBarLeastHeight
-                                      : l.top / l.char_y - kLegendBottomMargin -
-                                            l.footer;
+  const double legend_room =
+      side.bar
+          ? (l.top - l.bottom) / l.char_y - kLegendGap - kColourBarLeastHeight
+          : l.top / l.char_y - kLegendBottomMargin - l.footer;
   const std::size_t fit = legend_entries_within(legend_room);
   if (!l.legend_below && side.legend.size() > fit)
     throw ChartError("the legend has too many entries (" +
@@ -406,9 +405,9 @@ void draw_chart(plstream& pls, const Chart& chart, int height_px) {
       if (first >= side.legend.size()) break;
       const std::vector<LegendEntry> entries(
           side.legend.begin() + static_cast<std::ptrdiff_t>(first),
-          side.legend.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                    first + layout.legend_rows,
-                                    side.legend.size())));
+          side.legend.begin() +
+              static_cast<std::ptrdiff_t>(
+                  std::min(first + layout.legend_rows, side.legend.size())));
       draw_legend(pls, entries, layout.char_x + static_cast<double>(c) * column,
                   1.0 - top, layout.char_x, layout.char_y, line_width);
     }

@@ -43,18 +43,20 @@ int main(int argc, char** argv) {
             .or_throw();
     for (const char* extension : {".png", ".svg"}) {
       render_with_footer(studies::groundwave_reference_chart(),
-                   folder + "/groundwave" + extension, kWidth_px, kHeight_px);
+                         folder + "/groundwave" + extension, kWidth_px,
+                         kHeight_px);
       render_with_footer(
           studies::groundwave_distance_chart(1e6, kDefaultRefractivity),
           folder + "/groundwave-distance" + extension, kWidth_px, kHeight_px);
-      render_with_footer(studies::groundwave_path_chart(300e3, kDefaultRefractivity,
-                                                  land_sea_land),
-                   folder + "/groundwave-path" + extension, kWidth_px,
-                   kHeight_px);
+      render_with_footer(studies::groundwave_path_chart(
+                             300e3, kDefaultRefractivity, land_sea_land),
+                         folder + "/groundwave-path" + extension, kWidth_px,
+                         kHeight_px);
       render_with_footer(studies::noise_reference_chart(),
-                   folder + "/noise" + extension, kWidth_px, kHeight_px);
+                         folder + "/noise" + extension, kWidth_px, kHeight_px);
       render_with_footer(studies::curve_range_reference_chart(),
-                   folder + "/curve_range" + extension, kWidth_px, kHeight_px);
+                         folder + "/curve_range" + extension, kWidth_px,
+                         kHeight_px);
     }
     if (p372_folder.empty()) {
       std::fprintf(
@@ -77,9 +79,9 @@ int main(int argc, char** argv) {
     const Chart diurnal = studies::diurnal_range_reference_chart(p372_folder);
     for (const char* extension : {".png", ".svg"}) {
       render_with_footer(chart, folder + "/noise-place" + extension, kWidth_px,
-                   kHeight_px);
-      render_with_footer(diurnal, folder + "/range-by-hour" + extension, kWidth_px,
-                   kHeight_px);
+                         kHeight_px);
+      render_with_footer(diurnal, folder + "/range-by-hour" + extension,
+                         kWidth_px, kHeight_px);
     }
   } catch (const ChartError& e) {
     std::fprintf(stderr, "render_reference_charts: %s\n", e.what());

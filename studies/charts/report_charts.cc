@@ -57,8 +57,8 @@ Chart field_distance_chart(const ScenarioResult& result,
     marks.push_back(*result.curve->d_curve);
   const double low_m =
       std::max(kNearest_m, *std::min_element(marks.begin(), marks.end()) / 3);
-  const double high_m = std::min(
-      kFarthest_m, *std::max_element(marks.begin(), marks.end()) * 10);
+  const double high_m =
+      std::min(kFarthest_m, *std::max_element(marks.begin(), marks.end()) * 10);
   const double scale = high_m > kKilometreAxisFrom_m ? 1e3 : 1.0;
 
   const SlopeSource source = slope_source(rec);
@@ -81,9 +81,9 @@ Chart field_distance_chart(const ScenarioResult& result,
   chart.log_x = true;
   chart.x_span = std::pair{low_m / scale, high_m / scale};
   chart.series.push_back(std::move(field));
-  chart.series.push_back(level("Tolerated field E_int " +
-                                   engineering_string(E_int, "dBuV/m"),
-                               low_m / scale, high_m / scale, E_int, 1));
+  chart.series.push_back(
+      level("Tolerated field E_int " + engineering_string(E_int, "dBuV/m"),
+            low_m / scale, high_m / scale, E_int, 1));
   chart.series.push_back(mark(
       "Interference range d_interference " + engineering_string(range_m, "m"),
       range_m / scale, y_low, y_high, 2));
@@ -126,16 +126,16 @@ Chart range_limit_chart(const ScenarioInputs& in, const ScenarioResult& answer,
   Chart chart;
   chart.title = "Interference range against the field strength limit";
   chart.x_label = "Field strength limit (dBµA/m)";
-  chart.y_label = scale > 1 ? "Interference range (km)"
-                            : "Interference range (m)";
+  chart.y_label =
+      scale > 1 ? "Interference range (km)" : "Interference range (m)";
   chart.log_y = true;
   chart.series.push_back(std::move(range));
-  chart.series.push_back(level(
-      "Separation " + engineering_string(separation_m, "m"), H_max - kSpan_dB,
-      H_max + kSpan_dB, separation_m / scale, 1));
-  chart.series.push_back(mark(
-      "Largest limit H_dBuA_max " + engineering_string(H_max, "dBuA/m"), H_max,
-      y_low / scale, y_high / scale, 2));
+  chart.series.push_back(
+      level("Separation " + engineering_string(separation_m, "m"),
+            H_max - kSpan_dB, H_max + kSpan_dB, separation_m / scale, 1));
+  chart.series.push_back(
+      mark("Largest limit H_dBuA_max " + engineering_string(H_max, "dBuA/m"),
+           H_max, y_low / scale, y_high / scale, 2));
   return chart;
 }
 

@@ -220,8 +220,7 @@ void hours_as_blocks(Chart& chart) {
       x.insert(x.end(), {start, start + kBlock_h});
       y.insert(y.end(), {s.y[i], s.y[i]});
       if (!s.categories.empty())
-        categories.insert(categories.end(),
-                          {s.categories[i], s.categories[i]});
+        categories.insert(categories.end(), {s.categories[i], s.categories[i]});
     }
     s.x = std::move(x);
     s.y = std::move(y);

@@ -125,8 +125,8 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
                  columns->carried, study_inputs(*columns));
   std::optional<BatchReport> report;
   if (report_wanted_too)
-    report.emplace(options, std::string(options.text(kScenarioFile)),
-                   *columns, rows);
+    report.emplace(options, std::string(options.text(kScenarioFile)), *columns,
+                   rows);
   CurveCache curves;
   std::vector<std::string_view> carried;
   // Each month's coefficient file is read at its first row; a row whose

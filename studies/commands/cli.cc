@@ -15,8 +15,8 @@
 #include "studies/charts/noise_charts.h"
 #include "studies/charts/reference_charts.h"
 #include "studies/commands/command.h"
-#include "studies/commands/study_report.h"
 #include "studies/commands/library_command.h"
+#include "studies/commands/study_report.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/command_help.h"
 #include "studies/options/command_line.h"
@@ -198,9 +198,8 @@ std::span<const Subcommand> program_commands() {
       {
           .name = "sweep",
           .summary = "One or two inputs over a range, the rest fixed",
-          .options =
-              options_of({sweep_options(), kQuietOption, kRowOutputOptions,
-                          kReportOptions}),
+          .options = options_of({sweep_options(), kQuietOption,
+                                 kRowOutputOptions, kReportOptions}),
           .required_note = "required unless swept",
           .footer = sweep_footer,
           .run = run_sweep_command,

@@ -82,10 +82,9 @@ int run_noise_command(const InputOptions& options, TextOutput& out) {
   if (!at_place) {
     const double Fam = noise_figure_Fam(*env, freq);
     record.add({"Fam", "Noise figure", "dB", kNumber}, Fam);
-    record.add(
-        {"E_noise", "Noise field in the bandwidth", "dBuV/m", kNumber},
-        noise_field_from_figure(decile_figure(decile, Fam, env->Du, env->Dl),
-                                freq, bw));
+    record.add({"E_noise", "Noise field in the bandwidth", "dBuV/m", kNumber},
+               noise_field_from_figure(
+                   decile_figure(decile, Fam, env->Du, env->Dl), freq, bw));
   } else {
     add_place_items(options, record, *env, decile, freq, bw, block);
   }

@@ -11,8 +11,8 @@ void add_extreme(std::vector<ReportPiece>& p, std::string_view what,
                  std::string_view key, std::string_view unit) {
   if (!extreme) return;
   p.push_back(words(std::string(what)));
-  ReportPiece number = figure(std::string(key), extreme->value,
-                              std::string(unit));
+  ReportPiece number =
+      figure(std::string(key), extreme->value, std::string(unit));
   number.row = extreme->row;
   p.push_back(number);
   p.push_back(words(" (row " + std::to_string(extreme->row) + ")"));
@@ -71,9 +71,8 @@ void add_rows_result(ReportDocument& report, const RowOutput::Summary& summary,
     std::string sentence(note_text(note));
     for (char& c : sentence)
       if (c == '\n') c = ' ';
-    items.push_back(std::string(note_code(note)) + " (" +
-                    std::to_string(rows) + " row" + (rows == 1 ? "" : "s") +
-                    "): " + sentence);
+    items.push_back(std::string(note_code(note)) + " (" + std::to_string(rows) +
+                    " row" + (rows == 1 ? "" : "s") + "): " + sentence);
   }
   report.list(items);
 }

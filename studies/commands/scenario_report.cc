@@ -37,8 +37,9 @@ void add_chart(ReportDocument& report, std::string_view caption,
 std::vector<ReportPiece> answer(const ScenarioResult& r) {
   std::vector<ReportPiece> p;
   if (r.limit) {
-    p.push_back(words("The largest field strength limit at the measuring "
-                      "distance is "));
+    p.push_back(
+        words("The largest field strength limit at the measuring "
+              "distance is "));
     p.push_back(figure("H_dBuA_max", r.limit->H_dBuA_max, "dBuA/m"));
     if (r.limit->H_dBuA_max_curve) {
       p.push_back(words(" by the slope model, "));
@@ -96,8 +97,9 @@ void write_one(const InputOptions& options, const ScenarioInputs& in,
   report.subsection("Notes");
   const std::vector<std::string> notes = note_sentences(result.notes);
   if (notes.empty())
-    report.paragraph("None: the result leans on nothing the model cannot "
-                     "support.");
+    report.paragraph(
+        "None: the result leans on nothing the model cannot "
+        "support.");
   else
     report.list(notes);
 
@@ -112,10 +114,11 @@ void write_one(const InputOptions& options, const ScenarioInputs& in,
                                     : std::nullopt);
               });
     if (inverse)
-      add_chart(report,
-                "The interference range against the field strength limit: "
-                "the largest limit whose range stays within the separation.",
-                [&] { return range_limit_chart(in, result, *curves, &places); });
+      add_chart(
+          report,
+          "The interference range against the field strength limit: "
+          "the largest limit whose range stays within the separation.",
+          [&] { return range_limit_chart(in, result, *curves, &places); });
   }
 
   report.section("Data");
@@ -144,8 +147,8 @@ void write_scenario_report(const InputOptions& options,
 
 void write_aggregate_report(const InputOptions& options,
                             const ScenarioInputs& in,
-                            const ScenarioResult& result,
-                            const Record& record, PlaceNoiseSource& places) {
+                            const ScenarioResult& result, const Record& record,
+                            PlaceNoiseSource& places) {
   write_one(options, in, result, record, nullptr, places);
 }
 

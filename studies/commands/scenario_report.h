@@ -23,8 +23,8 @@ void write_scenario_report(const InputOptions& options,
 // scenario's own charts and answer, of one loop, are left out.
 void write_aggregate_report(const InputOptions& options,
                             const ScenarioInputs& in,
-                            const ScenarioResult& result,
-                            const Record& record, PlaceNoiseSource& places);
+                            const ScenarioResult& result, const Record& record,
+                            PlaceNoiseSource& places);
 
 }  // namespace looprange::studies
 

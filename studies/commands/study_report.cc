@@ -145,7 +145,7 @@ std::vector<ReportInput> scenario_report_inputs(
     if (!given && !varies && std::holds_alternative<bool>(value) &&
         !std::get<bool>(value))
       continue;  // a flag not given
-    std::string source = varies ? "varies: see the rows"
+    std::string source = varies   ? "varies: see the rows"
                          : !given ? "default"
                          : std::holds_alternative<bool>(value)
                              ? "typed"
@@ -165,15 +165,15 @@ std::vector<ReportInput> scenario_report_inputs(
   }
   const Calculation& rec = result.rec;
   if (rec.groundwave && !in.E1kW)
-    inputs.push_back(computed(
-        "40 dB/decade line of 1 kW at 1 km", "E_1kW",
-        {.key = "E_1kW", .unit = "dBuV/m", .kind = ColumnKind::number},
-        rec.E_1kW.value(), "computed: " + result.E_1kW_source));
+    inputs.push_back(
+        computed("40 dB/decade line of 1 kW at 1 km", "E_1kW",
+                 {.key = "E_1kW", .unit = "dBuV/m", .kind = ColumnKind::number},
+                 rec.E_1kW.value(), "computed: " + result.E_1kW_source));
   if (result.sigma && !in.sigma)
-    inputs.push_back(computed(
-        "Ground conductivity", "sigma",
-        {.key = "sigma", .unit = "S/m", .kind = ColumnKind::number},
-        *result.sigma, "computed: " + result.E_1kW_source));
+    inputs.push_back(
+        computed("Ground conductivity", "sigma",
+                 {.key = "sigma", .unit = "S/m", .kind = ColumnKind::number},
+                 *result.sigma, "computed: " + result.E_1kW_source));
   if (result.epsilon && !in.epsilon)
     inputs.push_back(computed("Relative permittivity", "epsilon",
                               {.key = "epsilon", .kind = ColumnKind::number},
@@ -191,8 +191,9 @@ std::vector<ReportPiece> criterion_words(const ScenarioResult& result) {
   const Calculation& rec = result.rec;
   std::vector<ReportPiece> p;
   if (rec.NotNoise) {
-    p.push_back(words("Service-limited: the interference acceptable at the "
-                      "victim receiver is "));
+    p.push_back(
+        words("Service-limited: the interference acceptable at the "
+              "victim receiver is "));
     p.push_back(figure("Max_E_int", rec.Max_E_int.value(), "dBuV/m"));
     if (result.wanted_field && result.protection_ratio) {
       p.push_back(words(", the wanted field of "));
@@ -201,8 +202,9 @@ std::vector<ReportPiece> criterion_words(const ScenarioResult& result) {
       p.push_back(figure("protection_ratio", *result.protection_ratio, "dB"));
     }
   } else {
-    p.push_back(words("Noise-limited: the interference tolerated is the "
-                      "noise in the receiver bandwidth of "));
+    p.push_back(
+        words("Noise-limited: the interference tolerated is the "
+              "noise in the receiver bandwidth of "));
     p.push_back(figure("BW", rec.BW.value(), "Hz"));
     p.push_back(words(", "));
     p.push_back(figure("E_noise_BW", rec.E_noise_BW.value(), "dBuV/m"));
@@ -223,13 +225,15 @@ std::vector<ReportPiece> criterion_words(const ScenarioResult& result) {
   p.push_back(figure("E_int", rec.E_int.value(), "dBuV/m"));
   p.push_back(words(" ("));
   p.push_back(figure("H_int", rec.H_int.value(), "A/m"));
-  p.push_back(words("). The victim is protected beyond the distance at "
-                    "which the loop's field falls to E_int, the "
-                    "interference range."));
+  p.push_back(
+      words("). The victim is protected beyond the distance at "
+            "which the loop's field falls to E_int, the "
+            "interference range."));
   if (result.limit) {
-    p.push_back(words(" The largest field strength limit at the measuring "
-                      "distance that keeps the range within the separation "
-                      "of "));
+    p.push_back(
+        words(" The largest field strength limit at the measuring "
+              "distance that keeps the range within the separation "
+              "of "));
     p.push_back(figure("separation", result.limit->separation, "m"));
     p.push_back(words(" is H_dBuA_max."));
   }
@@ -246,8 +250,8 @@ std::vector<ReportDataFile> p372_files_used(std::string_view option_text,
   for (const int month : months) {
     const std::string name = p372_file_name(month);
     const std::string path = (std::filesystem::path(folder) / name).string();
-    files.push_back({.name = name,
-                     .sha256 = file_sha256(path).value_or("(unreadable)")});
+    files.push_back(
+        {.name = name, .sha256 = file_sha256(path).value_or("(unreadable)")});
   }
   return files;
 }

@@ -58,8 +58,7 @@ TEST(ValidationSummary, RowsAreThoseOfTheValidationPage) {
   const std::string summary =
       text.str().substr(0, text.str().find("\n## Ground wave"));
   for (const std::string_view row : validation_summary_rows())
-    EXPECT_NE(summary.find(std::string(row) + "\n"), std::string::npos)
-        << row;
+    EXPECT_NE(summary.find(std::string(row) + "\n"), std::string::npos) << row;
   // And every row of the page's summary is quoted.
   std::size_t rows = 0;
   for (std::size_t at = summary.find("\n| "); at != std::string::npos;

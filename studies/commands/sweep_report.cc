@@ -16,8 +16,7 @@ namespace {
 // the largest limit.
 SweepChart answer_chart(const SweepPlan& plan) {
   const bool inverse = plan.point(0, 0).separation.has_value();
-  if (inverse)
-    return SweepChart(plan, *find_number_column("H_dBuA_max"));
+  if (inverse) return SweepChart(plan, *find_number_column("H_dBuA_max"));
   if (plan.has_curve() && plan.inner_count() <= kMostComparedValues)
     return SweepChart::comparing_curve(plan);
   return SweepChart(plan, *find_number_column("d_interference"));
@@ -63,9 +62,9 @@ void SweepReport::write(const RowOutput& rows) {
   report.list(axes);
   const long first_row = first_row_;
   if (first_) {
-    report.inputs(scenario_report_inputs(options_, *first_inputs_, *first_,
-                                         varying),
-                  first_row);
+    report.inputs(
+        scenario_report_inputs(options_, *first_inputs_, *first_, varying),
+        first_row);
     report.subsection("Criterion");
     std::vector<ReportPiece> criterion{
         words("As at row " + std::to_string(first_row) +

@@ -390,8 +390,8 @@ std::string scenario_help() {
               std::string(kPlaceHelp) + " " + std::string(kNoGalacticHelp) +
               " " + std::string(kNoiseCriterionHelp) + " " +
               std::string(kBroadbandHelp)) +
-         wrap(std::string(kP372FilesHelp)) +
-         wrap(std::string(kE1kWHelp)) + wrap(std::string(kPathHelp)) +
+         wrap(std::string(kP372FilesHelp)) + wrap(std::string(kE1kWHelp)) +
+         wrap(std::string(kPathHelp)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +
                   ".",

@@ -49,8 +49,8 @@ ReportDocument::ReportDocument(const ReportHeading& heading) {
   html_.element("h1", heading.title);
   html_.line_end();
   html_.open("p", {{"class", "meta"}});
-  html_.text("Date: " + heading.date + ". looprange-batch " +
-             heading.version + ".");
+  html_.text("Date: " + heading.date + ". looprange-batch " + heading.version +
+             ".");
   html_.close("p");
   html_.line_end();
   html_.element("p", "Command:", {{"class", "meta"}});
@@ -105,8 +105,7 @@ void ReportDocument::value(const Column& column, std::string_view key,
   if (const auto* number = std::get_if<double>(&value)) {
     html_.number(key, *number, engineering_string(*number, column.unit), row);
   } else if (const auto* whole = std::get_if<long>(&value)) {
-    html_.number(key, static_cast<double>(*whole), std::to_string(*whole),
-                 row);
+    html_.number(key, static_cast<double>(*whole), std::to_string(*whole), row);
   } else if (const auto* flag = std::get_if<bool>(&value)) {
     html_.text(*flag ? "yes" : "no");
   } else if (const auto* text = std::get_if<std::string_view>(&value)) {
@@ -173,8 +172,8 @@ void ReportDocument::row(long row, std::span<const Value> values) {
   html_.open("tr");
   for (std::size_t i = 0; i < row_columns_.size(); ++i) {
     const Column& column = row_columns_[i];
-    const bool numeric = column.kind == ColumnKind::number ||
-                         column.kind == ColumnKind::count;
+    const bool numeric =
+        column.kind == ColumnKind::number || column.kind == ColumnKind::count;
     if (numeric)
       html_.open("td", {{"class", "v"}});
     else

@@ -28,11 +28,11 @@ struct ReportHeading {
 
 // One input of the study, with where its value came from.
 struct ReportInput {
-  std::string label;  // "Frequency"
-  std::string name;   // the option or column: "frequency"
-  Column column;      // the result column that shows the value, for its
-                      // unit and its key (the JSON key)
-  Value value;        // as the result column gives it
+  std::string label;   // "Frequency"
+  std::string name;    // the option or column: "frequency"
+  Column column;       // the result column that shows the value, for its
+                       // unit and its key (the JSON key)
+  Value value;         // as the result column gives it
   std::string source;  // "typed", "default", "computed: ground wet-ground"
 };
 

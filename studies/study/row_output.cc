@@ -92,9 +92,8 @@ void RowOutput::also_into(ReportDocument& report) {
     if (i >= first_input && i < first_input + inputs_.size()) {
       const InputDescriptor& input = *inputs_[i - first_input]->input;
       keys.emplace_back(input.key.empty() ? input.name : input.key);
-    }
-    else if (column.kind == ColumnKind::number ||
-             column.kind == ColumnKind::count)
+    } else if (column.kind == ColumnKind::number ||
+               column.kind == ColumnKind::count)
       keys.emplace_back(column.key);
     else
       keys.emplace_back();

@@ -7,10 +7,10 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "studies/options/scenario_fields.h"
@@ -81,11 +81,11 @@ class RowOutput {
     long results = 0;
     long errors = 0;
     long in_report = 0;
-    std::optional<Extreme> shortest, longest;        // d_interference
+    std::optional<Extreme> shortest, longest;              // d_interference
     std::optional<Extreme> shortest_curve, longest_curve;  // d_curve
-    std::optional<Extreme> lowest_limit;             // H_dBuA_max
-    std::optional<Extreme> lowest_limit_curve;       // H_dBuA_max_curve
-    std::vector<std::pair<Note, long>> notes;        // each note, its rows
+    std::optional<Extreme> lowest_limit;                   // H_dBuA_max
+    std::optional<Extreme> lowest_limit_curve;             // H_dBuA_max_curve
+    std::vector<std::pair<Note, long>> notes;  // each note, its rows
   };
   const Summary& summary() const { return summary_; }
 
