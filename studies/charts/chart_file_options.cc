@@ -154,6 +154,7 @@ void ChartFileOptions::write(WorldMap map, std::string_view what,
                              TextOutput& out) const {
   if (const std::string_view title = options_.text(kChartTitle); !title.empty())
     map.title = title;
+  map.footer = provenance_line();
   write_with(
       [&map](const std::string& path, int width, int height,
              std::string_view format) {

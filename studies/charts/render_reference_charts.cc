@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     studies::PlaceNoiseSource source(p372_folder);
     const NoisePlaceTime night = noise_place_time(0.0, 0.0, 1, 0);
     const NoisePlaceTime place = noise_place_time(50.0, 8.0, 1, 22);
-    const WorldMap map =
-        studies::atmospheric_noise_map(source.month(1), night, 1e6);
+    WorldMap map = studies::atmospheric_noise_map(source.month(1), night, 1e6);
+    map.footer = studies::provenance_line();
     const Chart chart = studies::place_noise_chart(
         source.at(place), place, *find_noise_environment("rural"), true);
     // The map as PNG only: as SVG its filled contours take 5 MB.
