@@ -67,6 +67,9 @@ struct Chart {
   // Values the x axis spans whatever the data, {lo, hi} with lo <= hi (a
   // fixed range that curves need not all reach); unset: the data's range.
   std::optional<std::pair<double, double>> x_span;
+  // With x_span, on a linear axis: the axis spans exactly x_span, labelled
+  // every x_step (the 4-hour blocks of a day); unset: steps of 1, 2 or 5.
+  std::optional<double> x_step;
   // Names of the x axis's categories, or none. With them the x axis is a
   // row of categories: category i stands at x = i (from 0) with its name
   // for a tick label, and x values are positions 0 to size() - 1; log_x
@@ -81,6 +84,9 @@ struct Chart {
   // continuous colour map by its quantity_value, and one colour bar labelled
   // with the quantity stands in for their legend entries.
   std::optional<CurveQuantity> curve_quantity;
+  // Optional, in small text at the page's bottom right: what made the
+  // chart and when.
+  std::string footer;
 };
 
 // Up to this many curves get a colour and a legend entry each: distinct

@@ -50,6 +50,12 @@ struct Layout {
   // Rows of the x axis's category names: 2 where a name is wider than its
   // category's share of the axis, every other name then a row lower.
   int category_rows = 1;
+  // The legend below the plot, in columns, where beside it it would leave
+  // the plot less than kLeastPlotShareWithLegend of the width.
+  bool legend_below = false;
+  std::size_t legend_columns = 1;
+  std::size_t legend_rows = 0;
+  double footer = 0.0;  // its line's height, character heights; 0: none
 };
 
 AxisScale scale_for(const Chart& chart, bool x_axis) {
@@ -59,6 +65,10 @@ AxisScale scale_for(const Chart& chart, bool x_axis) {
     return AxisScale{.lo = -0.5,
                      .hi = static_cast<double>(chart.x_categories.size()) - 0.5,
                      .major_step = 1.0};
+  if (x_axis && chart.x_step && chart.x_span && !chart.log_x)
+    return AxisScale{.lo = chart.x_span->first,
+                     .hi = chart.x_span->second,
+                     .major_step = *chart.x_step};
   double lo = HUGE_VAL, hi = -HUGE_VAL;
   for (const ChartSeries& s : chart.series) {
     const std::vector<double>& values = x_axis ? s.x : s.y;
@@ -97,6 +107,9 @@ constexpr double kXTickCentre = 1.5;
 constexpr double kTitleScale = 1.2;
 // Below this share of the page width the plot is not worth drawing.
 constexpr double kLeastPlotShare = 0.3;
+// A legend beside the plot leaves it at least this share of the width;
+// a wider one goes below the plot.
+constexpr double kLeastPlotShareWithLegend = 0.65;
 
 double y_label_offset(const Scales& scales) {
   // The label is about 1.4 characters thick, descenders included.
@@ -120,12 +133,20 @@ double title_offset(const Layout& l) {  // in base character heights
 // The legend box may reach down to this far above the bottom of the page,
 // in character heights.
 constexpr double kLegendBottomMargin = 0.5;
+// The footer's line at the page's bottom, in character heights, and its
+// text's size.
+constexpr double kFooterChars = 1.1;
+constexpr double kFooterScale = 0.65;
 
 // A legend too wide for the page leaves too little of it to the plot; a
 // wider page has room, since text scales with the height: the least width
 // that does is worked out from the height, in pixels.
-ChartError legend_too_wide(double margins_chars, int height_px) {
-  const double page_chars = margins_chars / (1.0 - kLeastPlotShare);
+// `below_chars`, where the legend fits below the plot in the page's height,
+// is the page width in characters one column of it needs; else 0.
+ChartError legend_too_wide(double margins_chars, double below_chars,
+                           int height_px) {
+  double page_chars = margins_chars / (1.0 - kLeastPlotShare);
+  if (below_chars > 0.0) page_chars = std::min(page_chars, below_chars);
   const double width_px = std::ceil(page_chars * height_px / kPageHeightChars);
   if (width_px > kMaxChartSide_px)
     return ChartError{
@@ -146,15 +167,52 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
       chart.subtitle, (1.0 - 2.0 * l.char_x) / (kGlyphWidth * l.char_x));
   l.left = (y_label_offset(scales) + 0.7 + 0.5) * l.char_x;
   l.bottom = (kXLabelOffset + 0.5 + 0.6) * l.char_y;
+  l.footer = chart.footer.empty() ? 0.0 : kFooterChars;
+  l.bottom += l.footer * l.char_y;
   l.top = 1.0 - (title_offset(l) + kTitleScale / 2.0 + 0.5) * l.char_y;
   const double side_chars =
       std::max(legend_width_chars(side.legend),
                side.bar ? colour_bar_width_chars(chart, *side.bar) : 0.0);
   const double right_chars =
       side_chars > 0.0 ? kLegendGap + side_chars + 0.6 : 1.5;
-  l.right = 1.0 - right_chars * l.char_x;
+  // Without a colour bar, on a page whose text scales with its height (a
+  // wide page: a narrow one keeps the legend beside the plot, as its text
+  // shrinks with the width), a legend that would take too much of the
+  // width goes below the plot, in as many columns as fit across the page,
+  // where the rows leave the plot its share of the height.
+  const double legend_chars = legend_width_chars(side.legend);
+  const bool text_by_height = l.char_y * kPageHeightChars > 1.0 - 1e-9;
+  double below_chars = 0.0;
+  if (!side.bar && legend_chars > 0.0 && text_by_height &&
+      1.0 - right_chars * l.char_x - l.left < kLeastPlotShareWithLegend) {
+    const double across = (1.0 - 2.0 * l.char_x) / l.char_x;
+    const auto columns = static_cast<std::size_t>((across + kLegendGap) /
+                                                  (legend_chars + kLegendGap));
+    const std::size_t n = side.legend.size();
+    const std::size_t rows = (n + std::max<std::size_t>(columns, 1) - 1) /
+                             std::max<std::size_t>(columns, 1);
+    const double bottom =
+        l.bottom +
+        (legend_rows_height_chars(rows) + kLegendBottomMargin) * l.char_y;
+    if (l.top - bottom >= kLeastPlotShare) {
+      // One column of it across the page, with a character either side.
+      below_chars = legend_chars + 2.0;
+      if (columns >= 1) {
+        l.legend_below = true;
+        l.legend_columns = std::min(columns, n);
+        l.legend_rows = rows;
+        l.bottom = bottom;
+      }
+    }
+  }
+  // With nothing beside it, the plot keeps room for half its last x tick
+  // label, which is centred on the frame.
+  const double clear_chars =
+      1.0 + widest_tick_label(scales.x) * kDigitWidth / 2.0;
+  l.right = 1.0 - (l.legend_below ? clear_chars : right_chars) * l.char_x;
   if (l.right - l.left < kLeastPlotShare)
-    throw legend_too_wide(l.left / l.char_x + right_chars, height_px);
+    throw legend_too_wide(l.left / l.char_x + right_chars, below_chars,
+                          height_px);
   if (!chart.x_categories.empty()) {
     double widest = 0.0;
     for (const std::string& name : chart.x_categories)
@@ -171,11 +229,12 @@ Layout make_layout(const Chart& chart, const Scales& scales, const Side& side,
   // Text scales with the page's height, or with its width when that is
   // narrower (draw_chart): either way as many legend entries fit on a page
   // of any size.
-  const double legend_room = side.bar ? (l.top - l.bottom) / l.char_y -
-                                            kLegendGap - kColourBarLeastHeight
-                                      : l.top / l.char_y - kLegendBottomMargin;
+  const double legend_room =
+      side.bar
+          ? (l.top - l.bottom) / l.char_y - kLegendGap - kColourBarLeastHeight
+          : l.top / l.char_y - kLegendBottomMargin - l.footer;
   const std::size_t fit = legend_entries_within(legend_room);
-  if (side.legend.size() > fit)
+  if (!l.legend_below && side.legend.size() > fit)
     throw ChartError{"the legend has too many entries (" +
                      std::to_string(side.legend.size()) +
                      ") for the chart: at most " + std::to_string(fit) +
@@ -333,8 +392,29 @@ void draw_chart(plstream& pls, const Chart& chart, int height_px) {
   pls.width(std::max(1.0, line_width / 2.0));
   draw_labels(pls, chart, scales, layout, char_mm);
   const double side_left = layout.right + kLegendGap * layout.char_x;
-  draw_legend(pls, side.legend, side_left, 1.0 - layout.top, layout.char_x,
-              layout.char_y, line_width);
+  if (layout.legend_below) {
+    // Columns of the entries in their order, from the plot's left edge,
+    // their top as far above the page's bottom as the rows need.
+    const double column =
+        (legend_width_chars(side.legend) + kLegendGap) * layout.char_x;
+    const double top = (layout.footer + kLegendBottomMargin +
+                        legend_rows_height_chars(layout.legend_rows)) *
+                       layout.char_y;
+    for (std::size_t c = 0; c < layout.legend_columns; ++c) {
+      const std::size_t first = c * layout.legend_rows;
+      if (first >= side.legend.size()) break;
+      const std::vector<LegendEntry> entries(
+          side.legend.begin() + static_cast<std::ptrdiff_t>(first),
+          side.legend.begin() +
+              static_cast<std::ptrdiff_t>(
+                  std::min(first + layout.legend_rows, side.legend.size())));
+      draw_legend(pls, entries, layout.char_x + static_cast<double>(c) * column,
+                  1.0 - top, layout.char_x, layout.char_y, line_width);
+    }
+  } else {
+    draw_legend(pls, side.legend, side_left, 1.0 - layout.top, layout.char_x,
+                layout.char_y, line_width);
+  }
   pls.slabelfunc(nullptr, nullptr);
   if (side.bar) {
     const double legend_chars = legend_height_chars(side.legend);
@@ -343,6 +423,16 @@ void draw_chart(plstream& pls, const Chart& chart, int height_px) {
         (legend_chars > 0.0 ? legend_chars + kLegendGap : 0.0) * layout.char_y;
     draw_colour_bar(pls, chart, *side.bar, side_left, bar_top, layout.bottom,
                     layout.char_x, layout.char_y);
+  }
+  if (!chart.footer.empty()) {
+    // In page coordinates, right-aligned a character from the corner.
+    pls.vpor(0.0, 1.0, 0.0, 1.0);
+    pls.wind(0.0, 1.0, 0.0, 1.0);
+    pls.col0(kInkColour);
+    pls.schr(char_mm, kFooterScale);
+    pls.ptex(1.0 - layout.char_x, 0.35 * layout.char_y, 1.0, 0.0, 1.0,
+             escape_plplot_text(chart.footer).c_str());
+    pls.schr(char_mm, 1.0);
   }
 }
 

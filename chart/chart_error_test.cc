@@ -228,7 +228,8 @@ std::string render_error(const Chart& chart, const std::string& path,
 
 TEST_F(ChartFileTest, LegendTooWideSaysTheWidthThatHasRoom) {
   Chart wide = three_curves();
-  wide.series[0].label.assign(60, 'w');
+  // Too wide beside the plot, and below it, across a page this wide.
+  wide.series[0].label.assign(100, 'w');
   const std::string message = render_error(wide, path("c.png"), 900, 600);
   const std::string advice =
       "the legend is too wide for the chart: make it at least ";

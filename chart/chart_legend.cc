@@ -62,7 +62,11 @@ double legend_width_chars(const std::vector<LegendEntry>& entries) {
 }
 
 double legend_height_chars(const std::vector<LegendEntry>& entries) {
-  return static_cast<double>(entries.size()) * kTextSpacing;
+  return legend_rows_height_chars(entries.size());
+}
+
+double legend_rows_height_chars(std::size_t rows) {
+  return static_cast<double>(rows) * kTextSpacing;
 }
 
 std::size_t legend_entries_within(double height_chars) {

@@ -30,6 +30,8 @@ constexpr double kLegendSampleChars = 2.5;  // length of a line sample
 // Width and height of the legend box; 0 for no entries.
 double legend_width_chars(const std::vector<LegendEntry>& entries);
 double legend_height_chars(const std::vector<LegendEntry>& entries);
+// The height of a legend box of `rows` entries.
+double legend_rows_height_chars(std::size_t rows);
 // Entries that fit in a box `height_chars` tall.
 std::size_t legend_entries_within(double height_chars);
 

@@ -161,6 +161,13 @@ void validate_chart(const Chart& chart) {
       throw ChartError{"the x span runs from " + format_value(lo) +
                        " down to " + format_value(hi)};
   }
+  if (chart.x_step) {
+    const auto [lo, hi] = chart.x_span.value_or(std::pair{0.0, 0.0});
+    // A step that divides the span into a few labelled ticks.
+    if (!chart.x_span || chart.log_x || !(*chart.x_step > 0) || !(lo < hi) ||
+        (hi - lo) / *chart.x_step > 100)
+      throw ChartError{"an x step needs a linear x span of at most 100 steps"};
+  }
   check_span(chart, true);
   check_span(chart, false);
   check_texts(chart);

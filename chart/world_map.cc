@@ -168,6 +168,10 @@ void draw_colour_bar(plstream& pls, const WorldMap& map, const Bands& bands,
            escape_plplot_text(map.value_label).c_str());
 }
 
+// The footer's line, in character heights, and its text's size.
+constexpr double kFooterRows = 1.1;
+constexpr double kFooterScale = 0.65;
+
 void draw_map(plstream& pls, const WorldMap& map, int height_px) {
   const Bands bands = bands_of(map);
   const PageMeasures page = start_page(pls, height_px);
@@ -182,8 +186,10 @@ void draw_map(plstream& pls, const WorldMap& map, int height_px) {
     throw ChartError{
         "the colour bar's label is too long for the map: "
         "shorten it or make the map wider"};
-  // The largest frame of twice as wide as high in the room left.
-  pls.vpas(6.0 * char_x, right, 3.0 * char_y, top, 0.5);
+  // The largest frame of twice as wide as high in the room left, above
+  // the footer's line where there is one.
+  const double footer_rows = map.footer.empty() ? 0.0 : kFooterRows;
+  pls.vpas(6.0 * char_x, right, (3.0 + footer_rows) * char_y, top, 0.5);
   PLFLT left_vp, right_vp, bottom_vp, top_vp;
   pls.gvpd(left_vp, right_vp, bottom_vp, top_vp);
   pls.wind(-180.0, 180.0, -90.0, 90.0);
@@ -206,6 +212,15 @@ void draw_map(plstream& pls, const WorldMap& map, int height_px) {
 
   draw_colour_bar(pls, map, bands, right_vp + kBarGap * char_x, bottom_vp,
                   top_vp, char_x);
+  if (!map.footer.empty()) {
+    pls.vpor(0.0, 1.0, 0.0, 1.0);
+    pls.wind(0.0, 1.0, 0.0, 1.0);
+    pls.col0(kInkColour);
+    pls.schr(char_mm, kFooterScale);
+    pls.ptex(1.0 - char_x, 0.35 * char_y, 1.0, 0.0, 1.0,
+             escape_plplot_text(map.footer).c_str());
+    pls.schr(char_mm, 1.0);
+  }
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ struct WorldMap {
   int rows = 0;
   std::vector<double> values;
   double contour_step = 5.0;  // between band edges, in the values' unit
+  // Optional, in small text at the page's bottom right: what made the map
+  // and when.
+  std::string footer;
 };
 
 // Limits render_world_map keeps to: a grid finer than a tenth of a degree

@@ -49,6 +49,10 @@ if(LOOPRANGE_STUDIES)
     pkg_check_modules(looprange_plplot QUIET plplot-c++ plplot)
     looprange_need(looprange_plplot_FOUND "PLplot (Debian libplplot-dev)"
                    "looprange-batch's charts" LOOPRANGE_STUDIES)
+    pkg_check_modules(nettle QUIET IMPORTED_TARGET nettle)
+    looprange_need(nettle_FOUND "Nettle (Debian nettle-dev)"
+                   "the SHA-256 of the data files a study report names"
+                   LOOPRANGE_STUDIES)
   endif()
 
   find_library(LOOPRANGE_CERF_LIBRARY cerf)

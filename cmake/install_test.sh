@@ -42,6 +42,8 @@ expected=(
   share/doc/looprange/docs/output.md
   share/doc/looprange/docs/python.md
   share/doc/looprange/docs/range-by-hour.png
+  share/doc/looprange/docs/report-example.png
+  share/doc/looprange/docs/report.md
   share/doc/looprange/docs/sweep.png
   share/doc/looprange/docs/validation-p368.svg
   share/doc/looprange/docs/validation.md

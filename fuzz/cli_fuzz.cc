@@ -6,7 +6,8 @@
 //         output in text, CSV or JSON by the first byte.
 // Standard output and the error output go to /dev/null. Charts are drawn
 // into a private folder, removed at the end and emptied after each run:
-// the value of --output is taken as a name in it ('/' made '_'), and
+// the value of --output (and of --report, an HTML report) is taken as a
+// name in it ('/' made '_'), and
 // $TMPDIR, where PLplot lists its drivers and a chart for standard output
 // is drawn, is that folder too. `batch FILE` (which reads a file) is left
 // out, and so are a population's trials (`aggregate`), sweeps and distance
@@ -168,10 +169,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       const bool sized = previous == "--width" || previous == "--height";
       if (barred(argument, sized) || arguments.size() > kMostArguments)
         return 0;
-      if (previous == "--output")
+      if (previous == "--output" || previous == "--report")
         arguments.push_back(folder.file(argument));
       else if (argument.starts_with("--output="))
         arguments.push_back("--output=" + folder.file(value_part(argument)));
+      else if (argument.starts_with("--report="))
+        arguments.push_back("--report=" + folder.file(value_part(argument)));
       else
         arguments.emplace_back(argument);
       previous = argument;

@@ -14,6 +14,13 @@
 #           svg or png: standard output is a chart of that format, and the
 #           case's stdout holds its description as files would give it
 #           ("standard output: PNG")
+#   chart_text
+#           the texts of the SVG chart the run wrote as chart.svg (its
+#           title, labels, ticks and legend, tests/html_text.py)
+#   report_text
+#           the text of the HTML report the run wrote as report.html
+#           (tests/html_text.py: a line a block, the version masked; the
+#           date is the env's SOURCE_DATE_EPOCH); no file: none is written
 # Any other file in it is an input file, copied into the directory first.
 #
 # An error case (arguments in, error output and a non-zero status out, and
@@ -80,7 +87,7 @@ fi
 
 for file in "$case_dir"/*; do
   case $(basename "$file") in
-    args | stdin | stdout | stderr | status | files | env | stdout_format) ;;
+    args | stdin | stdout | stderr | status | files | env | stdout_format | report_text | chart_text) ;;
     *) cp "$file" "$work/" ;;
   esac
 done
@@ -109,6 +116,10 @@ describe_file() {
       else
         echo "$name: not a PNG"
       fi ;;
+    html)
+      # Its text is the case's report_text; here what the page holds.
+      echo "$name: HTML, $(grep -o 'data-value="' "$path" | wc -l) numbers" \
+        "with their exact value, $(grep -o '<svg' "$path" | wc -l) charts" ;;
     *) echo "$name: $(wc -c <"$path") bytes" ;;
   esac
 }
@@ -130,8 +141,24 @@ if [ -f "$case_dir/stdout_format" ]; then
   mv "$work/.chart" "$work/.stdout"
 fi
 
+if [ -f "$work/report.html" ]; then
+  python3 "$(dirname "$0")/../tests/html_text.py" "$work/report.html" \
+    "$p372_data" >"$work/.report_text"
+else
+  : >"$work/.report_text"
+fi
+
+if [ -f "$work/chart.svg" ]; then
+  python3 "$(dirname "$0")/../tests/html_text.py" "$work/chart.svg" \
+    "$p372_data" >"$work/.chart_text"
+else
+  : >"$work/.chart_text"
+fi
+
 expect_streams "$case_dir" "$work"
 expect "$work/.files" "$case_dir/files" optional
+expect "$work/.report_text" "$case_dir/report_text" optional
+expect "$work/.chart_text" "$case_dir/chart_text" optional
 if [ -n "$row" ] && updating; then
   "$(dirname "$0")/transcript_table.py" store "$table" "$row" "$case_dir" || exit 1
 fi

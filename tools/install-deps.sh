@@ -12,6 +12,7 @@ packages=(
   libflint-arb-dev          # Arb: reference Airy functions of the unit tests
   python3-mpmath            # writes propagation/testdata (residue series roots)
   libdragonbox-dev          # shortest digits of the numbers looprange-batch writes
+  nettle-dev                # SHA-256 of the data files a report names
   libplplot-dev plplot-driver-cairo  # charts (SVG and PNG)
   libxml2-utils             # xmllint: chart tests check the SVG
   pkg-config                # finds PLplot
@@ -22,6 +23,7 @@ packages=(
   dpkg-dev file             # cpack -G DEB: dpkg-shlibdeps
   clang-format              # CI checks the format
   clang-tidy                # and runs the readability checks of .clang-tidy
+  chromium poppler-utils    # tests only: a report in a real browser, pdfinfo
 )
 missing=()
 for p in "${packages[@]}"; do

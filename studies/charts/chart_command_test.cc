@@ -60,7 +60,7 @@ const ChartCase kCases[] = {
      " --field-limit 42 --ground medium-dry-ground --noise-environment rural"
      " --bandwidth 9k",
      std::vector<int>(30, 20),
-     {"Frequency (MHz)", "Interference range (m)",
+     {"Frequency (MHz)", "Interference range (km)",
       "Interference range against frequency, by measuring distance",
       "distance (m)", "0", "30", "near field, 1/d³",
       "ground wave, 40 dB/decade"}},

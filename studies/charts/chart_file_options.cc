@@ -11,6 +11,7 @@
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/report/provenance.h"
 
 namespace looprange::studies {
 namespace {
@@ -139,6 +140,7 @@ void ChartFileOptions::write(Chart chart, std::string_view what,
                              TextOutput& out) const {
   if (const std::string_view title = options_.text(kChartTitle); !title.empty())
     chart.title = title;
+  chart.footer = provenance_line();
   write_with(
       [&chart](const std::string& path, int width, int height,
                std::string_view format) {
@@ -151,6 +153,7 @@ void ChartFileOptions::write(WorldMap map, std::string_view what,
                              TextOutput& out) const {
   if (const std::string_view title = options_.text(kChartTitle); !title.empty())
     map.title = title;
+  map.footer = provenance_line();
   write_with(
       [&map](const std::string& path, int width, int height,
              std::string_view format) {

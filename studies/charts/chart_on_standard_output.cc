@@ -50,9 +50,10 @@ class TemporaryFolder {
   std::optional<TemporaryPath> guard_;
 };
 
-// Copies the file at `path` to `out` in chunks, so that a large chart is
-// never held whole.
-void copy_file(const std::string& path, TextOutput& out) {
+// Hands the file at `path` to `take` in chunks, so that a large chart on
+// its way to the output is never held whole.
+void read_chunks(const std::string& path,
+                 const std::function<void(std::string_view)>& take) {
   const auto unreadable = [&path](int error) {
     return output_error("cannot read the chart back from " + printable(path) +
                         ": " + std::strerror(error));
@@ -66,7 +67,7 @@ void copy_file(const std::string& path, TextOutput& out) {
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) throw unreadable(errno);
       if (n == 0) break;
-      out.write({chunk.data(), static_cast<std::size_t>(n)});
+      take({chunk.data(), static_cast<std::size_t>(n)});
     }
   } catch (...) {
     ::close(fd);
@@ -85,7 +86,19 @@ void write_chart_to_output(
   // Once drawn, the chart is removed by a signal before its folder.
   const TemporaryPath chart(path, TemporaryPath::Kind::file);
   draw(path);
-  copy_file(path, out);
+  read_chunks(path, [&out](std::string_view chunk) { out.write(chunk); });
+}
+
+std::string drawn_chart_bytes(
+    std::string_view format,
+    const std::function<void(const std::string& path)>& draw) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/chart." + std::string(format);
+  const TemporaryPath chart(path, TemporaryPath::Kind::file);
+  draw(path);
+  std::string bytes;
+  read_chunks(path, [&bytes](std::string_view chunk) { bytes += chunk; });
+  return bytes;
 }
 
 }  // namespace looprange::studies

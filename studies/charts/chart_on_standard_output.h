@@ -22,6 +22,12 @@ void write_chart_to_output(
     std::string_view format,
     const std::function<void(const std::string& path)>& draw, TextOutput& out);
 
+// The same, the chart's bytes returned (a chart inline in a report):
+// throws as write_chart_to_output(), and the bytes are held whole.
+std::string drawn_chart_bytes(
+    std::string_view format,
+    const std::function<void(const std::string& path)>& draw);
+
 }  // namespace looprange::studies
 
 #endif  // LOOPRANGE_STUDIES_CHARTS_CHART_ON_STANDARD_OUTPUT_H_

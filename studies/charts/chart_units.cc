@@ -37,7 +37,12 @@ double power_of_ten(int exponent) {
 
 }  // namespace
 
+// Distances are in km from 10 km on, as engineers write them; nearer in m.
+constexpr double kKilometresFrom_m = 10e3;
+
 ChartUnit chart_unit(std::string_view unit, double largest) {
+  if (unit == "m" && std::fabs(largest) >= kKilometresFrom_m)
+    return {"km", 1e3};
   const PrefixedUnit* prefixed = prefixed_unit(unit);
   if (prefixed == nullptr || prefixed->chart_prefixes.empty())
     return {printed(unit), 1.0};

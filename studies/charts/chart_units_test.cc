@@ -19,7 +19,8 @@ TEST(ChartUnit, PrefixesFrequenciesAndConductivitiesBySize) {
       {"S/m", 0.5, "mS/m", 1e-3},  {"S/m", 1e-9, "mS/m", 1e-3},
       {"S/m", 1, "S/m", 1},        {"S/m", 5, "S/m", 1},
       {"nW", 1e6, "nW", 1},        {"A/m", 1e-6, "A/m", 1},
-      {"m", 5e4, "m", 1},          {"dBuV/m", 120, "dBµV/m", 1},
+      {"m", 9999, "m", 1},         {"m", 1e4, "km", 1e3},
+      {"m", 5e4, "km", 1e3},       {"dBuV/m", 120, "dBµV/m", 1},
       {"dBuA/m", 42, "dBµA/m", 1}, {"A.m2", 1, "A·m²", 1},
       {"m3", 1, "m³", 1},          {"", 30, "", 1},
   };

@@ -251,9 +251,14 @@ Chart groundwave_path_chart(double freq_Hz, double refractivity,
   chart.y_label = "Field strength E (dBµV/m)";
   chart.log_x = true;
   const double farthest = std::min(path.end_m(), kDistanceChartFarthest_m);
-  const double nearest = farthest > kPathChartShortest_m
-                             ? kDistanceChartNearest_m
-                             : kGroundwaveNearest_m;
+  double nearest = farthest > kPathChartShortest_m ? kDistanceChartNearest_m
+                                                   : kGroundwaveNearest_m;
+  // Every boundary inside the chart: the first, the first section's end,
+  // with room before it (the chart starts at half of it where that lies
+  // nearer, down to the nearest distance the model takes).
+  if (path.sections.size() > 1)
+    nearest = std::max(kGroundwaveNearest_m,
+                       std::min(nearest, path.sections.front().length_m / 2));
   chart.x_span = {nearest / 1e3, farthest / 1e3};
   const std::vector<double> distances = log_spaced(nearest, farthest);
 

@@ -42,8 +42,10 @@ constexpr double kDistanceChartFloor_dBuV = -40.0;
 Chart groundwave_distance_chart(double freq_Hz, double refractivity);
 
 // E for 1 kW radiated along a mixed path (Millington's method) against
-// distance, from 1 km (from 1 m where the path ends within 10 km) to its
-// end or 10 000 km, with the field over each ground of the path alone
+// distance, from 1 km (from 1 m where the path ends within 10 km, from half
+// the first boundary where that lies nearer, so that every boundary is
+// inside) to its end or 10 000 km, with the field over each ground of the
+// path alone
 // dashed and the section boundaries marked, down to the floor of the
 // chart over distance. Throws an input_error() where the model has no value.
 Chart groundwave_path_chart(double freq_Hz, double refractivity,

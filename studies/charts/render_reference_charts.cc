@@ -16,7 +16,19 @@
 #include "studies/charts/reference_charts.h"
 #include "studies/messages/checked.h"
 #include "studies/options/path_option.h"
+#include "studies/report/provenance.h"
 #include "studies/scenario/place_noise_source.h"
+
+namespace {
+
+// Every chart says what made it and when (SOURCE_DATE_EPOCH, where set).
+void render_with_footer(looprange::Chart chart, const std::string& path,
+                        int width_px, int height_px) {
+  chart.footer = looprange::studies::provenance_line();
+  looprange::render_chart(chart, path, width_px, height_px);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace looprange;
@@ -30,19 +42,21 @@ int main(int argc, char** argv) {
             "land-3ms:20k,sea-average-salinity:50k,land-3ms")
             .or_throw();
     for (const char* extension : {".png", ".svg"}) {
-      render_chart(studies::groundwave_reference_chart(),
-                   folder + "/groundwave" + extension, kWidth_px, kHeight_px);
-      render_chart(
+      render_with_footer(studies::groundwave_reference_chart(),
+                         folder + "/groundwave" + extension, kWidth_px,
+                         kHeight_px);
+      render_with_footer(
           studies::groundwave_distance_chart(1e6, kDefaultRefractivity),
           folder + "/groundwave-distance" + extension, kWidth_px, kHeight_px);
-      render_chart(studies::groundwave_path_chart(300e3, kDefaultRefractivity,
-                                                  land_sea_land),
-                   folder + "/groundwave-path" + extension, kWidth_px,
-                   kHeight_px);
-      render_chart(studies::noise_reference_chart(),
-                   folder + "/noise" + extension, kWidth_px, kHeight_px);
-      render_chart(studies::curve_range_reference_chart(),
-                   folder + "/curve_range" + extension, kWidth_px, kHeight_px);
+      render_with_footer(studies::groundwave_path_chart(
+                             300e3, kDefaultRefractivity, land_sea_land),
+                         folder + "/groundwave-path" + extension, kWidth_px,
+                         kHeight_px);
+      render_with_footer(studies::noise_reference_chart(),
+                         folder + "/noise" + extension, kWidth_px, kHeight_px);
+      render_with_footer(studies::curve_range_reference_chart(),
+                         folder + "/curve_range" + extension, kWidth_px,
+                         kHeight_px);
     }
     if (p372_folder.empty()) {
       std::fprintf(
@@ -55,8 +69,8 @@ int main(int argc, char** argv) {
     studies::PlaceNoiseSource source(p372_folder);
     const NoisePlaceTime night = noise_place_time(0.0, 0.0, 1, 0);
     const NoisePlaceTime place = noise_place_time(50.0, 8.0, 1, 22);
-    const WorldMap map =
-        studies::atmospheric_noise_map(source.month(1), night, 1e6);
+    WorldMap map = studies::atmospheric_noise_map(source.month(1), night, 1e6);
+    map.footer = studies::provenance_line();
     const Chart chart = studies::place_noise_chart(
         source.at(place), place, *find_noise_environment("rural"), true);
     // The map as PNG only: as SVG its filled contours take 5 MB.
@@ -64,10 +78,10 @@ int main(int argc, char** argv) {
                      kHeight_px);
     const Chart diurnal = studies::diurnal_range_reference_chart(p372_folder);
     for (const char* extension : {".png", ".svg"}) {
-      render_chart(chart, folder + "/noise-place" + extension, kWidth_px,
-                   kHeight_px);
-      render_chart(diurnal, folder + "/range-by-hour" + extension, kWidth_px,
-                   kHeight_px);
+      render_with_footer(chart, folder + "/noise-place" + extension, kWidth_px,
+                         kHeight_px);
+      render_with_footer(diurnal, folder + "/range-by-hour" + extension,
+                         kWidth_px, kHeight_px);
     }
   } catch (const ChartError& e) {
     std::fprintf(stderr, "render_reference_charts: %s\n", e.message.c_str());

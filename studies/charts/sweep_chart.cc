@@ -153,15 +153,77 @@ long SweepChart::curves_drawn() const {
                        [](const Curve& c) { return !c.x.empty(); });
 }
 
+namespace {
+
+constexpr std::string_view kMonthNames[]{"Jan", "Feb", "Mar", "Apr",
+                                         "May", "Jun", "Jul", "Aug",
+                                         "Sep", "Oct", "Nov", "Dec"};
+constexpr std::string_view kMonthFullNames[]{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// "January" for month 1: whole months only, as the sweep takes them.
+std::string month_name(double month) {
+  const auto m = static_cast<std::size_t>(std::lround(month));
+  return m >= 1 && m <= 12 ? std::string(kMonthFullNames[m - 1])
+                           : value_with_unit(month, "");
+}
+
+// Months along the x axis: the row of their names from the first to the
+// last swept, each point at its month's place.
+void months_by_name(Chart& chart) {
+  double first = 12, last = 1;
+  for (const ChartSeries& s : chart.series)
+    for (double x : s.x) {
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+  const auto lo = static_cast<std::size_t>(std::lround(first));
+  const auto hi = static_cast<std::size_t>(std::lround(last));
+  for (std::size_t m = lo; m <= hi && m <= 12; ++m)
+    chart.x_categories.emplace_back(kMonthNames[m - 1]);
+  for (ChartSeries& s : chart.series)
+    for (double& x : s.x) x -= static_cast<double>(lo);
+  chart.x_label = "Month";
+}
+
+// P.372 gives the noise of a 4-hour block of local time: each point is
+// drawn as a step across its block, 0-4 h ... 20-24 h.
+void hours_as_blocks(Chart& chart) {
+  constexpr double kBlock_h = 4;
+  for (ChartSeries& s : chart.series) {
+    std::vector<double> x, y;
+    std::vector<std::size_t> categories;
+    for (std::size_t i = 0; i < s.x.size(); ++i) {
+      const double start = std::floor(s.x[i] / kBlock_h) * kBlock_h;
+      x.insert(x.end(), {start, start + kBlock_h});
+      y.insert(y.end(), {s.y[i], s.y[i]});
+      if (!s.categories.empty())
+        categories.insert(categories.end(), {s.categories[i], s.categories[i]});
+    }
+    s.x = std::move(x);
+    s.y = std::move(y);
+    s.categories = std::move(categories);
+  }
+  chart.x_span = std::pair{0.0, 24.0};
+  chart.x_step = kBlock_h;
+  chart.x_label = "Local hour, in P.372's 4-hour blocks (h)";
+}
+
+}  // namespace
+
 ChartSeries SweepChart::series_of(std::size_t j, std::size_t k, double y_scale,
                                   double inner_scale) const {
   const Curve& curve = curves_[j * outputs_.size() + k];
   ChartSeries series;
   if (const SweepAxis* inner = plan_.inner()) {
     const double value = inner->at(static_cast<long>(j));
-    series.label = std::string(inner->field->input->name) + " " +
-                   (inner->named() ? std::string(inner->names[j])
-                                   : value_with_unit(value, unit_of(*inner)));
+    series.label =
+        inner->field->input == &kMonth
+            ? month_name(value)
+            : std::string(inner->field->input->name) + " " +
+                  (inner->named() ? std::string(inner->names[j])
+                                  : value_with_unit(value, unit_of(*inner)));
     if (k > 0) series.label += ", curve";
     series.quantity_value = value / inner_scale;
   } else if (comparing()) {
@@ -240,6 +302,8 @@ Chart SweepChart::finish() const {
     for (std::size_t k = 0; k < outputs_.size(); ++k)
       if (!curves_[j * outputs_.size() + k].x.empty())
         chart.series.push_back(series_of(j, k, y_unit.scale, inner_scale));
+  if (outer.field->input == &kMonth) months_by_name(chart);
+  if (outer.field->input == &kLocalHour) hours_as_blocks(chart);
   return chart;
 }
 

@@ -23,6 +23,8 @@
 #include "propagation/curve_range.h"
 #include "propagation/groundwave.h"
 #include "studies/commands/command.h"
+#include "studies/commands/scenario_report.h"
+#include "studies/commands/study_report.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
 #include "studies/options/positions_file.h"
@@ -176,8 +178,9 @@ Devices read_devices(const InputOptions& options, double activity) {
 
 int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
-  const Scenario scenario =
-      resolve(read_scenario_options(options), InputNaming::option).or_throw();
+  const bool report = report_wanted(options);
+  const ScenarioInputs inputs = read_scenario_options(options);
+  const Scenario scenario = resolve(inputs, InputNaming::option).or_throw();
   const double activity = options.number(kActivity);
   const Devices devices = read_devices(options, activity);
   const double r_min = devices.r_min_m, r_max = devices.r_max_m;
@@ -307,6 +310,7 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   add("density_max_at_end", "At the search's end", "", ColumnKind::flag,
       limit ? Value{limit->at_search_max} : Value{});
   write_record(out, output, record, note_lines(result.notes));
+  if (report) write_aggregate_report(options, inputs, result, record, places);
   return kExitSuccess;
 }
 

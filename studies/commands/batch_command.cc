@@ -7,10 +7,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "propagation/convention_texts.h"
+#include "studies/commands/batch_report.h"
 #include "studies/commands/command.h"
+#include "studies/commands/study_report.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/csv_reader.h"
 #include "studies/options/input_options.h"
@@ -119,8 +122,13 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
     throw input_error(source.name() + " line " + std::to_string(record.line) +
                       ": " + columns.reason());
 
+  const bool report_wanted_too = report_wanted(options);
   RowOutput rows(out, read_output_choice(options, scenario_uses()),
                  columns->carried, study_inputs(*columns));
+  std::optional<BatchReport> report;
+  if (report_wanted_too)
+    report.emplace(options, std::string(options.text(kScenarioFile)), *columns,
+                   rows);
   CurveCache curves;
   std::vector<std::string_view> carried;
   // Each month's coefficient file is read at its first row; a row whose
@@ -138,6 +146,7 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
         read_scenario(record, *columns, inputs, carried);
     std::string error = scenario.reason();
     if (scenario) {
+      if (report) report->add(inputs);
       try {
         rows.add_result(record.line, run_scenario(*scenario, curves, &places),
                         carried, &inputs);
@@ -160,6 +169,7 @@ int run_rows(const InputOptions& options, const ScenarioSource& source,
   if (reader.read_error() != 0) throw source.unreadable(reader.read_error());
   progress.finish();
   rows.finish();
+  if (report) report->write(rows);
   return status;
 }
 

@@ -16,6 +16,7 @@
 #include "studies/charts/reference_charts.h"
 #include "studies/commands/command.h"
 #include "studies/commands/library_command.h"
+#include "studies/commands/study_report.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/command_help.h"
 #include "studies/options/command_line.h"
@@ -161,22 +162,24 @@ std::span<const Subcommand> program_commands() {
       {
           .name = "range",
           .summary = "One scenario: its range and every derived value",
-          .options = options_of({range_uses(), kP372Option, kOutputOptions}),
+          .options = options_of(
+              {range_uses(), kP372Option, kOutputOptions, kReportOptions}),
           .footer = scenario_help,
           .run = run_range_command,
       },
       {
           .name = "limit",
           .summary = "One scenario: the largest limit for a separation",
-          .options = options_of({limit_uses(), kP372Option, kOutputOptions}),
+          .options = options_of(
+              {limit_uses(), kP372Option, kOutputOptions, kReportOptions}),
           .footer = limit_footer,
           .run = run_limit_command,
       },
       {
           .name = "aggregate",
           .summary = "A population of devices: their aggregate at the victim",
-          .options = options_of(
-              {range_uses(), kAggregateOptions, kP372Option, kOutputOptions}),
+          .options = options_of({range_uses(), kAggregateOptions, kP372Option,
+                                 kOutputOptions, kReportOptions}),
           .footer = aggregate_footer,
           .run = run_aggregate_command,
       },
@@ -187,6 +190,7 @@ std::span<const Subcommand> program_commands() {
               std::initializer_list<InputUse>{
                   {&kScenarioFile, Need::required}, {&kP372Data}, {&kQuiet}},
               kRowOutputOptions,
+              kReportOptions,
           }),
           .footer = batch_footer,
           .run = run_batch_command,
@@ -194,8 +198,8 @@ std::span<const Subcommand> program_commands() {
       {
           .name = "sweep",
           .summary = "One or two inputs over a range, the rest fixed",
-          .options =
-              options_of({sweep_options(), kQuietOption, kRowOutputOptions}),
+          .options = options_of({sweep_options(), kQuietOption,
+                                 kRowOutputOptions, kReportOptions}),
           .required_note = "required unless swept",
           .footer = sweep_footer,
           .run = run_sweep_command,
@@ -234,6 +238,7 @@ std::span<const Subcommand> program_commands() {
                   {&kMonth},
                   {&kLocalHour},
                   {&kNoGalactic},
+                  {&kNoiseDecile},
                   {&kP372Data},
               },
               kOutputOptions,
@@ -348,6 +353,7 @@ int run_cli(int argc, char** argv) {
                      "; no chart was written");
       },
       kExitOutputFailure);
+  keep_command_line(args);
   int status = run_command(args, out);
   set_before_error_output(nullptr);
   if (flush_error != 0 && status != kExitOutputFailure) {

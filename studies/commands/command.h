@@ -34,6 +34,9 @@ inline constexpr InputUse kRowOutputOptions[]{
     {&kOutputFormat}, {&kColumnList},   {&kUnitsLine},
     {&kCsvSeparator}, {&kDecimalComma}, {&kAllColumns}};
 
+// --report FILE and --title TEXT: the study as an HTML page.
+inline constexpr InputUse kReportOptions[]{{&kReportFile}, {&kReportTitle}};
+
 // The output options given; --all only where the command takes it. In
 // --columns the name of an input whose value a column shows names that
 // column ("frequency" for freq): the command's own inputs, and `shown`.

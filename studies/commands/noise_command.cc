@@ -9,8 +9,10 @@
 #include "propagation/place_noise.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
+#include "studies/options/input_rules.h"
 #include "studies/options/input_table.h"
 #include "studies/report/record_writer.h"
+#include "studies/scenario/noise_decile.h"
 #include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/scenario_notes.h"
 
@@ -20,11 +22,18 @@ namespace {
 constexpr auto kNumber = ColumnKind::number;
 constexpr auto kFlag = ColumnKind::flag;
 
+// The sum's figure the noise field is of: its median or a decile.
+std::string_view decile_field_label(const NoiseDecile& decile) {
+  if (decile.side < 0) return "Noise field of FamT - DlT";
+  if (decile.side > 0) return "Noise field of FamT + DuT";
+  return "Noise field of FamT";
+}
+
 // The place and time, each source and their sum, and the noise field of
 // the sum's median; `block` keeps the text the block's value points into.
 void add_place_items(const InputOptions& options, Record& record,
-                     const NoiseEnvironment& env, double freq, double bw,
-                     std::string& block) {
+                     const NoiseEnvironment& env, const NoiseDecile& decile,
+                     double freq, double bw, std::string& block) {
   option_value(kEnvironment, check_man_made(env));
   const NoisePlaceTime place = place_time(
       options.number(kLatitude), options.number(kLongitude),
@@ -49,8 +58,9 @@ void add_place_items(const InputOptions& options, Record& record,
   record.add({"FamT", "Total noise figure", "dB", kNumber}, p.FamT);
   record.add({"DuT", "Total upper decile", "dB", kNumber}, p.DuT);
   record.add({"DlT", "Total lower decile", "dB", kNumber}, p.DlT);
-  record.add({"E_noise", "Noise field of FamT", "dBuV/m", kNumber},
-             noise_field_from_figure(p.FamT, freq, bw));
+  record.add({"E_noise", decile_field_label(decile), "dBuV/m", kNumber},
+             noise_field_from_figure(
+                 decile_figure(decile, p.FamT, p.DuT, p.DlT), freq, bw));
 }
 
 }  // namespace
@@ -63,6 +73,7 @@ int run_noise_command(const InputOptions& options, TextOutput& out) {
       find_noise_environment(options.name(kEnvironment));
   const double bw = options.number(kBandwidth);
   const bool at_place = options.given(kLatitude);
+  const NoiseDecile& decile = *find_noise_decile(options.name(kNoiseDecile));
 
   Record record;
   record.add(input_column(kFrequency), freq);
@@ -70,15 +81,20 @@ int run_noise_command(const InputOptions& options, TextOutput& out) {
   record.add(input_column(kBandwidth), bw);
   std::string block;
   if (!at_place) {
-    record.add({"Fam", "Noise figure", "dB", kNumber},
-               noise_figure_Fam(*env, freq));
+    const double Fam = noise_figure_Fam(*env, freq);
+    record.add({"Fam", "Noise figure", "dB", kNumber}, Fam);
     record.add({"E_noise", "Noise field in the bandwidth", "dBuV/m", kNumber},
-               noise_field(*env, freq, bw));
+               noise_field_from_figure(
+                   decile_figure(decile, Fam, env->Du, env->Dl), freq, bw));
   } else {
-    add_place_items(options, record, *env, freq, bw, block);
+    add_place_items(options, record, *env, decile, freq, bw, block);
   }
   record.add({"extrapolated", "Below the fitted range", "", kFlag},
              freq < noise_fit_lowest_Hz);
+  // Named only when chosen: without it the record is the one scripts
+  // (and the Python module's noise()) have always had.
+  if (options.given(kNoiseDecile))
+    record.add(input_column(kNoiseDecile), decile.name);
   write_record(out, output, record, noise_notes(freq, at_place));
   return kExitSuccess;
 }
@@ -96,7 +112,10 @@ std::string noise_footer() {
              "at a place and time: Give --latitude, --longitude, --month and "
              "--local-hour together. It comes from the ITU-R P.372 noise maps for the season and "
              "the 4-hour block of local time; the output then gives each source (FaA, FaM, FaG, with their deciles) and "
-             "their sum (FamT, DuT, DlT), and E_noise is that of FamT. " +
+             "their sum (FamT, DuT, DlT), and E_noise is that of FamT. "
+             "--noise-decile lower or upper takes E_noise at the decile of "
+             "the noise (the environment's own deviations, or DlT and DuT "
+             "at a place) in place of the median. " +
              std::string(kNoGalacticHelp) + " " +
              std::string(kP372FilesSource));
 }

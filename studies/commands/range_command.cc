@@ -2,6 +2,8 @@
 #include <span>
 
 #include "studies/commands/command.h"
+#include "studies/commands/scenario_report.h"
+#include "studies/commands/study_report.h"
 #include "studies/options/input_table.h"
 #include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
@@ -15,8 +17,9 @@ namespace looprange::studies {
 int run_scenario_command(const InputOptions& options, TextOutput& out,
                          std::span<const ResultColumn> more) {
   const OutputChoice output = read_output_choice(options);
-  const Scenario scenario =
-      resolve(read_scenario_options(options), InputNaming::option).or_throw();
+  const bool report = report_wanted(options);
+  const ScenarioInputs inputs = read_scenario_options(options);
+  const Scenario scenario = resolve(inputs, InputNaming::option).or_throw();
   CurveCache curves;
   PlaceNoiseSource places(options.text(kP372Data));
   const ScenarioResult result = run_scenario(scenario, curves, &places);
@@ -26,6 +29,8 @@ int run_scenario_command(const InputOptions& options, TextOutput& out,
     record.add(c, c.value_of(result));
   for (const ResultColumn& c : more) record.add(c, c.value_of(result));
   write_record(out, output, record, note_lines(result.notes));
+  if (report)
+    write_scenario_report(options, inputs, result, record, curves, places);
   return kExitSuccess;
 }
 

@@ -42,6 +42,10 @@ int run_sweep_chart_command(const InputOptions& options, TextOutput& out) {
         "--output-value");
   const ResultColumn* output = find_number_column(options.name(kOutputValue));
   const SweepPlan plan = read_sweep(options);
+  if (is_limit_column(*output) && !plan.point(0, 0).separation)
+    throw input_error("--output-value " + std::string(output->key) +
+                      ": the answer of an inverse sweep; give --separation "
+                      "in place of --field-limit");
   SweepChart chart = compare_curve ? SweepChart::comparing_curve(plan)
                                    : SweepChart(plan, *output);
   // The chart writes nothing until the sweep is done.

@@ -1,6 +1,10 @@
 // looprange-batch sweep: one or two inputs over a range, the others fixed.
 
+#include <optional>
+
 #include "studies/commands/command.h"
+#include "studies/commands/study_report.h"
+#include "studies/commands/sweep_report.h"
 #include "studies/options/input_table.h"
 #include "studies/report/progress.h"
 #include "studies/study/row_output.h"
@@ -21,8 +25,11 @@ StudyInputs study_inputs(const SweepPlan& plan) {
 }  // namespace
 
 int run_sweep_command(const InputOptions& options, TextOutput& out) {
+  const bool report_wanted_too = report_wanted(options);
   const SweepPlan plan = read_sweep(options);
   RowOutput rows(out, read_output_choice(options), {}, study_inputs(plan));
+  std::optional<SweepReport> report;
+  if (report_wanted_too) report.emplace(options, plan, rows);
   ProgressLine progress(plan.row_count(),
                         progress_wanted(options.given(kQuiet), true));
   const long faults = run_sweep(plan, [&](const SweepPoint& point) {
@@ -30,10 +37,12 @@ int run_sweep_command(const InputOptions& options, TextOutput& out) {
       rows.add_result(point.row, *point.result, {}, point.inputs);
     else
       rows.add_error(point.row, point.error);
+    if (report) report->add(point);
     progress.row_done();
   });
   progress.finish();
   rows.finish();
+  if (report) report->write(rows);
   if (faults == 0) return kExitSuccess;
   report_error("some sweep points could not be computed (see their rows)");
   return kExitBadInput;

@@ -39,6 +39,8 @@ std::vector<std::string_view> number_column_names() {
   std::vector<std::string_view> names;
   for (const ResultColumn& column : result_columns())
     if (is_number_column(column)) names.push_back(column.key);
+  for (const ResultColumn& column : limit_columns())
+    names.push_back(column.key);
   return names;
 }
 

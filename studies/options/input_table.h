@@ -129,6 +129,22 @@ inline constexpr InputDescriptor kP372Data{
     .value_name = "DIR",
     .nonempty = true,
 };
+// The study report: a self-contained HTML page of the study, beside the
+// output the command writes as ever.
+inline constexpr InputDescriptor kReportFile{
+    .name = "report",
+    .label = "Also write the study as an HTML report to FILE",
+    .kind = InputKind::text,
+    .value_name = "FILE",
+    .nonempty = true,
+};
+inline constexpr InputDescriptor kReportTitle{
+    .name = "title",
+    .label = "Title of the --report",
+    .kind = InputKind::text,
+    .value_name = "TEXT",
+    .nonempty = true,
+};
 inline constexpr InputDescriptor kScenarioFile{
     .name = "FILE",
     .label = "CSV file of scenarios ('-' reads standard input)",

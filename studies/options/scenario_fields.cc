@@ -378,6 +378,7 @@ std::string scenario_help() {
               std::string(kPlaceHelp) + " " + std::string(kNoGalacticHelp) +
               " " + std::string(kNoiseCriterionHelp) + " " +
               std::string(kBroadbandHelp)) +
+         wrap(std::string(kP372FilesSource)) +
          wrap(std::string(kE1kWDefinition)) + wrap(std::string(kPathSyntax)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +

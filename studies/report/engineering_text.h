@@ -19,8 +19,8 @@ struct EngineeringText {
   std::string unit;  // the unit with its prefix; empty for a plain number
 };
 
-// `value` in `unit` (a result column's or an input's unit: Hz, m, W, nW,
-// A/m, S/m take prefixes, nW written as W with its own prefix; dB...
+// `value` in `unit` (a result column's or an input's unit: Hz, m, W,
+// A/m, S/m take prefixes, nW is a plain unit that keeps its own; dB...
 // units take none; any other unit is kept as it is). A value whose prefix
 // would lie beyond a (1e-18) or E (1e18), or for metres beyond k, is
 // written with an exponent in the plain unit ("5e-25 W"); zero is "0" in

@@ -50,13 +50,15 @@ TEST(EngineeringText, RoundingDecidesThePrefix) {
   });
 }
 
-TEST(EngineeringText, NanowattsAreWrittenAsWattsWithTheirPrefix) {
+// A column in nW (the calculator's P_erp_nW) says its value in nW, as its
+// key does: the power in watts with a prefix is P_erp's.
+TEST(EngineeringText, NanowattsStayInNanowatts) {
   expect_texts({
-      {353254961, "nW", "353.3 mW"},
+      {353254961, "nW", "3.533e+08 nW"},
       {1, "nW", "1 nW"},
-      {1e-3, "nW", "1 pW"},
-      {1e12, "nW", "1 kW"},
-      {0, "nW", "0 W"},
+      {0.58740395530045463, "nW", "0.5874 nW"},
+      {1e-3, "nW", "0.001 nW"},
+      {0, "nW", "0 nW"},
   });
 }
 
@@ -123,7 +125,8 @@ TEST(EngineeringText, NotANumberAndInfinitiesInThePlainUnit) {
   expect_texts({
       {std::numeric_limits<double>::quiet_NaN(), "Hz", "nan Hz"},
       {-std::numeric_limits<double>::quiet_NaN(), "dB", "nan dB"},
-      {inf, "nW", "inf W"},
+      {inf, "W", "inf W"},
+      {inf, "nW", "inf nW"},
       {-inf, "m", "-inf m"},
       {inf, "", "inf"},
   });

@@ -7,7 +7,6 @@ constexpr PrefixedUnit kPrefixedUnits[]{
     {"Hz", "Hz", 0, kLargestPrefix, 21, "kM"},
     {"m", "m", 0, 3, 9, ""},
     {"W", "W", 0, kLargestPrefix, 21, ""},
-    {"nW", "W", -9, kLargestPrefix, 21, ""},
     {"A/m", "A/m", 0, kLargestPrefix, 21, ""},
     {"S/m", "S/m", 0, kLargestPrefix, 21, "m"},
 };

@@ -11,8 +11,8 @@
 namespace looprange::studies {
 
 struct PrefixedUnit {
-  std::string_view unit;     // as the results and the inputs name it: "nW"
-  std::string_view written;  // the unit a prefix is written before: "W"
+  std::string_view unit;     // as the results and the inputs name it: "Hz"
+  std::string_view written;  // the unit a prefix is written before: "Hz"
   int shift;                 // the decimal exponent of `unit` in `written`
   // Tables: the exponent of the largest prefix (distances stop at km, as
   // engineers write 12000 km, not 12 Mm), and the exponent of the value

@@ -50,6 +50,7 @@ constexpr auto kValue = ColumnRole::value;
 constexpr int kRegimeWords = 29;
 constexpr int kNotes = 40;
 constexpr int kBeyondCurve = 10;
+constexpr int kNanowatts = 12;  // "5.599e+06 nW"
 
 constexpr ResultColumn kColumns[]{
     {{"freq", "Frequency", "Hz", kNumber},
@@ -80,7 +81,10 @@ constexpr ResultColumn kColumns[]{
      [](const Result& r) { return Value(r.rec.broadband); }},
     {{"d_transition", "20/40 dB/decade transition", "m", kNumber},
      [](const Result& r) { return on_ground(r, r.rec.d_transition); }},
-    {{"BW_ratio", "Bandwidth ratio", "dB", kNumber},
+    // The bandwidth ratio is applied only as the broadband correction
+    // (MaxINR), which text shows: there it would read as a correction
+    // applied where it is not.
+    {{"BW_ratio", "Bandwidth ratio", "dB", kNumber, 0, kValue, false},
      [](const Result& r) { return Value(r.rec.BW_ratio.value()); }},
     {{"MaxINR", "Broadband correction", "dB", kNumber},
      [](const Result& r) { return Value(r.rec.MaxINR.value()); }},
@@ -96,7 +100,9 @@ constexpr ResultColumn kColumns[]{
      [](const Result& r) { return Value(r.rec.P_erp.value()); }},
     {{"P_erp_dB", "Effective radiated power", "dBkW", kNumber},
      [](const Result& r) { return Value(r.rec.P_erp_dB.value()); }},
-    {{"P_erp_nW", "Effective radiated power", "nW", kNumber},
+    // In nW as its key says, as the calculator shows it: the milliwatts of
+    // a reader are some 1e+08 nW, wider than a prefixed number.
+    {{"P_erp_nW", "Effective radiated power", "nW", kNumber, kNanowatts},
      [](const Result& r) { return Value(r.rec.P_erp_nW.value()); }},
     {{"E_int_1km", "Loop's ground wave at 1 km", "dBuV/m", kNumber},
      [](const Result& r) { return on_ground(r, r.rec.E_int_1km); }},
@@ -193,7 +199,15 @@ bool is_number_column(const ResultColumn& column) {
 const ResultColumn* find_number_column(std::string_view key) {
   for (const ResultColumn& column : kColumns)
     if (column.key == key && is_number_column(column)) return &column;
+  for (const ResultColumn& column : kLimitColumns)
+    if (column.key == key) return &column;
   return nullptr;
+}
+
+bool is_limit_column(const ResultColumn& column) {
+  for (const ResultColumn& c : kLimitColumns)
+    if (&c == &column) return true;
+  return false;
 }
 
 std::string_view direction_name(Direction direction) {

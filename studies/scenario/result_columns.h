@@ -35,8 +35,13 @@ std::span<const ResultColumn> limit_columns();
 // Whether a column holds a number where it applies.
 bool is_number_column(const ResultColumn& column);
 
-// The number column with this key, or nullptr.
+// The number column with this key, of the result or of the inverse
+// answer (limit_columns()), or nullptr.
 const ResultColumn* find_number_column(std::string_view key);
+
+// Whether the column is one of limit_columns(): a value of an inverse
+// scenario only.
+bool is_limit_column(const ResultColumn& column);
 
 std::string_view direction_name(Direction direction);
 }  // namespace looprange::studies

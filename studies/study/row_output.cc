@@ -74,6 +74,67 @@ RowOutput::RowOutput(TextOutput& out, const OutputChoice& choice,
       {.key = "error", .role = ColumnRole::error, .in_text = false});
   writer_->begin(columns);
   values_.resize(columns.size());
+  columns_ = std::move(columns);
+}
+
+void RowOutput::also_into(ReportDocument& report) {
+  report_ = &report;
+  std::vector<Column> shown;
+  std::vector<std::string> keys;
+  const std::size_t first_input = 1 + carried_.size();
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const Column& column = columns_[i];
+    if (!column.in_text && column.role != ColumnRole::row) continue;
+    report_columns_.push_back(i);
+    shown.push_back(column);
+    // A varying input is headed by its option name; its value is that of
+    // its result column, where it has one, else the input's own.
+    if (i >= first_input && i < first_input + inputs_.size()) {
+      const InputDescriptor& input = *inputs_[i - first_input]->input;
+      keys.emplace_back(input.key.empty() ? input.name : input.key);
+    } else if (column.kind == ColumnKind::number ||
+               column.kind == ColumnKind::count)
+      keys.emplace_back(column.key);
+    else
+      keys.emplace_back();
+  }
+  report_values_.resize(report_columns_.size());
+  report.begin_rows(shown, keys);
+}
+
+namespace {
+
+void keep_extreme(std::optional<RowOutput::Extreme>& extreme, long row,
+                  double value, bool lower) {
+  if (!extreme || (lower ? value < extreme->value : value > extreme->value))
+    extreme = RowOutput::Extreme{row, value};
+}
+
+}  // namespace
+
+void RowOutput::summarise(long row, const ScenarioResult& result) {
+  ++summary_.results;
+  const double range_m = result.rec.d_interference.value();
+  keep_extreme(summary_.shortest, row, range_m, true);
+  keep_extreme(summary_.longest, row, range_m, false);
+  if (result.curve && result.curve->d_curve) {
+    keep_extreme(summary_.shortest_curve, row, *result.curve->d_curve, true);
+    keep_extreme(summary_.longest_curve, row, *result.curve->d_curve, false);
+  }
+  if (result.limit) {
+    keep_extreme(summary_.lowest_limit, row, result.limit->H_dBuA_max, true);
+    if (result.limit->H_dBuA_max_curve)
+      keep_extreme(summary_.lowest_limit_curve, row,
+                   *result.limit->H_dBuA_max_curve, true);
+  }
+  for (const Note note : result.notes.notes()) {
+    auto at = std::find_if(summary_.notes.begin(), summary_.notes.end(),
+                           [note](const auto& n) { return n.first == note; });
+    if (at == summary_.notes.end())
+      summary_.notes.emplace_back(note, 1);
+    else
+      ++at->second;
+  }
 }
 
 void RowOutput::set_labels(long row,
@@ -97,14 +158,33 @@ void RowOutput::add_result(long row, const ScenarioResult& result,
       values_[i++] = column.value_of(result);
   values_[i] = Value();
   writer_->row(values_);
+  if (report_) {
+    summarise(row, result);
+    if (summary_.in_report < kMostReportRows) {
+      ++summary_.in_report;
+      for (std::size_t k = 0; k < report_columns_.size(); ++k)
+        report_values_[k] = values_[report_columns_[k]];
+      report_->row(row, report_values_);
+    }
+  }
 }
 
 void RowOutput::add_error(long row, std::string_view message,
                           std::span<const std::string_view> carried) {
   set_labels(row, carried);
   writer_->error_row(values_, terminal_safe(message));
+  if (report_) {
+    ++summary_.errors;
+    if (summary_.in_report < kMostReportRows) {
+      ++summary_.in_report;
+      report_->error_row(row, message);
+    }
+  }
 }
 
-void RowOutput::finish() { writer_->end(); }
+void RowOutput::finish() {
+  writer_->end();
+  if (report_) report_->end_rows();
+}
 
 }  // namespace looprange::studies

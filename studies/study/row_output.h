@@ -6,13 +6,16 @@
 #define LOOPRANGE_STUDIES_STUDY_ROW_OUTPUT_H_
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "studies/options/scenario_fields.h"
 #include "studies/report/record_writer.h"
+#include "studies/report/report_document.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario.h"
@@ -62,7 +65,33 @@ class RowOutput {
   // the JSON array.
   void finish();
 
+  // The rows go to `report`'s table too, with the columns text shows,
+  // from the next row on; at most kMostReportRows of them, the others
+  // counted in the summary. finish() ends the table.
+  void also_into(ReportDocument& report);
+  static constexpr long kMostReportRows = 2000;
+
+  // What the rows came to, for a report's summary: the shortest and
+  // longest range and the lowest limit found, each with its row.
+  struct Extreme {
+    long row = 0;
+    double value = 0;
+  };
+  struct Summary {
+    long results = 0;
+    long errors = 0;
+    long in_report = 0;
+    std::optional<Extreme> shortest, longest;              // d_interference
+    std::optional<Extreme> shortest_curve, longest_curve;  // d_curve
+    std::optional<Extreme> lowest_limit;                   // H_dBuA_max
+    std::optional<Extreme> lowest_limit_curve;             // H_dBuA_max_curve
+    std::vector<std::pair<Note, long>> notes;  // each note, its rows
+  };
+  const Summary& summary() const { return summary_; }
+
  private:
+  void summarise(long row, const ScenarioResult& result);
+
   // The row number and the carried texts into values_.
   void set_labels(long row, std::span<const std::string_view> carried);
 
@@ -71,6 +100,11 @@ class RowOutput {
   bool inverse_ = false;
   std::unique_ptr<RecordWriter> writer_;
   std::vector<Value> values_;  // of the row being written
+  std::vector<Column> columns_;
+  ReportDocument* report_ = nullptr;
+  std::vector<std::size_t> report_columns_;  // shown in the report
+  std::vector<Value> report_values_;
+  Summary summary_;
 };
 
 }  // namespace looprange::studies
