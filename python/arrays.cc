@@ -31,11 +31,17 @@ std::string repr_text(py::handle value) {
   return text;
 }
 
-py::module_ numpy() { return py::module_::import("numpy"); }
+// numpy.asarray, looked up once: an import a call would cost a scalar call
+// more than its computation.
+py::handle asarray() {
+  static const py::handle function =
+      py::object(py::module_::import("numpy").attr("asarray")).release();
+  return function;
+}
 
 py::array numbers(const Argument& argument, py::handle value) {
   try {
-    return numpy().attr("asarray")(value, "dtype"_a = "float64");
+    return asarray()(value, "dtype"_a = "float64");
   } catch (py::error_already_set& e) {
     throw ArgumentError{argument.keyword + ": " +
                         std::string(py::str(e.value()))};
@@ -43,7 +49,7 @@ py::array numbers(const Argument& argument, py::handle value) {
 }
 
 py::array flags(const Argument& argument, py::handle value) {
-  py::array array = numpy().attr("asarray")(value);
+  py::array array = asarray()(value);
   if (array.dtype().kind() != 'b')
     throw ArgumentError{argument.keyword +
                         ": True or False, or an array of them, not " +
@@ -53,8 +59,7 @@ py::array flags(const Argument& argument, py::handle value) {
 
 // Each name's index in the argument's list, in an array of the same shape.
 py::array names(const Argument& argument, py::handle value) {
-  const py::array objects =
-      numpy().attr("asarray")(value, "dtype"_a = "object");
+  const py::array objects = asarray()(value, "dtype"_a = "object");
   const Shape shape = shape_of(objects);
   const py::array flat = objects.attr("ravel")();
   py::array_t<std::int32_t> indices(shape);
@@ -79,7 +84,11 @@ py::array names(const Argument& argument, py::handle value) {
 }  // namespace
 
 ArgumentArray to_array(const Argument& argument, py::handle value) {
-  if (value.is_none()) return {&argument, py::array(), false};
+  // One empty array for every argument not given: a call on scalars would
+  // spend more on making them than on its scenario.
+  static const py::handle none_given = py::array().release();
+  if (value.is_none())
+    return {&argument, py::reinterpret_borrow<py::array>(none_given), false};
   switch (argument.kind) {
     case ArgumentKind::number:
     case ArgumentKind::whole_number:

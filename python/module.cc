@@ -6,6 +6,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -134,6 +135,18 @@ std::string first_refusal(const std::vector<ArgumentArray>& arrays) {
 py::object scalar_or_array(const py::array& array) {
   if (array.ndim() == 0) return array.attr("__getitem__")(py::tuple());
   return array;
+}
+
+// A text column's value of one row from its index in the distinct values
+// (-1: None); a list of texts as a tuple.
+py::object text_value(const TextValues& texts, std::ptrdiff_t id, bool lists) {
+  if (id < 0) return py::none();
+  const std::vector<std::string>& value =
+      texts.values()[static_cast<std::size_t>(id)];
+  if (!lists) return py::str(value.front());
+  py::tuple tuple(value.size());
+  for (std::size_t j = 0; j < value.size(); ++j) tuple[j] = py::str(value[j]);
+  return tuple;
 }
 
 // The objects of a text column: each row's value from its index in the
@@ -346,9 +359,12 @@ py::object groundwave(const py::sequence& values) {
                         previous->sigma == in.sigma &&
                         previous->epsilon_r == in.epsilon_r &&
                         previous->refractivity == in.refractivity;
-      const GroundwaveField field = same || d >= switch_distance_m(in.freq_Hz)
-                                        ? curves.at(in).field(d)
-                                        : groundwave_field(in, d);
+      // One element alone is not worth a curve either: one evaluation finds
+      // the roots its distance needs.
+      const GroundwaveField field =
+          same || (count > 1 && d >= switch_distance_m(in.freq_Hz))
+              ? curves.at(in).field(d)
+              : groundwave_field(in, d);
       previous = in;
       E[i] = field.E_dBuV_m ? *field.E_dBuV_m : std::nan("");
       if (!field.E_dBuV_m && refusal.empty()) {
@@ -622,17 +638,29 @@ struct Slice {
 // Fewer elements than this are not worth a thread.
 constexpr std::size_t kLeastSlice = 20000;
 
-// The elements cut into as many slices as the machine has cores, each of
+// The cores this process may run on: its affinity mask, which a container
+// or taskset narrows, not the machine's count.
+std::size_t allowed_cores() {
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  if (sched_getaffinity(0, sizeof mask, &mask) != 0) return 1;
+  return static_cast<std::size_t>(std::max(1, CPU_COUNT(&mask)));
+}
+
+// The elements cut into as many slices as the process has cores, each of
 // at least kLeastSlice elements (one slice for fewer).
 std::vector<Slice> slices_of(std::size_t count,
                              const std::vector<ColumnOutput>& outputs) {
-  const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-  const std::size_t n = std::clamp<std::size_t>(count / kLeastSlice, 1, cores);
+  const std::size_t n =
+      count < 2 * kLeastSlice
+          ? 1
+          : std::clamp<std::size_t>(count / kLeastSlice, 1, allowed_cores());
   std::vector<Slice> slices(n);
   for (std::size_t t = 0; t < n; ++t) {
     slices[t].begin = count * t / n;
     slices[t].end = count * (t + 1) / n;
-    slices[t].outputs = outputs;
+    // One slice is given the call's own buffers (run_scenarios).
+    if (n > 1) slices[t].outputs = outputs;
   }
   return slices;
 }
@@ -658,6 +686,91 @@ void join_texts(std::vector<Slice>& slices,
   }
 }
 
+// The columns of a record and where their rows go: an array a column of
+// the call's shape, or, for a call on scalars, one array a kind of column,
+// whose items are the record's NumPy scalars (41 arrays of one element
+// would cost the call more than its scenario).
+class ColumnBuffers {
+ public:
+  ColumnBuffers(std::span<const Column> columns, const Shape& shape)
+      : columns_(columns), scalar_(shape.empty()), outputs(columns.size()) {
+    std::size_t kinds[3]{};
+    for (const Column& c : columns) ++kinds[kind_of(c.type)];
+    if (scalar_) {
+      numbers_ = py::array_t<double>(static_cast<py::ssize_t>(kinds[0]));
+      flags_ = py::array_t<bool>(static_cast<py::ssize_t>(kinds[1]));
+      ids_ = py::array_t<std::ptrdiff_t>(static_cast<py::ssize_t>(kinds[2]));
+    }
+    std::size_t next[3]{};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const int kind = kind_of(columns[c].type);
+      const std::size_t k = next[kind]++;
+      py::object array;
+      void* data = nullptr;
+      if (scalar_) {
+        data = pool(kind).mutable_data(static_cast<py::ssize_t>(k));
+      } else {
+        py::array own = array_of(kind, shape);
+        data = own.mutable_data();
+        array = own;
+      }
+      if (kind == 0) outputs[c].numbers = static_cast<double*>(data);
+      if (kind == 1) outputs[c].flags = static_cast<bool*>(data);
+      if (kind == 2) outputs[c].ids = static_cast<std::ptrdiff_t*>(data);
+      arrays_.push_back(array);
+      slots_.push_back(k);
+    }
+  }
+
+  // The record, a key a column in the columns' order.
+  py::dict record() const {
+    py::dict record;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      const py::str key(std::string(columns_[c].key));
+      const int kind = kind_of(columns_[c].type);
+      const bool lists = columns_[c].type == ColumnType::texts;
+      if (kind == 2)
+        record[key] =
+            scalar_ ? text_value(outputs[c].texts, *outputs[c].ids, lists)
+                    : text_column(outputs[c].texts,
+                                  py::reinterpret_borrow<py::array>(arrays_[c]),
+                                  lists);
+      else if (scalar_)
+        record[key] = py::reinterpret_steal<py::object>(
+            PySequence_GetItem(kind == 0 ? numbers_.ptr() : flags_.ptr(),
+                               static_cast<py::ssize_t>(slots_[c])));
+      else
+        record[key] = arrays_[c];
+    }
+    return record;
+  }
+
+ private:
+  // 0: numbers, 1: flags, 2: texts and lists of them (indices).
+  static int kind_of(ColumnType type) {
+    if (type == ColumnType::number) return 0;
+    return type == ColumnType::flag ? 1 : 2;
+  }
+  static py::array array_of(int kind, const Shape& shape) {
+    if (kind == 0) return py::array_t<double>(shape);
+    if (kind == 1) return py::array_t<bool>(shape);
+    return py::array_t<std::ptrdiff_t>(shape);
+  }
+  py::array pool(int kind) const {
+    return py::reinterpret_borrow<py::array>(
+        kind == 0 ? numbers_ : (kind == 1 ? flags_ : ids_));
+  }
+
+  std::span<const Column> columns_;
+  bool scalar_;
+  py::object numbers_, flags_, ids_;  // a call on scalars: its items
+  std::vector<py::object> arrays_;    // none for a call on scalars
+  std::vector<std::size_t> slots_;
+
+ public:
+  std::vector<ColumnOutput> outputs;
+};
+
 py::dict run_scenarios(Function function, const py::sequence& values) {
   const std::span<const Argument> list = arguments(function);
   const std::vector<ArgumentArray> all = convert(function, values);
@@ -677,31 +790,8 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
 
   const std::span<const Column> columns =
       function == Function::limit ? limit_columns() : range_columns();
-  std::vector<py::array> arrays;
-  std::vector<ColumnOutput> outputs(columns.size());
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    switch (columns[c].type) {
-      case ColumnType::number: {
-        py::array_t<double> numbers(shape);
-        outputs[c].numbers = numbers.mutable_data();
-        arrays.push_back(numbers);
-        break;
-      }
-      case ColumnType::flag: {
-        py::array_t<bool> flags(shape);
-        outputs[c].flags = flags.mutable_data();
-        arrays.push_back(flags);
-        break;
-      }
-      case ColumnType::text:
-      case ColumnType::texts: {
-        py::array_t<std::ptrdiff_t> ids(shape);
-        outputs[c].ids = ids.mutable_data();
-        arrays.push_back(ids);
-        break;
-      }
-    }
-  }
+  ColumnBuffers buffers(columns, shape);
+  std::vector<ColumnOutput>& outputs = buffers.outputs;
 
   std::string error;
   Interruption interruption;
@@ -752,10 +842,15 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
         // the stop. Once its slice is done it waits for the others, still
         // asking.
         std::vector<Slice> slices = slices_of(count, outputs);
+        // One slice writes the call's own texts: nothing to join.
+        if (slices.size() == 1) std::swap(slices.front().outputs, outputs);
         std::atomic<std::size_t> done{0};
+        // One slice runs on the checker's runner: a runner less to build.
         const auto run_slice = [&](Slice& slice, bool calling_thread) {
           try {
-            const std::unique_ptr<RangeRunner> runner = make_runner();
+            const std::unique_ptr<RangeRunner> own =
+                slices.size() > 1 ? make_runner() : nullptr;
+            RangeRunner* const runner = own ? own.get() : checker.get();
             ElementWalk walk(shape, given.arrays);
             for (std::size_t i = 0; i < slice.begin; ++i) walk.next();
             for (std::size_t i = slice.begin;
@@ -784,7 +879,10 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
         if (!interruption.stopped()) {
           for (const Slice& slice : slices)
             if (slice.failure) std::rethrow_exception(slice.failure);
-          join_texts(slices, outputs);
+          if (slices.size() == 1)
+            std::swap(slices.front().outputs, outputs);
+          else
+            join_texts(slices, outputs);
         }
       }
     } catch (const ArgumentError& e) {
@@ -794,22 +892,7 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
   interruption.raise_if_stopped();
   if (!error.empty()) throw ArgumentError{error};
 
-  py::dict record;
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    const py::str key(std::string(columns[c].key));
-    switch (columns[c].type) {
-      case ColumnType::number:
-      case ColumnType::flag:
-        record[key] = scalar_or_array(arrays[c]);
-        break;
-      case ColumnType::text:
-      case ColumnType::texts:
-        record[key] = text_column(outputs[c].texts, arrays[c],
-                                  columns[c].type == ColumnType::texts);
-        break;
-    }
-  }
-  return record;
+  return buffers.record();
 }
 
 py::dict interference_range(const py::sequence& values) {
@@ -868,6 +951,7 @@ py::list argument_list(const std::string& function) {
                            ? py::object(py::float_(*a.default_number))
                            : py::none();
     entry["required"] = a.required;
+    entry["keyword_only"] = a.keyword_only;
     py::list names;
     for (std::string_view name : a.names) names.append(std::string(name));
     entry["names"] = names;

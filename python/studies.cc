@@ -145,10 +145,20 @@ std::span<const InputUse> uses_of(Function function) {
   return range;
 }
 
+// The scenario's inputs are too many to give by position; noise's
+// bandwidth follows its place and folder, which the others leave out.
+bool keyword_only(Function function, const InputUse& use) {
+  return function == Function::interference_range ||
+         function == Function::limit ||
+         (function == Function::noise && use.input == &studies::kBandwidth);
+}
+
 std::vector<Argument> arguments_of(Function function) {
   std::vector<Argument> list;
-  for (const InputUse& use : uses_of(function))
+  for (const InputUse& use : uses_of(function)) {
     list.push_back(argument_of(use));
+    list.back().keyword_only = keyword_only(function, use);
+  }
   return list;
 }
 
@@ -406,21 +416,36 @@ std::vector<const studies::ScenarioField*> scenario_fields_of(
 
 }  // namespace
 
+// What a runner of a function reads of the tables, found once: a scalar
+// call builds a runner.
+struct RunnerTables {
+  explicit RunnerTables(Function function)
+      : fields(scenario_fields_of(function)), table(result_table(function)) {}
+  std::vector<const studies::ScenarioField*> fields;
+  std::vector<const studies::ResultColumn*> table;
+};
+
+const RunnerTables& runner_tables(Function function) {
+  static const RunnerTables range(Function::interference_range);
+  static const RunnerTables limit(Function::limit);
+  return function == Function::limit ? limit : range;
+}
+
 struct RangeRunner::State {
   State(const std::string& folder, Function function)
       : function(function),
-        fields(scenario_fields_of(function)),
+        fields(runner_tables(function).fields),
         has_folder(folder_known(folder)),
         places(folder),
-        table(result_table(function)) {}
+        table(runner_tables(function).table) {}
   Function function;
-  std::vector<const studies::ScenarioField*> fields;
+  const std::vector<const studies::ScenarioField*>& fields;
   bool has_folder;
   studies::ScenarioInputs inputs;
   std::shared_ptr<const studies::GroundPath> path;
   studies::CurveCache curves;
   studies::PlaceNoiseSource places;
-  std::vector<const studies::ResultColumn*> table;
+  const std::vector<const studies::ResultColumn*>& table;
 };
 
 RangeRunner::RangeRunner(std::string p372_data, Function function)

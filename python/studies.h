@@ -50,6 +50,7 @@ struct Argument {
   std::string range;       // numbers: "0.01 m to 10 km", as messages say it
   std::optional<double> default_number;
   bool required = false;                // a call without it is refused
+  bool keyword_only = false;            // given by its keyword alone
   double lowest = 0, highest = 0;       // numbers: accepted, both included
   std::vector<std::string_view> names;  // names: the accepted ones
   const studies::InputDescriptor* entry;
