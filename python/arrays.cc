@@ -1,6 +1,7 @@
 #include "python/arrays.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace looprange::python {
 
@@ -39,7 +40,24 @@ py::handle asarray() {
   return function;
 }
 
+// A float, or an int that a double holds exactly: the 0-d array NumPy
+// would make of it, made without asking NumPy to convert it.
+std::optional<double> plain_number(py::handle value) {
+  if (PyFloat_CheckExact(value.ptr())) return PyFloat_AS_DOUBLE(value.ptr());
+  if (!PyLong_CheckExact(value.ptr())) return std::nullopt;
+  int overflow = 0;
+  const long long whole = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+  constexpr long long kExact = 1LL << 53;
+  if (overflow != 0 || whole > kExact || whole < -kExact) return std::nullopt;
+  return static_cast<double>(whole);
+}
+
 py::array numbers(const Argument& argument, py::handle value) {
+  if (const std::optional<double> number = plain_number(value)) {
+    py::array_t<double> array(Shape{});
+    *array.mutable_data() = *number;
+    return array;
+  }
   try {
     return asarray()(value, "dtype"_a = "float64");
   } catch (py::error_already_set& e) {
@@ -59,6 +77,19 @@ py::array flags(const Argument& argument, py::handle value) {
 
 // Each name's index in the argument's list, in an array of the same shape.
 py::array names(const Argument& argument, py::handle value) {
+  // One name: its index, looked up as for an element of an array.
+  if (PyUnicode_CheckExact(value.ptr())) {
+    const std::string text = py::str(value);
+    const auto found =
+        std::find(argument.names.begin(), argument.names.end(), text);
+    if (found == argument.names.end())
+      throw ArgumentError{argument.keyword + ": " +
+                          name_refusal(argument, text)};
+    py::array_t<std::int32_t> index(Shape{});
+    *index.mutable_data() =
+        static_cast<std::int32_t>(found - argument.names.begin());
+    return index;
+  }
   const py::array objects = asarray()(value, "dtype"_a = "object");
   const Shape shape = shape_of(objects);
   const py::array flat = objects.attr("ravel")();
