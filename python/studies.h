@@ -81,6 +81,9 @@ std::span<const Argument> arguments(Function function);
 // The argument with this keyword; std::out_of_range when there is none.
 const Argument& argument(Function function, std::string_view keyword);
 
+// Where the argument with this keyword stands in arguments(function).
+std::size_t index_of(Function function, std::string_view keyword);
+
 // The first refusal of the rules that join the arguments of groundwave,
 // e1kw or noise (a choice of alternatives, a group given together), given[i]
 // for arguments(function)[i]; empty when they hold. interference_range checks

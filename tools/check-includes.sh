@@ -11,8 +11,9 @@
 #     messages/ report/ scenario/ options/ study/ charts/ commands/
 #                  and studies/main.cc on commands/
 #   python/        python/ propagation/ model/ textio/, and the studies
-#                  tool's layers in python/studies.cc alone, the Python
-#                  module's one door into it
+#                  tool's layers in python/studies*.cc and
+#                  python/studies_support.h alone, the Python module's one
+#                  door into it
 #   validation/    validation/ propagation/ model/ textio/ chart/, and the
 #                  published figures the tests hold in tests/data/
 # Tests (*_test.cc, *_test_support.h) may also include the shared test
@@ -41,7 +42,7 @@ allowed() {  # allowed PATH TEST(0|1) -> the folders it may include
       done
       ;;
     studies/*) own="propagation model textio chart studies/commands" ;;
-    python/studies.cc)
+    python/studies*.cc | python/studies_support.h)
       own="python propagation model textio"
       for layer in "${studies_layers[@]}"; do own+=" studies/$layer"; done
       ;;
