@@ -8,7 +8,7 @@
 #   dialogue/      dialogue/ model/ textio/
 #   studies/       the studies tool, on propagation/ model/ textio/ chart/,
 #                  in layers, each on those before it:
-#     messages/ report/ scenario/ options/ study/ charts/ commands/
+#     messages/ report/ scenario/ options/ query/ study/ charts/ commands/
 #                  and studies/main.cc on commands/
 #   python/        python/ propagation/ model/ textio/, and the studies
 #                  tool's layers in python/studies*.cc and
@@ -22,7 +22,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-studies_layers=(messages report scenario options study charts commands)
+studies_layers=(messages report scenario options query study charts commands)
 
 allowed() {  # allowed PATH TEST(0|1) -> the folders it may include
   local own

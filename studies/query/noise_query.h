@@ -1,0 +1,53 @@
+// A query of the radio noise: the median man-made or galactic noise of an
+// environment, or at a place and time the atmospheric, man-made and
+// galactic noise and their sum. Its row, and the columns of that row which
+// looprange-batch noise writes and the Python module's noise returns.
+#ifndef LOOPRANGE_STUDIES_QUERY_NOISE_QUERY_H_
+#define LOOPRANGE_STUDIES_QUERY_NOISE_QUERY_H_
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "propagation/atmospheric_noise.h"
+#include "propagation/noise.h"
+#include "propagation/place_noise.h"
+#include "studies/report/column.h"
+#include "studies/report/value_text.h"
+#include "studies/scenario/place_noise_source.h"
+
+namespace looprange::studies {
+
+struct NoiseQuery {
+  double freq_Hz;
+  const NoiseEnvironment* environment;  // man-made at a place
+  double bandwidth_Hz;
+  std::optional<NoisePlaceTime> place;  // none: the environment's median
+  bool galactic = true;                 // at a place: galactic noise added
+};
+
+// A query's answer. Without a place: Fam and E_noise of the environment;
+// at a place: each source and their sum, E_noise that of the sum's median.
+struct NoiseRow {
+  NoiseQuery query{};
+  double Fam_dB = 0;
+  PlaceNoise at_place{};
+  std::string block;  // "20-24 h", at a place
+  double E_noise_dBuV_m = 0;
+};
+
+// The row of a query; at a place from the P.372 files of `source`, which
+// throws as PlaceNoiseSource::at() does (none is needed without a place).
+NoiseRow run_noise_query(const NoiseQuery& query, PlaceNoiseSource* source);
+
+// A column of a noise row: how the output shows it, and its value.
+struct NoiseColumn : Column {
+  Value (*value_of)(const NoiseRow&);
+};
+
+// The columns of a row without a place, or at one, in output order.
+std::span<const NoiseColumn> noise_columns(bool at_place);
+
+}  // namespace looprange::studies
+
+#endif  // LOOPRANGE_STUDIES_QUERY_NOISE_QUERY_H_
