@@ -9,6 +9,7 @@
 #include <pybind11/pybind11.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,17 @@ py::dict e1kw(const py::sequence& values);
 py::dict noise(const py::sequence& values);
 py::dict interference_range(const py::sequence& values);
 py::dict limit(const py::sequence& values);
+
+// The record of a call over its converted arguments: each element of the
+// broadcast arguments set on the function's runner (make_runner()),
+// checked and run, in slices side by side for a large call, its row
+// written into `columns`. `first_checks`, run without the GIL before any
+// element, gives the first refusal of the call as a whole, or empty.
+py::dict broadcast(Function function, const std::vector<ArgumentArray>& all,
+                   const std::string& folder,
+                   const std::optional<std::string>& path,
+                   std::span<const Column> columns,
+                   const std::function<std::string()>& first_checks);
 
 // The arguments given in `values` (in the order of the function's
 // arguments), converted; text arguments are left out (not given). None

@@ -105,9 +105,10 @@ PYBIND11_MODULE(_core, m) {
       },
       "function"_a, "The rules that join a function's arguments, in words.");
   m.def(
-      "range_keys", [] { return keys_of(range_columns()); },
+      "range_keys",
+      [] { return keys_of(record_columns(Function::interference_range)); },
       "The keys of interference_range's record, in their order.");
   m.def(
-      "limit_keys", [] { return keys_of(limit_columns()); },
+      "limit_keys", [] { return keys_of(record_columns(Function::limit)); },
       "The keys of limit's record, in their order.");
 }

@@ -1,6 +1,7 @@
-// looprange.interference_range and looprange.limit: the scenarios of the
-// broadcast arguments, run by the studies tool's scenario runner, in slices
-// side by side for a large call, one record.
+// The broadcaster of the functions with a runner (noise, interference_range
+// and limit): each element of the broadcast arguments set on the runner,
+// checked and run, in slices side by side for a large call, into one
+// record; and interference_range and limit on it.
 #include <sched.h>
 
 #include <algorithm>
@@ -45,18 +46,19 @@ std::size_t allowed_cores() {
 }
 
 // The elements cut into as many slices as the process has cores, each of
-// at least kLeastSlice elements (one slice for fewer).
+// at least kLeastSlice elements (one slice for fewer, or not side by side).
 std::vector<Slice> slices_of(std::size_t count,
-                             const std::vector<ColumnOutput>& outputs) {
+                             const std::vector<ColumnOutput>& outputs,
+                             bool side_by_side) {
   const std::size_t n =
-      count < 2 * kLeastSlice
+      !side_by_side || count < 2 * kLeastSlice
           ? 1
           : std::clamp<std::size_t>(count / kLeastSlice, 1, allowed_cores());
   std::vector<Slice> slices(n);
   for (std::size_t t = 0; t < n; ++t) {
     slices[t].begin = count * t / n;
     slices[t].end = count * (t + 1) / n;
-    // One slice is given the call's own buffers (run_scenarios).
+    // One slice is given the call's own buffers (broadcast()).
     if (n > 1) slices[t].outputs = outputs;
   }
   return slices;
@@ -168,11 +170,14 @@ class ColumnBuffers {
   std::vector<ColumnOutput> outputs;
 };
 
-py::dict run_scenarios(Function function, const py::sequence& values) {
+}  // namespace
+
+py::dict broadcast(Function function, const std::vector<ArgumentArray>& all,
+                   const std::string& folder,
+                   const std::optional<std::string>& path,
+                   std::span<const Column> columns,
+                   const std::function<std::string()>& first_checks) {
   const std::span<const Argument> list = arguments(function);
-  const std::vector<ArgumentArray> all = convert(function, values);
-  const std::string folder = folder_text(values[list.size() - 1]);
-  const std::optional<std::string> path = path_text(list, values);
   const GivenArrays given = given_arrays(all);
   const Shape shape = broadcast_shape(given.arrays);
   const std::size_t count = element_count(shape);
@@ -185,8 +190,6 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
                                 (a.argument->kind == ArgumentKind::flag ||
                                  a.argument->kind == ArgumentKind::name));
 
-  const std::span<const Column> columns =
-      function == Function::limit ? limit_columns() : range_columns();
   ColumnBuffers buffers(columns, shape);
   std::vector<ColumnOutput>& outputs = buffers.outputs;
 
@@ -194,15 +197,12 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
   Interruption interruption;
   {
     py::gil_scoped_release release;
-    error = first_refusal(all);
+    error = first_checks();
     try {
-      const auto make_runner = [&] {
-        auto runner = std::make_unique<RangeRunner>(folder, function);
-        if (path) runner->set_path(*path);
-        return runner;
+      const auto new_runner = [&] {
+        return make_runner(function, folder, path);
       };
-      const auto set_element = [&](RangeRunner& runner,
-                                   const ElementWalk& walk) {
+      const auto set_element = [&](Runner& runner, const ElementWalk& walk) {
         runner.clear();
         for (std::size_t k = 0; k < given.arrays.size(); ++k)
           if (given.arrays[k].argument->kind != ArgumentKind::text)
@@ -210,7 +210,7 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
                                                 list.data()),
                        walk.value(k));
       };
-      const std::unique_ptr<RangeRunner> checker = make_runner();
+      const std::unique_ptr<Runner> checker = new_runner();
       // The rules first, for every element where they can differ (and
       // with none, on which inputs are given), then the scenarios.
       ElementWalk check_walk(shape, given.arrays);
@@ -238,16 +238,19 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
         // runs the first slice and asks whether to stop; the others see
         // the stop. Once its slice is done it waits for the others, still
         // asking.
-        std::vector<Slice> slices = slices_of(count, outputs);
+        // Noise runs in the one thread: a runner reads the P.372 files
+        // afresh, which each slice's would, past the reach of Ctrl-C.
+        std::vector<Slice> slices =
+            slices_of(count, outputs, function != Function::noise);
         // One slice writes the call's own texts: nothing to join.
         if (slices.size() == 1) std::swap(slices.front().outputs, outputs);
         std::atomic<std::size_t> done{0};
         // One slice runs on the checker's runner: a runner less to build.
         const auto run_slice = [&](Slice& slice, bool calling_thread) {
           try {
-            const std::unique_ptr<RangeRunner> own =
-                slices.size() > 1 ? make_runner() : nullptr;
-            RangeRunner* const runner = own ? own.get() : checker.get();
+            const std::unique_ptr<Runner> own =
+                slices.size() > 1 ? new_runner() : nullptr;
+            Runner* const runner = own ? own.get() : checker.get();
             ElementWalk walk(shape, given.arrays);
             for (std::size_t i = 0; i < slice.begin; ++i) walk.next();
             for (std::size_t i = slice.begin;
@@ -290,6 +293,18 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
   if (!error.empty()) throw ArgumentError{error};
 
   return buffers.record();
+}
+
+namespace {
+
+py::dict run_scenarios(Function function, const py::sequence& values) {
+  const std::vector<ArgumentArray> all = convert(function, values);
+  const std::string folder =
+      folder_text(values[index_of(function, "p372_data")]);
+  const std::optional<std::string> path =
+      path_text(arguments(function), values);
+  return broadcast(function, all, folder, path, record_columns(function),
+                   [&] { return first_refusal(all); });
 }
 
 }  // namespace

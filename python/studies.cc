@@ -278,8 +278,6 @@ std::string man_made_refusal(std::size_t environment) {
       .reason();
 }
 
-std::string block_text(int block) { return studies::block_text(block); }
-
 studies::GroundPath ground_path(std::string_view text) {
   const studies::Checked<studies::GroundPath> path =
       studies::read_ground_path(text);
@@ -296,39 +294,6 @@ std::string beyond_path_end(double distance_m, double end_m) {
   return studies::engineering_string(distance_m, "m") +
          " lies beyond the end of the path, at " +
          studies::engineering_string(end_m, "m");
-}
-
-struct PlaceNoiseFiles::State {
-  explicit State(const std::string& folder)
-      : has_folder(folder_known(folder)), source(folder) {}
-  bool has_folder;
-  studies::PlaceNoiseSource source;
-};
-
-PlaceNoiseFiles::PlaceNoiseFiles(std::string folder)
-    : state_(std::make_unique<State>(folder)) {}
-
-PlaceNoiseFiles::~PlaceNoiseFiles() = default;
-
-PlaceNoiseFigures PlaceNoiseFiles::at(double latitude, double longitude,
-                                      double month, double local_hour,
-                                      std::size_t environment, bool galactic,
-                                      double freq_Hz) {
-  require_folder(state_->has_folder);
-  const Argument& a = argument(Function::noise, "noise_environment");
-  try {
-    const NoisePlaceTime place =
-        studies::place_time(latitude, longitude, month, local_hour);
-    const PlaceNoise p = place_noise(
-        state_->source.at(place), *find_noise_environment(a.names[environment]),
-        galactic, freq_Hz);
-    return {p.FaA, p.DuA,  p.DlA, p.FaM, p.DuM,      p.DlM,
-            p.FaG, p.FamT, p.DuT, p.DlT, place.block};
-  } catch (const studies::CommandError& e) {
-    throw ArgumentError{"p372_data: " + e.message};
-  } catch (const P372DataError& e) {
-    throw ArgumentError{"p372_data: " + studies::p372_message(e)};
-  }
 }
 
 std::string ground_constants_refusal(double sigma, double epsilon) {

@@ -1,6 +1,7 @@
-// The scenario runner of the Python module, on the studies tool's: the
-// scenario's fields set from the arguments, run_scenario, the result's
-// columns into the call's buffers.
+// The runners of the Python module: the scenario runner of interference_range
+// and limit, on the studies tool's (the scenario's fields set from the
+// arguments, run_scenario, the result's columns into the call's buffers),
+// and which function has which.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -29,16 +30,14 @@ using studies::InputNaming;
 
 namespace {
 
-void add_columns(std::vector<Column>& list,
-                 std::span<const studies::ResultColumn> table) {
-  for (const studies::ResultColumn& c : table) {
-    ColumnType type = ColumnType::text;
-    if (c.kind == studies::ColumnKind::number) type = ColumnType::number;
-    if (c.kind == studies::ColumnKind::flag) type = ColumnType::flag;
-    // The one column whose value is a list of texts.
-    if (c.key == "notes") type = ColumnType::texts;
-    list.push_back({c.key, type});
-  }
+// The scenario's field of each argument of a function (nullptr for the
+// folder of the P.372 files), looked up once rather than by name a row.
+std::vector<const studies::ScenarioField*> scenario_fields_of(
+    Function function) {
+  std::vector<const studies::ScenarioField*> fields;
+  for (const Argument& argument : arguments(function))
+    fields.push_back(studies::find_scenario_field(argument.entry->name));
+  return fields;
 }
 
 // The studies tool's result columns of a function: range's, and for
@@ -52,58 +51,6 @@ std::vector<const studies::ResultColumn*> result_table(Function function) {
       table.push_back(&c);
   return table;
 }
-
-}  // namespace
-
-std::span<const Column> range_columns() {
-  static const std::vector<Column> columns = [] {
-    std::vector<Column> list;
-    add_columns(list, studies::result_columns());
-    return list;
-  }();
-  return columns;
-}
-
-std::span<const Column> limit_columns() {
-  static const std::vector<Column> columns = [] {
-    std::vector<Column> list;
-    add_columns(list, studies::result_columns());
-    add_columns(list, studies::limit_columns());
-    return list;
-  }();
-  return columns;
-}
-
-std::ptrdiff_t TextValues::id(std::span<const std::string_view> texts) {
-  const auto same = [texts](const std::vector<std::string>& value) {
-    if (value.size() != texts.size()) return false;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      if (value[i] != texts[i]) return false;
-    return true;
-  };
-  if (last_ >= 0 && same(values_[last_])) return last_;
-  std::string key;
-  for (std::string_view text : texts) key.append(text).push_back('\n');
-  const auto [at, added] =
-      index_.try_emplace(key, static_cast<std::ptrdiff_t>(values_.size()));
-  if (added) values_.emplace_back(texts.begin(), texts.end());
-  last_ = at->second;
-  return last_;
-}
-
-namespace {
-
-// The scenario's field of each argument of a function (nullptr for the
-// folder of the P.372 files), looked up once rather than by name a row.
-std::vector<const studies::ScenarioField*> scenario_fields_of(
-    Function function) {
-  std::vector<const studies::ScenarioField*> fields;
-  for (const Argument& argument : arguments(function))
-    fields.push_back(studies::find_scenario_field(argument.entry->name));
-  return fields;
-}
-
-}  // namespace
 
 // What a runner of a function reads of the tables, found once: a scalar
 // call builds a runner.
@@ -120,41 +67,46 @@ const RunnerTables& runner_tables(Function function) {
   return function == Function::limit ? limit : range;
 }
 
-struct RangeRunner::State {
-  State(const std::string& folder, Function function)
-      : function(function),
-        fields(runner_tables(function).fields),
-        has_folder(folder_known(folder)),
-        places(folder),
-        table(runner_tables(function).table) {}
-  Function function;
-  const std::vector<const studies::ScenarioField*>& fields;
-  bool has_folder;
-  studies::ScenarioInputs inputs;
-  std::shared_ptr<const studies::GroundPath> path;
-  studies::CurveCache curves;
-  studies::PlaceNoiseSource places;
-  const std::vector<const studies::ResultColumn*>& table;
+// The scenario runner of interference_range and limit: the scenario's
+// fields set from the arguments, run_scenario, the result's columns.
+class RangeRunner : public Runner {
+ public:
+  RangeRunner(const std::string& folder, Function function)
+      : function_(function),
+        fields_(runner_tables(function).fields),
+        has_folder_(folder_known(folder)),
+        places_(folder),
+        table_(runner_tables(function).table) {}
+
+  // The path of grounds of every scenario; none until it is set.
+  void set_path(std::string_view text) {
+    path_ = std::make_shared<const studies::GroundPath>(ground_path(text));
+  }
+  void clear() override;
+  void set(std::size_t argument, double value) override;
+  std::string check() const override;
+  void run(std::size_t row, std::span<ColumnOutput> columns) override;
+
+ private:
+  Function function_;
+  const std::vector<const studies::ScenarioField*>& fields_;
+  bool has_folder_;
+  studies::ScenarioInputs inputs_;
+  std::shared_ptr<const studies::GroundPath> path_;
+  studies::CurveCache curves_;
+  studies::PlaceNoiseSource places_;
+  const std::vector<const studies::ResultColumn*>& table_;
 };
 
-RangeRunner::RangeRunner(std::string p372_data, Function function)
-    : state_(std::make_unique<State>(p372_data, function)) {}
-
-RangeRunner::~RangeRunner() = default;
-
-void RangeRunner::set_path(std::string_view text) {
-  state_->path = std::make_shared<const studies::GroundPath>(ground_path(text));
-}
-
 void RangeRunner::clear() {
-  state_->inputs = {};
-  state_->inputs.path = state_->path;
+  inputs_ = {};
+  inputs_.path = path_;
 }
 
 void RangeRunner::set(std::size_t argument, double value) {
-  const Argument& given = arguments(state_->function)[argument];
-  const studies::ScenarioField& field = *state_->fields[argument];
-  studies::ScenarioInputs& in = state_->inputs;
+  const Argument& given = arguments(function_)[argument];
+  const studies::ScenarioField& field = *fields_[argument];
+  studies::ScenarioInputs& in = inputs_;
   std::visit(
       [&](auto member) {
         using Member = decltype(member);
@@ -164,7 +116,7 @@ void RangeRunner::set(std::size_t argument, double value) {
                                             bool studies::ScenarioInputs::*>) {
           in.*member = value != 0;
         } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
-          // The path is the same for every scenario (set_path()).
+          // The path_ is the same for every scenario (set_path()).
         } else {
           const std::string_view name =
               given.names[static_cast<std::size_t>(value)];
@@ -183,16 +135,14 @@ void RangeRunner::set(std::size_t argument, double value) {
 }
 
 std::string RangeRunner::check() const {
-  return studies::check_scenario(state_->inputs, InputNaming::argument)
-      .reason();
+  return studies::check_scenario(inputs_, InputNaming::argument).reason();
 }
 
 void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
-  if (state_->inputs.latitude) require_folder(state_->has_folder);
+  if (inputs_.latitude) require_folder(has_folder_);
   studies::ScenarioResult result;
   try {
-    result =
-        studies::run_scenario(state_->inputs, state_->curves, &state_->places);
+    result = studies::run_scenario(inputs_, curves_, &places_);
   } catch (const studies::CommandError& e) {
     throw ArgumentError{"p372_data: " + e.message};
   } catch (const P372DataError& e) {
@@ -200,37 +150,20 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   } catch (const ArithmeticFault& f) {
     throw ModelFault{studies::fault_message(f.fault)};
   }
-  const std::vector<const studies::ResultColumn*>& table = state_->table;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const studies::Value value = table[i]->value_of(result);
-    ColumnOutput& out = columns[i];
-    std::visit(
-        [&](const auto& v) {
-          using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, double>) {
-            out.numbers[row] = v;
-          } else if constexpr (std::is_same_v<V, long>) {
-            out.numbers[row] = static_cast<double>(v);
-          } else if constexpr (std::is_same_v<V, bool>) {
-            out.flags[row] = v;
-          } else if constexpr (std::is_same_v<V, std::string_view>) {
-            out.ids[row] = out.texts.id({&v, 1});
-          } else if constexpr (std::is_same_v<V, studies::Named>) {
-            // The code, as JSON writes it.
-            out.ids[row] = out.texts.id({&v.code, 1});
-          } else if constexpr (std::is_same_v<V, studies::TextList>) {
-            out.ids[row] = out.texts.id(v);
-          } else {
-            // Nothing, or a quantity without a number ("> 10000 km"): null
-            // in JSON. A kind of value not named here fails to compile.
-            static_assert(std::is_same_v<V, std::monostate> ||
-                          std::is_same_v<V, studies::NoNumber>);
-            if (out.numbers) out.numbers[row] = std::nan("");
-            if (out.ids) out.ids[row] = -1;
-          }
-        },
-        value);
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    const studies::Value value = table_[i]->value_of(result);
+    write_value(value, row, columns[i]);
   }
+}
+
+}  // namespace
+
+std::unique_ptr<Runner> make_runner(Function function, std::string p372_data,
+                                    const std::optional<std::string>& path) {
+  if (function == Function::noise) return make_noise_runner(p372_data);
+  auto runner = std::make_unique<RangeRunner>(p372_data, function);
+  if (path) runner->set_path(*path);
+  return runner;
 }
 
 }  // namespace looprange::python

@@ -1,13 +1,18 @@
-// What the two halves of the Python module's door into the studies tool
-// share (studies.cc, studies_runner.cc): the P.372 folder's check and the
-// path of grounds as the studies tool reads it.
+// What the parts of the Python module's door into the studies tool share
+// (studies*.cc): the P.372 folder's check, the path of grounds as the
+// studies tool reads it, a row's values into the call's buffers and the
+// runner of noise.
 #ifndef LOOPRANGE_PYTHON_STUDIES_SUPPORT_H_
 #define LOOPRANGE_PYTHON_STUDIES_SUPPORT_H_
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "python/studies.h"
 #include "studies/options/path_option.h"
+#include "studies/report/value_text.h"
 
 namespace looprange::python {
 
@@ -20,6 +25,14 @@ bool folder_known(const std::string& folder);
 
 // The path `text` gives, or ArgumentError naming path.
 studies::GroundPath ground_path(std::string_view text);
+
+// Writes a value of the studies tool's into row `row` of a column: a
+// number, a flag, or the index of its texts; NaN or -1 for nothing.
+void write_value(const studies::Value& value, std::size_t row,
+                 ColumnOutput& out);
+
+// The runner of noise (make_runner()).
+std::unique_ptr<Runner> make_noise_runner(const std::string& p372_data);
 
 }  // namespace looprange::python
 
