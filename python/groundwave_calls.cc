@@ -1,11 +1,9 @@
 // looprange.groundwave and looprange.e1kw: the ground wave over a ground or
-// along a path, and its 40 dB/decade intercept, over NumPy arrays.
+// along a path, and its 40 dB/decade intercept, over NumPy arrays, on the
+// studies tool's ground-wave curves.
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,78 +15,6 @@
 
 namespace looprange::python {
 namespace {
-
-// The ground-wave curves met in a call, by ground, frequency and N_s: their
-// residue series' roots are found once.
-class Curves {
- public:
-  const GroundwaveCurve& at(const GroundwaveInputs& in) {
-    const Key key{in.freq_Hz, in.sigma, in.epsilon_r, in.refractivity};
-    if (last_ && key == last_key_) return *last_;
-    // A bound on the memory of a call over many frequencies.
-    if (curves_.size() >= kCapacity) curves_.clear();
-    std::unique_ptr<GroundwaveCurve>& curve = curves_[key];
-    if (!curve) curve = std::make_unique<GroundwaveCurve>(in);
-    last_key_ = key;
-    last_ = curve.get();
-    return *curve;
-  }
-
- private:
-  struct Key {
-    double freq_Hz, sigma, epsilon_r, refractivity;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      const std::hash<double> h;
-      return h(k.freq_Hz) ^ (h(k.sigma) << 1) ^ (h(k.epsilon_r) << 2) ^
-             (h(k.refractivity) << 3);
-    }
-  };
-  static constexpr std::size_t kCapacity = 4096;
-  std::unordered_map<Key, std::unique_ptr<GroundwaveCurve>, KeyHash> curves_;
-  Key last_key_{};
-  const GroundwaveCurve* last_ = nullptr;
-};
-
-// The curves along one path met in a call, by frequency and N_s: the roots
-// of each ground's residue series are found once.
-class PathCurves {
- public:
-  explicit PathCurves(std::vector<PathSection> sections)
-      : sections_(std::move(sections)) {}
-
-  const MixedPathCurve& at(double freq_Hz, double refractivity) {
-    const Key key{freq_Hz, refractivity};
-    if (last_ && key == last_key_) return *last_;
-    if (curves_.size() >= kCapacity) curves_.clear();
-    std::unique_ptr<MixedPathCurve>& curve = curves_[key];
-    if (!curve)
-      curve =
-          std::make_unique<MixedPathCurve>(freq_Hz, refractivity, sections_);
-    last_key_ = key;
-    last_ = curve.get();
-    return *curve;
-  }
-
- private:
-  struct Key {
-    double freq_Hz, refractivity;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      const std::hash<double> h;
-      return h(k.freq_Hz) ^ (h(k.refractivity) << 1);
-    }
-  };
-  static constexpr std::size_t kCapacity = 1024;
-  std::vector<PathSection> sections_;
-  std::unordered_map<Key, std::unique_ptr<MixedPathCurve>, KeyHash> curves_;
-  Key last_key_{};
-  const MixedPathCurve* last_ = nullptr;
-};
 
 // The first distance beyond the end of a path, in the distance argument's
 // own shape, as looprange-batch groundwave refuses it; empty when none is.
@@ -103,30 +29,83 @@ std::string first_beyond(const ArgumentArray& distance, double end_m) {
   return {};
 }
 
+// The arguments of groundwave and e1kw that make an element's inputs.
+class GroundArguments {
+ public:
+  GroundArguments(Function function, const std::vector<ArgumentArray>& all,
+                  const GivenArrays& given)
+      : frequency_(slot(given, function, "frequency")),
+        ground_(slot(given, function, "ground")),
+        sigma_(slot(given, function, "sigma")),
+        epsilon_(slot(given, function, "epsilon")),
+        refractivity_(slot(given, function, "refractivity")),
+        names_(all[index_of(function, "ground")].argument->names) {}
+
+  // The element's frequency and N_s over its ground (none along a path:
+  // sigma and epsilon_r 0), or none with `error` set: a vacuum, or a ground
+  // near one, is no ground, refused as looprange-batch refuses it.
+  std::optional<GroundwaveInputs> inputs(const ElementWalk& walk, bool path,
+                                         std::string& error) const {
+    GroundwaveInputs in{walk.number(frequency_), 0, 0,
+                        walk.number(refractivity_)};
+    if (path) return in;
+    if (ground_ >= 0) {
+      const Ground& g = *find_ground(names_[walk.name(ground_)]);
+      in.sigma = g.sigma;
+      in.epsilon_r = g.epsilon_r;
+      return in;
+    }
+    in.sigma = walk.number(sigma_);
+    in.epsilon_r = walk.number(epsilon_);
+    error = ground_constants_refusal(in.sigma, in.epsilon_r);
+    if (!error.empty()) return std::nullopt;
+    return in;
+  }
+
+ private:
+  static int slot(const GivenArrays& given, Function function,
+                  std::string_view keyword) {
+    return given.slot[index_of(function, keyword)];
+  }
+  int frequency_, ground_, sigma_, epsilon_, refractivity_;
+  const std::vector<std::string_view>& names_;
+};
+
+bool same_inputs(const std::optional<GroundwaveInputs>& a,
+                 const GroundwaveInputs& b) {
+  return a && a->freq_Hz == b.freq_Hz && a->sigma == b.sigma &&
+         a->epsilon_r == b.epsilon_r && a->refractivity == b.refractivity;
+}
+
+// A call of groundwave or e1kw: its arguments converted, the rules on which
+// are given checked, broadcast.
+struct GroundCall {
+  GroundCall(Function function, const py::sequence& values)
+      : all(convert(function, values)) {
+    check_given(function, all, values);
+    path = path_text(arguments(function), values);
+    given = given_arrays(all);
+    shape = broadcast_shape(given.arrays);
+    count = element_count(shape);
+  }
+  std::vector<ArgumentArray> all;
+  std::optional<std::string> path;
+  GivenArrays given;
+  Shape shape;
+  std::size_t count;
+};
+
 }  // namespace
 
 py::object groundwave(const py::sequence& values) {
-  // Where the arguments stand in the input table's order.
-  static const std::size_t kFrequency =
-      index_of(Function::groundwave, "frequency");
   static const std::size_t kDistance =
       index_of(Function::groundwave, "distance");
-  static const std::size_t kGround = index_of(Function::groundwave, "ground");
-  static const std::size_t kSigma = index_of(Function::groundwave, "sigma");
-  static const std::size_t kEpsilon = index_of(Function::groundwave, "epsilon");
-  static const std::size_t kRefractivity =
-      index_of(Function::groundwave, "refractivity");
-  const std::vector<ArgumentArray> all = convert(Function::groundwave, values);
-  check_given(Function::groundwave, all, values);
-  const std::optional<std::string> path_given =
-      path_text(arguments(Function::groundwave), values);
-  const GivenArrays given = given_arrays(all);
-  const Shape shape = broadcast_shape(given.arrays);
-  const std::size_t count = element_count(shape);
+  const GroundCall call(Function::groundwave, values);
+  const auto& [all, path_given, given, shape, count] = call;
   py::array_t<double> out(shape);
   double* E = out.mutable_data();
-  const Argument& ground_argument = *all[kGround].argument;
-  const bool by_name = all[kGround].given();
+  const GroundArguments ground(Function::groundwave, all, given);
+  const int distance = given.slot[kDistance];
   ElementWalk walk(shape, given.arrays);
 
   std::string error, refusal;
@@ -136,84 +115,55 @@ py::object groundwave(const py::sequence& values) {
     py::gil_scoped_release release;
     error = first_refusal(all);
     // Along a path: Millington's field, at distances within the path.
-    std::optional<PathCurves> path;
+    std::optional<GroundwaveCurves> curves;
     if (error.empty() && path_given) {
       try {
         PathOfGrounds grounds = read_path(*path_given);
         error = first_beyond(all[kDistance], grounds.end_m);
-        path.emplace(std::move(grounds.sections));
+        curves.emplace(std::move(grounds.sections));
       } catch (const ArgumentError& e) {
         error = e.message;
       }
+    } else {
+      curves.emplace();
     }
-    for (std::size_t i = 0;
-         path && error.empty() && i < count && !interruption.poll();
+    for (std::size_t i = 0; error.empty() && i < count && !interruption.poll();
          ++i, walk.next()) {
-      const PathField field = path->at(walk.number(given.slot[kFrequency]),
-                                       walk.number(given.slot[kRefractivity]))
-                                  .field(walk.number(given.slot[kDistance]));
-      E[i] = field.E_dBuV_m ? *field.E_dBuV_m : std::nan("");
-      if (!field.E_dBuV_m && refusal.empty()) refusal = field.refusal;
-    }
-    Curves curves;
-    std::optional<GroundwaveInputs> previous;
-    for (std::size_t i = 0;
-         !path && error.empty() && i < count && !interruption.poll();
-         ++i, walk.next()) {
-      GroundwaveInputs in{walk.number(given.slot[kFrequency]), 0, 0,
-                          walk.number(given.slot[kRefractivity])};
-      if (by_name) {
-        const Ground& g =
-            *find_ground(ground_argument.names[walk.name(given.slot[kGround])]);
-        in.sigma = g.sigma;
-        in.epsilon_r = g.epsilon_r;
+      const std::optional<GroundwaveInputs> in =
+          ground.inputs(walk, path_given.has_value(), error);
+      if (!in) {
+        if (count > 1) error += at_element(shape, i);
+        break;
+      }
+      const double d = walk.number(distance);
+      std::optional<double> E_i;
+      std::string_view why;
+      if (path_given) {
+        const PathField field =
+            curves->along(in->freq_Hz, in->refractivity).field(d);
+        E_i = field.E_dBuV_m;
+        why = field.refusal;
       } else {
-        in.sigma = walk.number(given.slot[kSigma]);
-        in.epsilon_r = walk.number(given.slot[kEpsilon]);
-        // A vacuum, or a ground near one, is no ground: refused as
-        // looprange-batch refuses it.
-        error = ground_constants_refusal(in.sigma, in.epsilon_r);
-        if (!error.empty()) {
-          if (count > 1) error += at_element(shape, i);
-          break;
-        }
+        const GroundwaveField field = curves->field(*in, d, count > 1);
+        E_i = field.E_dBuV_m;
+        why = field.refusal;
+        if (!E_i && refusal.empty())
+          refused_from = switch_distance_m(in->freq_Hz);
       }
-      const double d = walk.number(given.slot[kDistance]);
-      // The flat formula needs no roots: a ground met once is not worth a
-      // curve below the switch distance. The field is the same either way.
-      const bool same = previous && previous->freq_Hz == in.freq_Hz &&
-                        previous->sigma == in.sigma &&
-                        previous->epsilon_r == in.epsilon_r &&
-                        previous->refractivity == in.refractivity;
-      // One element alone is not worth a curve either: one evaluation finds
-      // the roots its distance needs.
-      const GroundwaveField field =
-          same || (count > 1 && d >= switch_distance_m(in.freq_Hz))
-              ? curves.at(in).field(d)
-              : groundwave_field(in, d);
-      previous = in;
-      E[i] = field.E_dBuV_m ? *field.E_dBuV_m : std::nan("");
-      if (!field.E_dBuV_m && refusal.empty()) {
-        refusal = field.refusal;
-        refused_from = switch_distance_m(in.freq_Hz);
-      }
+      E[i] = E_i.value_or(NAN);
+      if (!E_i && refusal.empty()) refusal = why;
     }
   }
   interruption.raise_if_stopped();
   if (!error.empty()) throw ArgumentError{error};
-  if (!refusal.empty() && path_given)
-    PyErr_WarnEx(PyExc_RuntimeWarning,
-                 ("no ground-wave field along this path: " + refusal +
-                  "; E is NaN there")
-                     .c_str(),
+  if (!refusal.empty()) {
+    const std::string message =
+        path_given
+            ? no_field_along_path(refusal)
+            : no_field_over_ground(short_number(refused_from) + " m", refusal);
+    PyErr_WarnEx(PyExc_RuntimeWarning, (message + "; E is NaN there").c_str(),
                  1);
-  else if (!refusal.empty())
-    PyErr_WarnEx(
-        PyExc_RuntimeWarning,
-        ("no ground-wave field over this ground from " +
-         short_number(refused_from) + " m on: " + refusal + "; E is NaN there")
-            .c_str(),
-        1);
+  }
   return scalar_or_array(out);
 }
 
@@ -221,77 +171,51 @@ py::object groundwave(const py::sequence& values) {
 // each ground (or along the path) and frequency, where it touches, and the
 // field at 1 km: the figures looprange-batch groundwave shows.
 py::dict e1kw(const py::sequence& values) {
-  static const std::size_t kFrequency = index_of(Function::e1kw, "frequency");
-  static const std::size_t kGround = index_of(Function::e1kw, "ground");
-  static const std::size_t kSigma = index_of(Function::e1kw, "sigma");
-  static const std::size_t kEpsilon = index_of(Function::e1kw, "epsilon");
-  static const std::size_t kRefractivity =
-      index_of(Function::e1kw, "refractivity");
-  const std::vector<ArgumentArray> all = convert(Function::e1kw, values);
-  check_given(Function::e1kw, all, values);
-  const std::optional<std::string> path_given =
-      path_text(arguments(Function::e1kw), values);
-  const GivenArrays given = given_arrays(all);
-  const Shape shape = broadcast_shape(given.arrays);
-  const std::size_t count = element_count(shape);
+  const GroundCall call(Function::e1kw, values);
+  const auto& [all, path_given, given, shape, count] = call;
   py::array_t<double> E_1kW(shape), d_tangent(shape), E_1km(shape);
   double* intercept = E_1kW.mutable_data();
   double* touch = d_tangent.mutable_data();
   double* at_1km = E_1km.mutable_data();
-  const Argument& ground_argument = *all[kGround].argument;
-  const bool by_name = all[kGround].given();
+  const GroundArguments ground(Function::e1kw, all, given);
   ElementWalk walk(shape, given.arrays);
 
   std::string error, refusal;
   {
     py::gil_scoped_release release;
     error = first_refusal(all);
-    std::optional<PathCurves> path;
+    std::optional<GroundwaveCurves> curves;
     if (error.empty() && path_given) {
       try {
-        path.emplace(read_path(*path_given).sections);
+        curves.emplace(read_path(*path_given).sections);
       } catch (const ArgumentError& e) {
         error = e.message;
       }
+    } else {
+      curves.emplace();
     }
-    Curves curves;
     // Consecutive elements mostly share their curve: its tangent is found
     // once.
     std::optional<GroundwaveInputs> previous;
     TangentIntercept tangent;
     double field_1km = NAN;
     for (std::size_t i = 0; error.empty() && i < count; ++i, walk.next()) {
-      GroundwaveInputs in{walk.number(given.slot[kFrequency]), 0, 0,
-                          walk.number(given.slot[kRefractivity])};
-      if (path) {
-        // One path: the ground's constants stay 0.
-      } else if (by_name) {
-        const Ground& g =
-            *find_ground(ground_argument.names[walk.name(given.slot[kGround])]);
-        in.sigma = g.sigma;
-        in.epsilon_r = g.epsilon_r;
-      } else {
-        in.sigma = walk.number(given.slot[kSigma]);
-        in.epsilon_r = walk.number(given.slot[kEpsilon]);
-        error = ground_constants_refusal(in.sigma, in.epsilon_r);
-        if (!error.empty()) {
-          if (count > 1) error += at_element(shape, i);
-          break;
-        }
+      const std::optional<GroundwaveInputs> in =
+          ground.inputs(walk, path_given.has_value(), error);
+      if (!in) {
+        if (count > 1) error += at_element(shape, i);
+        break;
       }
-      const bool same = previous && previous->freq_Hz == in.freq_Hz &&
-                        previous->sigma == in.sigma &&
-                        previous->epsilon_r == in.epsilon_r &&
-                        previous->refractivity == in.refractivity;
-      if (!same && path) {
-        const MixedPathCurve& curve = path->at(in.freq_Hz, in.refractivity);
+      if (!same_inputs(previous, *in) && path_given) {
+        const MixedPathCurve& curve =
+            curves->along(in->freq_Hz, in->refractivity);
         tangent = tangent_intercept(curve);
         field_1km = curve.end_m() >= 1000.0
                         ? curve.field(1000.0).E_dBuV_m.value_or(NAN)
                         : NAN;
-      } else if (!same) {
-        tangent = tangent_intercept(curves.at(in));
-        field_1km = groundwave_E_1km(in);
+      } else if (!same_inputs(previous, *in)) {
+        tangent = tangent_intercept(curves->over(*in));
+        field_1km = groundwave_E_1km(*in);
       }
       previous = in;
       intercept[i] = tangent.E_1kW_dBuV_m.value_or(NAN);

@@ -18,6 +18,7 @@
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
+#include "studies/query/groundwave_query.h"
 #include "studies/report/engineering_text.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/noise_decile.h"
@@ -291,9 +292,7 @@ PathOfGrounds read_path(std::string_view text) {
 }
 
 std::string beyond_path_end(double distance_m, double end_m) {
-  return studies::engineering_string(distance_m, "m") +
-         " lies beyond the end of the path, at " +
-         studies::engineering_string(end_m, "m");
+  return studies::check_on_path(distance_m, end_m).reason();
 }
 
 std::string ground_constants_refusal(double sigma, double epsilon) {

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
 
 namespace looprange::studies {
@@ -117,6 +118,38 @@ PathOfGrounds read_path(std::string_view text);
 // Why a distance beyond the end of a path has no field, as looprange-batch
 // groundwave says it: "30 km lies beyond the end of the path, at 20 km".
 std::string beyond_path_end(double distance_m, double end_m);
+
+// Why there is no field from a distance on (`from` as the caller writes
+// it), or along the path, as looprange-batch groundwave says it.
+std::string no_field_over_ground(const std::string& from,
+                                 std::string_view refusal);
+std::string no_field_along_path(std::string_view refusal);
+
+// The ground-wave curves met in a call, the studies tool's: over grounds,
+// and along the call's path (if any) by frequency and N_s.
+class GroundwaveCurves {
+ public:
+  explicit GroundwaveCurves(std::vector<PathSection> path_sections = {});
+  ~GroundwaveCurves();
+
+  // The curve over a ground, built on first use; the reference holds until
+  // the next call.
+  const GroundwaveCurve& over(const GroundwaveInputs& in);
+
+  // The field over a ground at distance_m, the curve's; evaluated alone
+  // where no curve is worth building (a ground met once below the switch
+  // distance, or the one element of a call: among_many false).
+  GroundwaveField field(const GroundwaveInputs& in, double distance_m,
+                        bool among_many);
+
+  // The curve along the path, built on first use; the reference holds
+  // until the next call.
+  const MixedPathCurve& along(double freq_Hz, double refractivity);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // The kinds of columns of a record.
 enum class ColumnType {

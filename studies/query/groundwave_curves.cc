@@ -23,11 +23,11 @@ const GroundwaveCurve& GroundCurves::at(const GroundwaveInputs& in) {
 }
 
 GroundwaveField GroundCurves::field(const GroundwaveInputs& in,
-                                    double distance_m, bool more_to_come) {
+                                    double distance_m, bool among_many) {
   const Key key = key_of(in);
   const bool same = previous_field_ && *previous_field_ == key;
   previous_field_ = key;
-  if (same || (more_to_come && distance_m >= switch_distance_m(in.freq_Hz)))
+  if (same || (among_many && distance_m >= switch_distance_m(in.freq_Hz)))
     return at(in).field(distance_m);
   return groundwave_field(in, distance_m);
 }

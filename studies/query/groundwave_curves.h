@@ -26,11 +26,12 @@ class GroundCurves {
 
   // The field of `in` at distance_m, the same as the curve's: from the
   // curve where the previous field asked for was over the same ground, or
-  // where more fields are to come and the distance needs the residue
-  // series; else evaluated alone, which costs less than a curve (the flat
-  // formula needs no roots, one distance only the roots it needs).
+  // where the caller asks for others too (among_many) and the distance
+  // needs the residue series; else evaluated alone, which costs less than
+  // a curve (the flat formula needs no roots, one distance only the roots
+  // it needs).
   GroundwaveField field(const GroundwaveInputs& in, double distance_m,
-                        bool more_to_come);
+                        bool among_many);
 
   static constexpr std::size_t kCapacity = 4096;
 

@@ -16,6 +16,12 @@ NoiseColumn input(const InputDescriptor& entry, Value (*value_of)(const Row&)) {
   return {input_column(entry), value_of};
 }
 
+// A noise figure at the place.
+template <double PlaceNoise::*figure_dB>
+Value figure(const Row& r) {
+  return Value(r.at_place.*figure_dB);
+}
+
 // What every row begins with: the query's own inputs.
 std::vector<NoiseColumn> first_columns() {
   return {
@@ -59,27 +65,25 @@ std::vector<NoiseColumn> place_columns() {
       {{"galactic", "Galactic noise included", "", kFlag},
        [](const Row& r) { return Value(r.query.galactic); }},
       {{"FaA", "Atmospheric noise figure", "dB", kNumber},
-       [](const Row& r) { return Value(r.at_place.FaA); }},
+       figure<&PlaceNoise::FaA>},
       {{"DuA", "Atmospheric upper decile", "dB", kNumber},
-       [](const Row& r) { return Value(r.at_place.DuA); }},
+       figure<&PlaceNoise::DuA>},
       {{"DlA", "Atmospheric lower decile", "dB", kNumber},
-       [](const Row& r) { return Value(r.at_place.DlA); }},
+       figure<&PlaceNoise::DlA>},
       {{"FaM", "Man-made noise figure", "dB", kNumber},
-       [](const Row& r) { return Value(r.at_place.FaM); }},
+       figure<&PlaceNoise::FaM>},
       {{"DuM", "Man-made upper decile", "dB", kNumber},
-       [](const Row& r) { return Value(r.at_place.DuM); }},
+       figure<&PlaceNoise::DuM>},
       {{"DlM", "Man-made lower decile", "dB", kNumber},
-       [](const Row& r) { return Value(r.at_place.DlM); }},
+       figure<&PlaceNoise::DlM>},
       {{"FaG", "Galactic noise figure", "dB", kNumber},
        [](const Row& r) {
          return r.at_place.FaG ? Value(*r.at_place.FaG) : Value();
        }},
       {{"FamT", "Total noise figure", "dB", kNumber},
-       [](const Row& r) { return Value(r.at_place.FamT); }},
-      {{"DuT", "Total upper decile", "dB", kNumber},
-       [](const Row& r) { return Value(r.at_place.DuT); }},
-      {{"DlT", "Total lower decile", "dB", kNumber},
-       [](const Row& r) { return Value(r.at_place.DlT); }},
+       figure<&PlaceNoise::FamT>},
+      {{"DuT", "Total upper decile", "dB", kNumber}, figure<&PlaceNoise::DuT>},
+      {{"DlT", "Total lower decile", "dB", kNumber}, figure<&PlaceNoise::DlT>},
       {{"E_noise", "Noise field of FamT", "dBuV/m", kNumber},
        [](const Row& r) { return Value(r.E_noise_dBuV_m); }},
   };
