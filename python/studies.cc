@@ -19,6 +19,7 @@
 #include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/query/groundwave_query.h"
+#include "studies/query/noise_query.h"
 #include "studies/report/engineering_text.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/noise_decile.h"
@@ -76,39 +77,35 @@ Argument argument_of(const InputUse& use) {
   return argument;
 }
 
+// The groups of inputs one after the other.
+std::vector<InputUse> joined(
+    std::initializer_list<std::span<const InputUse>> groups) {
+  std::vector<InputUse> uses;
+  for (std::span<const InputUse> group : groups)
+    uses.insert(uses.end(), group.begin(), group.end());
+  return uses;
+}
+
+// The distance where groundwave asks for the field, after the frequency.
+constexpr InputUse kGroundwaveDistanceUse[]{
+    {&studies::kGroundwaveDistance, Need::required}};
+
 // The table's entries each function takes, in the order of its signature,
-// with the commands' own defaults.
-const InputUse kGroundwaveUses[]{
-    {&studies::kFrequency, Need::required},
-    {&studies::kGroundwaveDistance, Need::required},
-    {&studies::kGround},
-    {&studies::kSigma},
-    {&studies::kEpsilon},
-    {&studies::kPath},
-    {&studies::kRefractivity},
-};
-
-// groundwave's, without the distance: E_1kW is the curve's.
-const InputUse kE1kWUses[]{
-    {&studies::kFrequency, Need::required},
-    {&studies::kGround},
-    {&studies::kSigma},
-    {&studies::kEpsilon},
-    {&studies::kPath},
-    {&studies::kRefractivity},
-};
-
-const InputUse kNoiseUses[]{
-    {&studies::kFrequency, Need::required},
-    {&studies::kEnvironment, Need::required},
-    {&studies::kLatitude},
-    {&studies::kLongitude},
-    {&studies::kMonth},
-    {&studies::kLocalHour},
-    {&studies::kNoGalactic},
-    {&studies::kP372Data},
-    {&studies::kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
-};
+// with the commands' own defaults: the queries' inputs, the required ones
+// first (given by position), noise's bandwidth last (by keyword).
+std::span<const InputUse> query_uses(Function function) {
+  static const std::vector<InputUse> groundwave =
+      joined({studies::kGroundwaveFrequency, kGroundwaveDistanceUse,
+              studies::kGroundwaveGround, studies::kGroundwaveRefractivity});
+  // groundwave's, without the distance: E_1kW is the curve's.
+  static const std::vector<InputUse> e1kw =
+      joined({studies::kGroundwaveFrequency, studies::kGroundwaveGround,
+              studies::kGroundwaveRefractivity});
+  static const std::vector<InputUse> noise = joined(
+      {studies::kNoiseSource, studies::kNoisePlace, studies::kNoiseBandwidth});
+  if (function == Function::groundwave) return groundwave;
+  return function == Function::e1kw ? e1kw : noise;
+}
 
 // The noise command's sentence of its place and time.
 constexpr std::string_view kPlaceHelp =
@@ -135,11 +132,9 @@ std::span<const InputUse> uses_of(Function function) {
   static const std::vector<InputUse> limit = limit_uses();
   switch (function) {
     case Function::groundwave:
-      return kGroundwaveUses;
     case Function::e1kw:
-      return kE1kWUses;
     case Function::noise:
-      return kNoiseUses;
+      return query_uses(function);
     case Function::limit:
       return limit;
     case Function::interference_range:

@@ -21,6 +21,8 @@
 #include "studies/options/command_line.h"
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
+#include "studies/query/groundwave_query.h"
+#include "studies/query/noise_query.h"
 #include "studies/scenario/place_noise_source.h"
 #include "studies/study/sweep_study.h"
 #include "textio/error_output.h"
@@ -204,17 +206,12 @@ std::span<const Subcommand> program_commands() {
           .name = "groundwave",
           .summary = "The ground-wave field of 1 kW over a smooth earth",
           .options = options_of({
-              std::initializer_list<InputUse>{
-                  {&kFrequency, Need::required},
-                  {&kGround},
-                  {&kSigma},
-                  {&kEpsilon},
-                  {&kPath},
-                  {&kGroundwaveDistance},
-                  {&kGroundwaveDistances},
-                  {&kRefractivity},
-                  {&kQuiet},
-              },
+              kGroundwaveFrequency,
+              kGroundwaveGround,
+              std::initializer_list<InputUse>{{&kGroundwaveDistance},
+                                              {&kGroundwaveDistances}},
+              kGroundwaveRefractivity,
+              kQuietOption,
               kOutputOptions,
           }),
           .footer = groundwave_footer,
@@ -224,17 +221,9 @@ std::span<const Subcommand> program_commands() {
           .name = "noise",
           .summary = "Noise field of an environment, or at a place",
           .options = options_of({
-              std::initializer_list<InputUse>{
-                  {&kFrequency, Need::required},
-                  {&kEnvironment, Need::required},
-                  {&kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
-                  {&kLatitude},
-                  {&kLongitude},
-                  {&kMonth},
-                  {&kLocalHour},
-                  {&kNoGalactic},
-                  {&kP372Data},
-              },
+              kNoiseSource,
+              kNoiseBandwidth,
+              kNoisePlace,
               kOutputOptions,
           }),
           .footer = noise_footer,

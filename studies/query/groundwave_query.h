@@ -18,12 +18,23 @@
 #include "propagation/mixed_path.h"
 #include "propagation/tangent_intercept.h"
 #include "studies/messages/checked.h"
+#include "studies/options/input_rules.h"
+#include "studies/options/input_table.h"
 #include "studies/report/column.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/ground_path.h"
 #include "studies/scenario/notes.h"
 
 namespace looprange::studies {
+
+// The inputs of a query, in groups that looprange-batch groundwave and the
+// Python module's groundwave and e1kw take, each in its own order around
+// where the field is asked for: the frequency; the ground, by name, by its
+// constants or as a path; N_s.
+inline constexpr InputUse kGroundwaveFrequency[]{{&kFrequency, Need::required}};
+inline constexpr InputUse kGroundwaveGround[]{
+    {&kGround}, {&kSigma}, {&kEpsilon}, {&kPath}};
+inline constexpr InputUse kGroundwaveRefractivity[]{{&kRefractivity}};
 
 struct GroundwaveQuery {
   double freq_Hz;

@@ -9,14 +9,29 @@
 #include <span>
 #include <string>
 
+#include "model/interference.h"
 #include "propagation/atmospheric_noise.h"
 #include "propagation/noise.h"
 #include "propagation/place_noise.h"
+#include "studies/options/input_rules.h"
+#include "studies/options/input_table.h"
 #include "studies/report/column.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/place_noise_source.h"
 
 namespace looprange::studies {
+
+// The inputs of a query, in groups that looprange-batch noise and the
+// Python module's noise take, each in its own order: the frequency and the
+// environment; the bandwidth of the noise field; the place and time, whose
+// noise is read from the P.372 files.
+inline constexpr InputUse kNoiseSource[]{{&kFrequency, Need::required},
+                                         {&kEnvironment, Need::required}};
+inline constexpr InputUse kNoiseBandwidth[]{
+    {&kBandwidth, Need::optional, noise_reference_bandwidth_Hz}};
+inline constexpr InputUse kNoisePlace[]{{&kLatitude},   {&kLongitude},
+                                        {&kMonth},      {&kLocalHour},
+                                        {&kNoGalactic}, {&kP372Data}};
 
 struct NoiseQuery {
   double freq_Hz;
