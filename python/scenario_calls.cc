@@ -170,6 +170,131 @@ class ColumnBuffers {
   std::vector<ColumnOutput> outputs;
 };
 
+// A call's elements on its function's runner: where each argument stands
+// among the function's, and the runner of each slice.
+class Elements {
+ public:
+  Elements(Function function, const std::vector<ArgumentArray>& all,
+           const std::string& folder, const std::optional<std::string>& path)
+      : function_(function),
+        list_(arguments(function)),
+        all_(all),
+        given_(given_arrays(all)),
+        shape_(broadcast_shape(given_.arrays)),
+        count_(element_count(shape_)),
+        folder_(folder),
+        path_(path) {}
+
+  const Shape& shape() const { return shape_; }
+
+  std::unique_ptr<Runner> new_runner() const {
+    return make_runner(function_, folder_, path_);
+  }
+
+  // The rules first, for every element where they can differ (they depend
+  // on which inputs are given, on the flags and on the environment), and
+  // with no element on which inputs are given; the first refusal, or
+  // empty.
+  std::string check(Runner& checker, Interruption& interruption) const {
+    bool rules_vary = false;
+    for (const ArgumentArray& a : given_.arrays)
+      rules_vary = rules_vary || (a.array.ndim() > 0 &&
+                                  (a.argument->kind == ArgumentKind::flag ||
+                                   a.argument->kind == ArgumentKind::name));
+    std::string error;
+    ElementWalk walk(shape_, given_.arrays);
+    const std::size_t checked =
+        rules_vary ? count_ : std::min<std::size_t>(count_, 1);
+    for (std::size_t i = 0;
+         error.empty() && i < checked && !interruption.poll();
+         ++i, walk.next()) {
+      set_element(checker, walk);
+      error = checker.check();
+      if (!error.empty() && rules_vary) error += at_element(shape_, i);
+    }
+    if (error.empty() && count_ == 0) {
+      checker.clear();
+      for (std::size_t k = 0; k < list_.size(); ++k)
+        if (all_[k].given() && list_[k].kind != ArgumentKind::text)
+          checker.set(k, 0);
+      error = checker.check();
+    }
+    return error;
+  }
+
+  // The elements in slices side by side, each with its own runner (curves,
+  // files) and its own text values, joined in order after: the same values
+  // as one after another. One slice runs on the checker's runner, a runner
+  // less to build. The calling thread runs the first slice and asks whether
+  // to stop; the others see the stop. Once its slice is done it waits for
+  // the others, still asking. Noise runs in the one thread: a runner reads
+  // the P.372 files afresh, which each slice's would, past the reach of
+  // Ctrl-C. The first element that failed is the one reported, unless the
+  // call was interrupted, which is.
+  void run(Runner& checker, std::vector<ColumnOutput>& outputs,
+           Interruption& interruption) const {
+    std::vector<Slice> slices =
+        slices_of(count_, outputs, function_ != Function::noise);
+    // One slice writes the call's own texts: nothing to join.
+    if (slices.size() == 1) std::swap(slices.front().outputs, outputs);
+    std::atomic<std::size_t> done{0};
+    const auto run_slice = [&](Slice& slice, bool calling_thread) {
+      try {
+        const std::unique_ptr<Runner> own =
+            slices.size() > 1 ? new_runner() : nullptr;
+        Runner& runner = own ? *own : checker;
+        ElementWalk walk(shape_, given_.arrays);
+        for (std::size_t i = 0; i < slice.begin; ++i) walk.next();
+        for (std::size_t i = slice.begin;
+             i < slice.end &&
+             !(calling_thread ? interruption.poll() : interruption.stopped());
+             ++i, walk.next()) {
+          set_element(runner, walk);
+          runner.run(i, slice.outputs);
+        }
+      } catch (...) {
+        slice.failure = std::current_exception();
+      }
+      ++done;
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < slices.size(); ++t)
+      threads.emplace_back(run_slice, std::ref(slices[t]), false);
+    run_slice(slices.front(), true);
+    while (done < slices.size()) {
+      interruption.check_now();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (std::thread& thread : threads) thread.join();
+    if (interruption.stopped()) return;
+    for (const Slice& slice : slices)
+      if (slice.failure) std::rethrow_exception(slice.failure);
+    if (slices.size() == 1)
+      std::swap(slices.front().outputs, outputs);
+    else
+      join_texts(slices, outputs);
+  }
+
+ private:
+  void set_element(Runner& runner, const ElementWalk& walk) const {
+    runner.clear();
+    for (std::size_t k = 0; k < given_.arrays.size(); ++k)
+      if (given_.arrays[k].argument->kind != ArgumentKind::text)
+        runner.set(
+            static_cast<std::size_t>(given_.arrays[k].argument - list_.data()),
+            walk.value(k));
+  }
+
+  Function function_;
+  std::span<const Argument> list_;
+  const std::vector<ArgumentArray>& all_;
+  GivenArrays given_;
+  Shape shape_;
+  std::size_t count_;
+  const std::string& folder_;
+  const std::optional<std::string>& path_;
+};
+
 }  // namespace
 
 py::dict broadcast(Function function, const std::vector<ArgumentArray>& all,
@@ -177,121 +302,24 @@ py::dict broadcast(Function function, const std::vector<ArgumentArray>& all,
                    const std::optional<std::string>& path,
                    std::span<const Column> columns,
                    const std::function<std::string()>& first_checks) {
-  const std::span<const Argument> list = arguments(function);
-  const GivenArrays given = given_arrays(all);
-  const Shape shape = broadcast_shape(given.arrays);
-  const std::size_t count = element_count(shape);
-
-  // Whether the rules can differ from one element to the next: they depend
-  // on which inputs are given, on the flags and on the environment.
-  bool rules_vary = false;
-  for (const ArgumentArray& a : given.arrays)
-    rules_vary = rules_vary || (a.array.ndim() > 0 &&
-                                (a.argument->kind == ArgumentKind::flag ||
-                                 a.argument->kind == ArgumentKind::name));
-
-  ColumnBuffers buffers(columns, shape);
-  std::vector<ColumnOutput>& outputs = buffers.outputs;
-
+  const Elements elements(function, all, folder, path);
+  ColumnBuffers buffers(columns, elements.shape());
   std::string error;
   Interruption interruption;
   {
     py::gil_scoped_release release;
     error = first_checks();
     try {
-      const auto new_runner = [&] {
-        return make_runner(function, folder, path);
-      };
-      const auto set_element = [&](Runner& runner, const ElementWalk& walk) {
-        runner.clear();
-        for (std::size_t k = 0; k < given.arrays.size(); ++k)
-          if (given.arrays[k].argument->kind != ArgumentKind::text)
-            runner.set(static_cast<std::size_t>(given.arrays[k].argument -
-                                                list.data()),
-                       walk.value(k));
-      };
-      const std::unique_ptr<Runner> checker = new_runner();
-      // The rules first, for every element where they can differ (and
-      // with none, on which inputs are given), then the scenarios.
-      ElementWalk check_walk(shape, given.arrays);
-      const std::size_t checked =
-          rules_vary ? count : std::min<std::size_t>(count, 1);
-      for (std::size_t i = 0;
-           error.empty() && i < checked && !interruption.poll();
-           ++i, check_walk.next()) {
-        set_element(*checker, check_walk);
-        error = checker->check();
-        if (!error.empty() && rules_vary) error += at_element(shape, i);
-      }
-      // No element: the rules on which inputs are given, all the same.
-      if (error.empty() && count == 0) {
-        checker->clear();
-        for (std::size_t k = 0; k < list.size(); ++k)
-          if (all[k].given() && list[k].kind != ArgumentKind::text)
-            checker->set(k, 0);
-        error = checker->check();
-      }
-      if (error.empty() && !interruption.stopped()) {
-        // The elements in slices run side by side, each with its own
-        // runner (curves, files) and its own text values, joined in order
-        // after: the same values as one after another. The calling thread
-        // runs the first slice and asks whether to stop; the others see
-        // the stop. Once its slice is done it waits for the others, still
-        // asking.
-        // Noise runs in the one thread: a runner reads the P.372 files
-        // afresh, which each slice's would, past the reach of Ctrl-C.
-        std::vector<Slice> slices =
-            slices_of(count, outputs, function != Function::noise);
-        // One slice writes the call's own texts: nothing to join.
-        if (slices.size() == 1) std::swap(slices.front().outputs, outputs);
-        std::atomic<std::size_t> done{0};
-        // One slice runs on the checker's runner: a runner less to build.
-        const auto run_slice = [&](Slice& slice, bool calling_thread) {
-          try {
-            const std::unique_ptr<Runner> own =
-                slices.size() > 1 ? new_runner() : nullptr;
-            Runner* const runner = own ? own.get() : checker.get();
-            ElementWalk walk(shape, given.arrays);
-            for (std::size_t i = 0; i < slice.begin; ++i) walk.next();
-            for (std::size_t i = slice.begin;
-                 i < slice.end && !(calling_thread ? interruption.poll()
-                                                   : interruption.stopped());
-                 ++i, walk.next()) {
-              set_element(*runner, walk);
-              runner->run(i, slice.outputs);
-            }
-          } catch (...) {
-            slice.failure = std::current_exception();
-          }
-          ++done;
-        };
-        std::vector<std::thread> threads;
-        for (std::size_t t = 1; t < slices.size(); ++t)
-          threads.emplace_back(run_slice, std::ref(slices[t]), false);
-        run_slice(slices.front(), true);
-        while (done < slices.size()) {
-          interruption.check_now();
-          std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        for (std::thread& thread : threads) thread.join();
-        // The first element that failed is the one reported, unless the
-        // call was interrupted, which is.
-        if (!interruption.stopped()) {
-          for (const Slice& slice : slices)
-            if (slice.failure) std::rethrow_exception(slice.failure);
-          if (slices.size() == 1)
-            std::swap(slices.front().outputs, outputs);
-          else
-            join_texts(slices, outputs);
-        }
-      }
+      const std::unique_ptr<Runner> checker = elements.new_runner();
+      if (error.empty()) error = elements.check(*checker, interruption);
+      if (error.empty() && !interruption.stopped())
+        elements.run(*checker, buffers.outputs, interruption);
     } catch (const ArgumentError& e) {
       error = e.message;
     }
   }
   interruption.raise_if_stopped();
   if (!error.empty()) throw ArgumentError{error};
-
   return buffers.record();
 }
 
