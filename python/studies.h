@@ -1,9 +1,10 @@
 // The Python module's one door into the studies tool: its input table (each
 // argument's name, unit, accepted range and default, and the message for a
-// refused value), the rules that join the arguments, and the runners of
-// `range` and `noise` with the columns of their records. The bindings see only
-// what this header declares, in plain types, so that the studies tool may
-// reorganise behind it.
+// refused value), the rules that join the arguments, the ground-wave curves
+// of groundwave and e1kw, and the runners of `range` and `noise` with the
+// columns of their records. The bindings see only what this header
+// declares, in plain types, so that the studies tool may reorganise behind
+// it (studies*.cc).
 #ifndef LOOPRANGE_PYTHON_STUDIES_H_
 #define LOOPRANGE_PYTHON_STUDIES_H_
 
