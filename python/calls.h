@@ -30,12 +30,14 @@ py::dict limit(const py::sequence& values);
 // broadcast arguments set on the function's runner (make_runner()),
 // checked and run, in slices side by side for a large call, its row
 // written into `columns`. `first_checks`, run without the GIL before any
-// element, gives the first refusal of the call as a whole, or empty.
+// element, gives the first refusal of the call as a whole, or empty;
+// `warning`, where given, receives the runner's (Runner::warning()).
 py::dict broadcast(Function function, const std::vector<ArgumentArray>& all,
                    const std::string& folder,
                    const std::optional<std::string>& path,
                    std::span<const Column> columns,
-                   const std::function<std::string()>& first_checks);
+                   const std::function<std::string()>& first_checks,
+                   std::string* warning = nullptr);
 
 // The arguments given in `values` (in the order of the function's
 // arguments), converted; text arguments are left out (not given). None

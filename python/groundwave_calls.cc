@@ -101,70 +101,26 @@ py::object groundwave(const py::sequence& values) {
   static const std::size_t kDistance =
       index_of(Function::groundwave, "distance");
   const GroundCall call(Function::groundwave, values);
-  const auto& [all, path_given, given, shape, count] = call;
-  py::array_t<double> out(shape);
-  double* E = out.mutable_data();
-  const GroundArguments ground(Function::groundwave, all, given);
-  const int distance = given.slot[kDistance];
-  ElementWalk walk(shape, given.arrays);
-
-  std::string error, refusal;
-  double refused_from = 0;
-  Interruption interruption;
-  {
-    py::gil_scoped_release release;
-    error = first_refusal(all);
-    // Along a path: Millington's field, at distances within the path.
-    std::optional<GroundwaveCurves> curves;
-    if (error.empty() && path_given) {
-      try {
-        PathOfGrounds grounds = read_path(*path_given);
-        error = first_beyond(all[kDistance], grounds.end_m);
-        curves.emplace(std::move(grounds.sections));
-      } catch (const ArgumentError& e) {
-        error = e.message;
-      }
-    } else {
-      curves.emplace();
+  const auto& [all, path, given, shape, count] = call;
+  // The numbers first; along a path, then, the path and every distance on
+  // it (in the distance's own shape).
+  const auto first_checks = [&] {
+    std::string error = first_refusal(all);
+    if (!error.empty() || !path) return error;
+    try {
+      return first_beyond(all[kDistance], read_path(*path).end_m);
+    } catch (const ArgumentError& e) {
+      return e.message;
     }
-    for (std::size_t i = 0; error.empty() && i < count && !interruption.poll();
-         ++i, walk.next()) {
-      const std::optional<GroundwaveInputs> in =
-          ground.inputs(walk, path_given.has_value(), error);
-      if (!in) {
-        if (count > 1) error += at_element(shape, i);
-        break;
-      }
-      const double d = walk.number(distance);
-      std::optional<double> E_i;
-      std::string_view why;
-      if (path_given) {
-        const PathField field =
-            curves->along(in->freq_Hz, in->refractivity).field(d);
-        E_i = field.E_dBuV_m;
-        why = field.refusal;
-      } else {
-        const GroundwaveField field = curves->field(*in, d, count > 1);
-        E_i = field.E_dBuV_m;
-        why = field.refusal;
-        if (!E_i && refusal.empty())
-          refused_from = switch_distance_m(in->freq_Hz);
-      }
-      E[i] = E_i.value_or(NAN);
-      if (!E_i && refusal.empty()) refusal = why;
-    }
-  }
-  interruption.raise_if_stopped();
-  if (!error.empty()) throw ArgumentError{error};
-  if (!refusal.empty()) {
-    const std::string message =
-        path_given
-            ? no_field_along_path(refusal)
-            : no_field_over_ground(short_number(refused_from) + " m", refusal);
-    PyErr_WarnEx(PyExc_RuntimeWarning, (message + "; E is NaN there").c_str(),
+  };
+  std::string warning;
+  const py::dict record =
+      broadcast(Function::groundwave, all, "", path,
+                record_columns(Function::groundwave), first_checks, &warning);
+  if (!warning.empty())
+    PyErr_WarnEx(PyExc_RuntimeWarning, (warning + "; E is NaN there").c_str(),
                  1);
-  }
-  return scalar_or_array(out);
+  return record["E"];
 }
 
 // E_1kW, the intercept at 1 km of the 40 dB/decade tangent to the curve over

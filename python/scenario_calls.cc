@@ -188,7 +188,7 @@ class Elements {
   const Shape& shape() const { return shape_; }
 
   std::unique_ptr<Runner> new_runner() const {
-    return make_runner(function_, folder_, path_);
+    return make_runner(function_, count_, folder_, path_);
   }
 
   // The rules first, for every element where they can differ (they depend
@@ -203,21 +203,31 @@ class Elements {
                                    a.argument->kind == ArgumentKind::name));
     std::string error;
     ElementWalk walk(shape_, given_.arrays);
+    // Rules that read the values: each element too, named where the call
+    // has more than one.
+    bool values_vary = false;
+    if (count_ > 1) {
+      set_element(checker, walk);
+      values_vary = checker.checks_values();
+    }
     const std::size_t checked =
-        rules_vary ? count_ : std::min<std::size_t>(count_, 1);
+        rules_vary || values_vary ? count_ : std::min<std::size_t>(count_, 1);
     for (std::size_t i = 0;
          error.empty() && i < checked && !interruption.poll();
          ++i, walk.next()) {
       set_element(checker, walk);
       error = checker.check();
-      if (!error.empty() && rules_vary) error += at_element(shape_, i);
+      if (!error.empty() && (rules_vary || values_vary))
+        error += at_element(shape_, i);
     }
+    // No element: the rules on which inputs are given, where they are the
+    // rules (those on values have none to read).
     if (error.empty() && count_ == 0) {
       checker.clear();
       for (std::size_t k = 0; k < list_.size(); ++k)
         if (all_[k].given() && list_[k].kind != ArgumentKind::text)
           checker.set(k, 0);
-      error = checker.check();
+      if (!checker.checks_values()) error = checker.check();
     }
     return error;
   }
@@ -227,14 +237,12 @@ class Elements {
   // as one after another. One slice runs on the checker's runner, a runner
   // less to build. The calling thread runs the first slice and asks whether
   // to stop; the others see the stop. Once its slice is done it waits for
-  // the others, still asking. Noise runs in the one thread: a runner reads
-  // the P.372 files afresh, which each slice's would, past the reach of
-  // Ctrl-C. The first element that failed is the one reported, unless the
-  // call was interrupted, which is.
+  // the others, still asking (runs_side_by_side()). The first element that
+  // failed is the one reported, unless the call was interrupted, which is.
   void run(Runner& checker, std::vector<ColumnOutput>& outputs,
            Interruption& interruption) const {
     std::vector<Slice> slices =
-        slices_of(count_, outputs, function_ != Function::noise);
+        slices_of(count_, outputs, runs_side_by_side(function_));
     // One slice writes the call's own texts: nothing to join.
     if (slices.size() == 1) std::swap(slices.front().outputs, outputs);
     std::atomic<std::size_t> done{0};
@@ -301,19 +309,24 @@ py::dict broadcast(Function function, const std::vector<ArgumentArray>& all,
                    const std::string& folder,
                    const std::optional<std::string>& path,
                    std::span<const Column> columns,
-                   const std::function<std::string()>& first_checks) {
+                   const std::function<std::string()>& first_checks,
+                   std::string* warning) {
   const Elements elements(function, all, folder, path);
   ColumnBuffers buffers(columns, elements.shape());
   std::string error;
   Interruption interruption;
   {
     py::gil_scoped_release release;
+    // No runner is built for a call refused as a whole.
     error = first_checks();
     try {
-      const std::unique_ptr<Runner> checker = elements.new_runner();
-      if (error.empty()) error = elements.check(*checker, interruption);
-      if (error.empty() && !interruption.stopped())
-        elements.run(*checker, buffers.outputs, interruption);
+      if (error.empty()) {
+        const std::unique_ptr<Runner> checker = elements.new_runner();
+        error = elements.check(*checker, interruption);
+        if (error.empty() && !interruption.stopped())
+          elements.run(*checker, buffers.outputs, interruption);
+        if (warning) *warning = checker->warning();
+      }
     } catch (const ArgumentError& e) {
       error = e.message;
     }
@@ -331,8 +344,17 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
       folder_text(values[index_of(function, "p372_data")]);
   const std::optional<std::string> path =
       path_text(arguments(function), values);
+  // A refused path is reported before a refused number.
+  const auto first_checks = [&] {
+    if (path) try {
+        read_path(*path);
+      } catch (const ArgumentError& e) {
+        return e.message;
+      }
+    return first_refusal(all);
+  };
   return broadcast(function, all, folder, path, record_columns(function),
-                   [&] { return first_refusal(all); });
+                   first_checks);
 }
 
 }  // namespace

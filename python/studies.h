@@ -126,8 +126,8 @@ std::string no_field_over_ground(const std::string& from,
                                  std::string_view refusal);
 std::string no_field_along_path(std::string_view refusal);
 
-// The ground-wave curves met in a call, the studies tool's: over grounds,
-// and along the call's path (if any) by frequency and N_s.
+// The ground-wave curves met in a call of e1kw, the studies tool's: over
+// grounds, and along the call's path (if any) by frequency and N_s.
 class GroundwaveCurves {
  public:
   explicit GroundwaveCurves(std::vector<PathSection> path_sections = {});
@@ -167,7 +167,8 @@ struct Column {
 
 // The columns of a function's record: of interference_range in the order
 // of `range`'s JSON; of limit in the order of `limit`'s (range's, then the
-// answer's); of noise in the order of `noise`'s, without a place or at one.
+// answer's); of noise in the order of `noise`'s, without a place or at one;
+// of groundwave its one column, E.
 std::span<const Column> record_columns(Function function,
                                        bool at_place = false);
 
@@ -219,15 +220,30 @@ class Runner {
   // order). Throws ArgumentError naming p372_data when the files cannot be
   // used, ModelFault should the model fault.
   virtual void run(std::size_t row, std::span<ColumnOutput> columns) = 0;
+
+  // Whether check() reads the numbers given, not only which are given:
+  // every element is checked then.
+  virtual bool checks_values() const { return false; }
+
+  // Why a row has values the model has none for (NaN), from the first
+  // such row; empty when every row has its values.
+  virtual std::string warning() const { return {}; }
 };
 
 // The runner of interference_range, limit (the scenario runner of `range`,
-// `limit`, `batch` and `sweep`) or noise, the folder of the P.372 files
-// given or empty (the environment variable LOOPRANGE_P372_DATA), and the
-// path of grounds of every scenario (a text as --path reads it) or none.
-// Throws ArgumentError naming path when it is refused.
-std::unique_ptr<Runner> make_runner(Function function, std::string p372_data,
+// `limit`, `batch` and `sweep`), noise or groundwave, for a call of `count`
+// elements, the folder of the P.372 files given or empty (the environment
+// variable LOOPRANGE_P372_DATA), and the path of grounds of every element
+// (a text as --path reads it) or none. Throws ArgumentError naming path
+// when it is refused.
+std::unique_ptr<Runner> make_runner(Function function, std::size_t count,
+                                    std::string p372_data,
                                     const std::optional<std::string>& path);
+
+// Whether a call's elements run in slices side by side: not where each
+// slice's runner would read what one reads once (noise's P.372 files, the
+// curves of groundwave's frequencies), past the reach of Ctrl-C.
+bool runs_side_by_side(Function function);
 
 }  // namespace looprange::python
 

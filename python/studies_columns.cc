@@ -48,7 +48,10 @@ std::span<const Column> record_columns(Function function, bool at_place) {
       columns_of(studies::noise_columns(false));
   static const std::vector<Column> place_noise =
       columns_of(studies::noise_columns(true));
+  static const std::vector<Column> groundwave{{"E", ColumnType::number}};
   switch (function) {
+    case Function::groundwave:
+      return groundwave;
     case Function::limit:
       return limit;
     case Function::noise:

@@ -158,12 +158,20 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
 
 }  // namespace
 
-std::unique_ptr<Runner> make_runner(Function function, std::string p372_data,
+std::unique_ptr<Runner> make_runner(Function function, std::size_t count,
+                                    std::string p372_data,
                                     const std::optional<std::string>& path) {
   if (function == Function::noise) return make_noise_runner(p372_data);
+  if (function == Function::groundwave)
+    return make_groundwave_runner(count, path);
   auto runner = std::make_unique<RangeRunner>(p372_data, function);
   if (path) runner->set_path(*path);
   return runner;
+}
+
+bool runs_side_by_side(Function function) {
+  return function == Function::interference_range ||
+         function == Function::limit;
 }
 
 }  // namespace looprange::python

@@ -1,12 +1,13 @@
 // What the parts of the Python module's door into the studies tool share
 // (studies*.cc): the P.372 folder's check, the path of grounds as the
 // studies tool reads it, a row's values into the call's buffers and the
-// runner of noise.
+// runners of noise and groundwave.
 #ifndef LOOPRANGE_PYTHON_STUDIES_SUPPORT_H_
 #define LOOPRANGE_PYTHON_STUDIES_SUPPORT_H_
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,10 @@ studies::GroundPath ground_path(std::string_view text);
 void write_value(const studies::Value& value, std::size_t row,
                  ColumnOutput& out);
 
-// The runner of noise (make_runner()).
+// The runners of noise and groundwave (make_runner()).
 std::unique_ptr<Runner> make_noise_runner(const std::string& p372_data);
+std::unique_ptr<Runner> make_groundwave_runner(
+    std::size_t count, const std::optional<std::string>& path);
 
 }  // namespace looprange::python
 
