@@ -1,6 +1,5 @@
 #include "python/calls.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,13 +94,6 @@ std::string first_refusal(const std::vector<ArgumentArray>& arrays) {
   return {};
 }
 
-// A 0-d result as a NumPy scalar (or the object it holds), as NumPy's own
-// functions give for scalar arguments.
-py::object scalar_or_array(const py::array& array) {
-  if (array.ndim() == 0) return array.attr("__getitem__")(py::tuple());
-  return array;
-}
-
 // A text column's value of one row from its index in the distinct values
 // (-1: None); a list of texts as a tuple.
 py::object text_value(const TextValues& texts, std::ptrdiff_t id, bool lists) {
@@ -143,13 +135,6 @@ py::object text_column(const TextValues& texts, const py::array& ids,
     slots[i] = item(i).release().ptr();
   }
   return objects;
-}
-
-// Numbers as the studies tool writes them in messages, in few digits.
-std::string short_number(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
 }
 
 // Where in a call the element whose rules refuse it stands: " (at [1, 2]

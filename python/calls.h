@@ -71,10 +71,6 @@ GivenArrays given_arrays(const std::vector<ArgumentArray>& all);
 // The first refusal among the number arguments, in their order.
 std::string first_refusal(const std::vector<ArgumentArray>& arrays);
 
-// A 0-d result as a NumPy scalar (or the object it holds), as NumPy's own
-// functions give for scalar arguments.
-py::object scalar_or_array(const py::array& array);
-
 // A text column's value of one row from its index in the distinct values
 // (-1: None); a list of texts as a tuple.
 py::object text_value(const TextValues& texts, std::ptrdiff_t id, bool lists);
@@ -82,9 +78,6 @@ py::object text_value(const TextValues& texts, std::ptrdiff_t id, bool lists);
 // The objects of a text column from the rows' indices.
 py::object text_column(const TextValues& texts, const py::array& ids,
                        bool lists);
-
-// Numbers as the studies tool writes them in messages, in few digits.
-std::string short_number(double value);
 
 // Where in a call the element whose rules refuse it stands: " (at [1, 2]
 // of the broadcast arguments)".

@@ -1,10 +1,10 @@
 // The Python module's one door into the studies tool: its input table (each
 // argument's name, unit, accepted range and default, and the message for a
-// refused value), the rules that join the arguments, the ground-wave curves
-// of groundwave and e1kw, and the runners of `range` and `noise` with the
-// columns of their records. The bindings see only what this header
-// declares, in plain types, so that the studies tool may reorganise behind
-// it (studies*.cc).
+// refused value), the rules that join the arguments, and the runners of
+// each function (the scenario's, the noise query's, the ground-wave
+// curves') with the columns of their records. The bindings see only what this
+// header declares, in plain types, so that the studies tool may reorganise
+// behind it (studies*.cc).
 #ifndef LOOPRANGE_PYTHON_STUDIES_H_
 #define LOOPRANGE_PYTHON_STUDIES_H_
 
@@ -19,7 +19,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "propagation/groundwave.h"
 #include "propagation/mixed_path.h"
 
 namespace looprange::studies {
@@ -120,38 +119,6 @@ PathOfGrounds read_path(std::string_view text);
 // groundwave says it: "30 km lies beyond the end of the path, at 20 km".
 std::string beyond_path_end(double distance_m, double end_m);
 
-// Why there is no field from a distance on (`from` as the caller writes
-// it), or along the path, as looprange-batch groundwave says it.
-std::string no_field_over_ground(const std::string& from,
-                                 std::string_view refusal);
-std::string no_field_along_path(std::string_view refusal);
-
-// The ground-wave curves met in a call of e1kw, the studies tool's: over
-// grounds, and along the call's path (if any) by frequency and N_s.
-class GroundwaveCurves {
- public:
-  explicit GroundwaveCurves(std::vector<PathSection> path_sections = {});
-  ~GroundwaveCurves();
-
-  // The curve over a ground, built on first use; the reference holds until
-  // the next call.
-  const GroundwaveCurve& over(const GroundwaveInputs& in);
-
-  // The field over a ground at distance_m, the curve's; evaluated alone
-  // where no curve is worth building (a ground met once below the switch
-  // distance, or the one element of a call: among_many false).
-  GroundwaveField field(const GroundwaveInputs& in, double distance_m,
-                        bool among_many);
-
-  // The curve along the path, built on first use; the reference holds
-  // until the next call.
-  const MixedPathCurve& along(double freq_Hz, double refractivity);
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
-
 // The kinds of columns of a record.
 enum class ColumnType {
   number,  // NaN where the quantity does not apply
@@ -168,7 +135,7 @@ struct Column {
 // The columns of a function's record: of interference_range in the order
 // of `range`'s JSON; of limit in the order of `limit`'s (range's, then the
 // answer's); of noise in the order of `noise`'s, without a place or at one;
-// of groundwave its one column, E.
+// of groundwave its one column, E; of e1kw E_1kW, d_tangent and E_1km.
 std::span<const Column> record_columns(Function function,
                                        bool at_place = false);
 
@@ -231,10 +198,10 @@ class Runner {
 };
 
 // The runner of interference_range, limit (the scenario runner of `range`,
-// `limit`, `batch` and `sweep`), noise or groundwave, for a call of `count`
-// elements, the folder of the P.372 files given or empty (the environment
-// variable LOOPRANGE_P372_DATA), and the path of grounds of every element
-// (a text as --path reads it) or none. Throws ArgumentError naming path
+// `limit`, `batch` and `sweep`), noise, groundwave or e1kw, for a call of
+// `count` elements, the folder of the P.372 files given or empty (the
+// environment variable LOOPRANGE_P372_DATA), and the path of grounds of every
+// element (a text as --path reads it) or none. Throws ArgumentError naming path
 // when it is refused.
 std::unique_ptr<Runner> make_runner(Function function, std::size_t count,
                                     std::string p372_data,

@@ -49,9 +49,14 @@ std::span<const Column> record_columns(Function function, bool at_place) {
   static const std::vector<Column> place_noise =
       columns_of(studies::noise_columns(true));
   static const std::vector<Column> groundwave{{"E", ColumnType::number}};
+  static const std::vector<Column> e1kw{{"E_1kW", ColumnType::number},
+                                        {"d_tangent", ColumnType::number},
+                                        {"E_1km", ColumnType::number}};
   switch (function) {
     case Function::groundwave:
       return groundwave;
+    case Function::e1kw:
+      return e1kw;
     case Function::limit:
       return limit;
     case Function::noise:

@@ -164,6 +164,7 @@ std::unique_ptr<Runner> make_runner(Function function, std::size_t count,
   if (function == Function::noise) return make_noise_runner(p372_data);
   if (function == Function::groundwave)
     return make_groundwave_runner(count, path);
+  if (function == Function::e1kw) return make_e1kw_runner(path);
   auto runner = std::make_unique<RangeRunner>(p372_data, function);
   if (path) runner->set_path(*path);
   return runner;

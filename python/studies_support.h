@@ -1,7 +1,7 @@
 // What the parts of the Python module's door into the studies tool share
 // (studies*.cc): the P.372 folder's check, the path of grounds as the
 // studies tool reads it, a row's values into the call's buffers and the
-// runners of noise and groundwave.
+// runners of noise, groundwave and e1kw.
 #ifndef LOOPRANGE_PYTHON_STUDIES_SUPPORT_H_
 #define LOOPRANGE_PYTHON_STUDIES_SUPPORT_H_
 
@@ -32,10 +32,12 @@ studies::GroundPath ground_path(std::string_view text);
 void write_value(const studies::Value& value, std::size_t row,
                  ColumnOutput& out);
 
-// The runners of noise and groundwave (make_runner()).
+// The runners of noise, groundwave and e1kw (make_runner()).
 std::unique_ptr<Runner> make_noise_runner(const std::string& p372_data);
 std::unique_ptr<Runner> make_groundwave_runner(
     std::size_t count, const std::optional<std::string>& path);
+std::unique_ptr<Runner> make_e1kw_runner(
+    const std::optional<std::string>& path);
 
 }  // namespace looprange::python
 
