@@ -77,15 +77,6 @@ Argument argument_of(const InputUse& use) {
   return argument;
 }
 
-// The groups of inputs one after the other.
-std::vector<InputUse> joined(
-    std::initializer_list<std::span<const InputUse>> groups) {
-  std::vector<InputUse> uses;
-  for (std::span<const InputUse> group : groups)
-    uses.insert(uses.end(), group.begin(), group.end());
-  return uses;
-}
-
 // The distance where groundwave asks for the field, after the frequency.
 constexpr InputUse kGroundwaveDistanceUse[]{
     {&studies::kGroundwaveDistance, Need::required}};
@@ -94,14 +85,14 @@ constexpr InputUse kGroundwaveDistanceUse[]{
 // with the commands' own defaults: the queries' inputs, the required ones
 // first (given by position), noise's bandwidth last (by keyword).
 std::span<const InputUse> query_uses(Function function) {
-  static const std::vector<InputUse> groundwave =
-      joined({studies::kGroundwaveFrequency, kGroundwaveDistanceUse,
-              studies::kGroundwaveGround, studies::kGroundwaveRefractivity});
+  static const std::vector<InputUse> groundwave = studies::options_of(
+      {studies::kGroundwaveFrequency, kGroundwaveDistanceUse,
+       studies::kGroundwaveGround, studies::kGroundwaveRefractivity});
   // groundwave's, without the distance: E_1kW is the curve's.
-  static const std::vector<InputUse> e1kw =
-      joined({studies::kGroundwaveFrequency, studies::kGroundwaveGround,
-              studies::kGroundwaveRefractivity});
-  static const std::vector<InputUse> noise = joined(
+  static const std::vector<InputUse> e1kw = studies::options_of(
+      {studies::kGroundwaveFrequency, studies::kGroundwaveGround,
+       studies::kGroundwaveRefractivity});
+  static const std::vector<InputUse> noise = studies::options_of(
       {studies::kNoiseSource, studies::kNoisePlace, studies::kNoiseBandwidth});
   if (function == Function::groundwave) return groundwave;
   return function == Function::e1kw ? e1kw : noise;
