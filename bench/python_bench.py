@@ -3,6 +3,7 @@
 
     PYTHONPATH=build/python /usr/bin/python3 bench/python_bench.py \\
         [path/to/looprange-batch] [N]
+    PYTHONPATH=build/python /usr/bin/python3 bench/python_bench.py --scalars
 
 Two workloads of N elements (default 1 000 000):
   - the flat-earth ground wave over land (3 mS/m) at 1 MHz, one ground, one
@@ -14,6 +15,12 @@ Two workloads of N elements (default 1 000 000):
     distance (1 to 30 m), sqrt(N) of each, the range on the ground-wave
     curve included: looprange.interference_range against looprange-batch
     sweep (the fixed-ground workload of bench/batch_sweep_bench.sh).
+and calls on scalars, one element each (--scalars: these alone), in
+microseconds a call, the best of five runs of 20 000 calls:
+  - interference_range with E_1kW given (the range needs no curve);
+  - interference_range over a ground (a ground-wave curve each call);
+  - groundwave at 1000 km (beyond the switch: the residue series) and at
+    10 km (flat earth), over land (3 mS/m) at 1 MHz.
 looprange-batch writes CSV to /dev/null. Each figure is the best of three
 runs, by the clock (wall) and by the processor time used (cpu: user +
 system, of this process or of the child), which a machine busy with other
@@ -27,6 +34,7 @@ import resource
 import subprocess
 import sys
 import time
+import timeit
 
 import numpy as np
 
@@ -71,7 +79,33 @@ def report(name, n, module, batch):
           f"{batch[1] / module[1]:.1f} x cpu")
 
 
+SCALAR_CALLS = [
+    ("interference_range, E1kW given",
+     lambda: looprange.interference_range(
+         frequency=1e6, field_limit=60, distance=10, E1kW=60, noise=30,
+         bandwidth=9e3)),
+    ("interference_range, over a ground",
+     lambda: looprange.interference_range(
+         frequency=1e6, field_limit=60, distance=10,
+         ground="medium-dry-ground", noise=30, bandwidth=9e3)),
+    ("groundwave at 1000 km", lambda: looprange.groundwave(
+        1e6, 1e6, ground="land-3ms")),
+    ("groundwave at 10 km", lambda: looprange.groundwave(
+        1e6, 1e4, ground="land-3ms")),
+]
+
+
+def scalars(calls=20_000):
+    print("calls on scalars, one element each:")
+    for name, call in SCALAR_CALLS:
+        best = min(timeit.repeat(call, number=calls, repeat=5)) / calls
+        print(f"  {name:36} {best * 1e6:7.2f} us a call")
+
+
 def main():
+    if sys.argv[1:] == ["--scalars"]:
+        scalars()
+        return
     exe = sys.argv[1] if len(sys.argv) > 1 else "build/looprange-batch"
     n = int(sys.argv[2]) if len(sys.argv) > 2 else 1_000_000
 
@@ -95,6 +129,7 @@ def main():
                 "--sweep", f"distance:1:30:{side}", "--frequency", "1M",
                 "--ground", "medium-dry-ground", "--noise", "30",
                 "--bandwidth", "9k", "--format", "csv", "--quiet"]))
+    scalars()
 
 
 if __name__ == "__main__":

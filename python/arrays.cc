@@ -1,6 +1,7 @@
 #include "python/arrays.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace looprange::python {
 
@@ -31,11 +32,34 @@ std::string repr_text(py::handle value) {
   return text;
 }
 
-py::module_ numpy() { return py::module_::import("numpy"); }
+// numpy.asarray, looked up once: an import a call would cost a scalar call
+// more than its computation.
+py::handle asarray() {
+  static const py::handle function =
+      py::object(py::module_::import("numpy").attr("asarray")).release();
+  return function;
+}
+
+// A float, or an int that a double holds exactly: the 0-d array NumPy
+// would make of it, made without asking NumPy to convert it.
+std::optional<double> plain_number(py::handle value) {
+  if (PyFloat_CheckExact(value.ptr())) return PyFloat_AS_DOUBLE(value.ptr());
+  if (!PyLong_CheckExact(value.ptr())) return std::nullopt;
+  int overflow = 0;
+  const long long whole = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+  constexpr long long kExact = 1LL << 53;
+  if (overflow != 0 || whole > kExact || whole < -kExact) return std::nullopt;
+  return static_cast<double>(whole);
+}
 
 py::array numbers(const Argument& argument, py::handle value) {
+  if (const std::optional<double> number = plain_number(value)) {
+    py::array_t<double> array(Shape{});
+    *array.mutable_data() = *number;
+    return array;
+  }
   try {
-    return numpy().attr("asarray")(value, "dtype"_a = "float64");
+    return asarray()(value, "dtype"_a = "float64");
   } catch (py::error_already_set& e) {
     throw ArgumentError{argument.keyword + ": " +
                         std::string(py::str(e.value()))};
@@ -43,7 +67,7 @@ py::array numbers(const Argument& argument, py::handle value) {
 }
 
 py::array flags(const Argument& argument, py::handle value) {
-  py::array array = numpy().attr("asarray")(value);
+  py::array array = asarray()(value);
   if (array.dtype().kind() != 'b')
     throw ArgumentError{argument.keyword +
                         ": True or False, or an array of them, not " +
@@ -53,8 +77,20 @@ py::array flags(const Argument& argument, py::handle value) {
 
 // Each name's index in the argument's list, in an array of the same shape.
 py::array names(const Argument& argument, py::handle value) {
-  const py::array objects =
-      numpy().attr("asarray")(value, "dtype"_a = "object");
+  // One name: its index, looked up as for an element of an array.
+  if (PyUnicode_CheckExact(value.ptr())) {
+    const std::string text = py::str(value);
+    const auto found =
+        std::find(argument.names.begin(), argument.names.end(), text);
+    if (found == argument.names.end())
+      throw ArgumentError{argument.keyword + ": " +
+                          name_refusal(argument, text)};
+    py::array_t<std::int32_t> index(Shape{});
+    *index.mutable_data() =
+        static_cast<std::int32_t>(found - argument.names.begin());
+    return index;
+  }
+  const py::array objects = asarray()(value, "dtype"_a = "object");
   const Shape shape = shape_of(objects);
   const py::array flat = objects.attr("ravel")();
   py::array_t<std::int32_t> indices(shape);
@@ -79,7 +115,11 @@ py::array names(const Argument& argument, py::handle value) {
 }  // namespace
 
 ArgumentArray to_array(const Argument& argument, py::handle value) {
-  if (value.is_none()) return {&argument, py::array(), false};
+  // One empty array for every argument not given: a call on scalars would
+  // spend more on making them than on its scenario.
+  static const py::handle none_given = py::array().release();
+  if (value.is_none())
+    return {&argument, py::reinterpret_borrow<py::array>(none_given), false};
   switch (argument.kind) {
     case ArgumentKind::number:
     case ArgumentKind::whole_number:

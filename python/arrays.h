@@ -65,7 +65,7 @@ class ElementWalk {
   bool flag(std::size_t k) const { return *as<bool>(k); }
   std::int32_t name(std::size_t k) const { return *as<std::int32_t>(k); }
 
-  // Argument k's element as RangeRunner::set takes it.
+  // Argument k's element as Runner::set takes it.
   double value(std::size_t k) const;
 
   // On to the next element.

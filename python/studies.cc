@@ -1,5 +1,7 @@
 #include "python/studies.h"
 
+#include "python/studies_support.h"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <type_traits>
@@ -15,8 +17,9 @@
 #include "studies/options/input_rules.h"
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
-#include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
+#include "studies/query/groundwave_query.h"
+#include "studies/query/noise_query.h"
 #include "studies/report/engineering_text.h"
 #include "studies/report/value_text.h"
 #include "studies/scenario/noise_decile.h"
@@ -74,40 +77,28 @@ Argument argument_of(const InputUse& use) {
   return argument;
 }
 
+// The distance where groundwave asks for the field, after the frequency.
+constexpr InputUse kGroundwaveDistanceUse[]{
+    {&studies::kGroundwaveDistance, Need::required}};
+
 // The table's entries each function takes, in the order of its signature,
-// with the commands' own defaults.
-const InputUse kGroundwaveUses[]{
-    {&studies::kFrequency, Need::required},
-    {&studies::kGroundwaveDistance, Need::required},
-    {&studies::kGround},
-    {&studies::kSigma},
-    {&studies::kEpsilon},
-    {&studies::kPath},
-    {&studies::kRefractivity},
-    {&studies::kGroundwavePower},
-};
-
-// groundwave's, without the distance: E_1kW is the curve's.
-const InputUse kE1kWUses[]{
-    {&studies::kFrequency, Need::required},
-    {&studies::kGround},
-    {&studies::kSigma},
-    {&studies::kEpsilon},
-    {&studies::kPath},
-    {&studies::kRefractivity},
-};
-
-const InputUse kNoiseUses[]{
-    {&studies::kFrequency, Need::required},
-    {&studies::kEnvironment, Need::required},
-    {&studies::kLatitude},
-    {&studies::kLongitude},
-    {&studies::kMonth},
-    {&studies::kLocalHour},
-    {&studies::kNoGalactic},
-    {&studies::kP372Data},
-    {&studies::kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
-};
+// with the commands' own defaults: the queries' inputs, the required ones
+// first (given by position), noise's bandwidth last (by keyword).
+std::span<const InputUse> query_uses(Function function) {
+  static const std::vector<InputUse> groundwave = studies::options_of(
+      {studies::kGroundwaveFrequency, kGroundwaveDistanceUse,
+       studies::kGroundwaveGround, studies::kGroundwaveRefractivity,
+       studies::kGroundwavePowerUse});
+  // groundwave's, without the distance: E_1kW is the curve's.
+  static const std::vector<InputUse> e1kw = studies::options_of(
+      {studies::kGroundwaveFrequency, studies::kGroundwaveGround,
+       studies::kGroundwaveRefractivity});
+  static const std::vector<InputUse> noise =
+      studies::options_of({studies::kNoiseSource, studies::kNoisePlace,
+                           studies::kNoiseFiles, studies::kNoiseBandwidth});
+  if (function == Function::groundwave) return groundwave;
+  return function == Function::e1kw ? e1kw : noise;
+}
 
 // The noise command's sentence of its place and time.
 constexpr std::string_view kPlaceHelp =
@@ -134,11 +125,9 @@ std::span<const InputUse> uses_of(Function function) {
   static const std::vector<InputUse> limit = limit_uses();
   switch (function) {
     case Function::groundwave:
-      return kGroundwaveUses;
     case Function::e1kw:
-      return kE1kWUses;
     case Function::noise:
-      return kNoiseUses;
+      return query_uses(function);
     case Function::limit:
       return limit;
     case Function::interference_range:
@@ -147,15 +136,25 @@ std::span<const InputUse> uses_of(Function function) {
   return range;
 }
 
+// The scenario's inputs are too many to give by position; noise's
+// bandwidth follows its place and folder, which the others leave out.
+bool keyword_only(Function function, const InputUse& use) {
+  return function == Function::interference_range ||
+         function == Function::limit ||
+         (function == Function::noise && use.input == &studies::kBandwidth);
+}
+
 std::vector<Argument> arguments_of(Function function) {
   std::vector<Argument> list;
-  for (const InputUse& use : uses_of(function))
+  for (const InputUse& use : uses_of(function)) {
     list.push_back(argument_of(use));
+    list.back().keyword_only = keyword_only(function, use);
+  }
   return list;
 }
 
-// The place's noise needs the files: without a folder, the studies tool's
-// message would name its option.
+}  // namespace
+
 void require_folder(bool has_folder) {
   if (has_folder) return;
   throw ArgumentError{
@@ -168,8 +167,6 @@ void require_folder(bool has_folder) {
 bool folder_known(const std::string& folder) {
   return !folder.empty() || std::getenv(studies::kP372DataVariable) != nullptr;
 }
-
-}  // namespace
 
 std::string number_refusal(const Argument& argument, double value) {
   const std::string typed = studies::shortest_text(value);
@@ -209,6 +206,11 @@ const Argument& argument(Function function, std::string_view keyword) {
   for (const Argument& a : arguments(function))
     if (a.keyword == keyword) return a;
   throw std::out_of_range("no argument " + std::string(keyword));
+}
+
+std::size_t index_of(Function function, std::string_view keyword) {
+  return static_cast<std::size_t>(&argument(function, keyword) -
+                                  arguments(function).data());
 }
 
 std::string check_rules(Function function, const std::vector<bool>& given) {
@@ -265,11 +267,6 @@ std::string man_made_refusal(std::size_t environment) {
       .reason();
 }
 
-std::string block_text(int block) { return studies::block_text(block); }
-
-namespace {
-
-// The path `text` gives, or ArgumentError naming path.
 studies::GroundPath ground_path(std::string_view text) {
   const studies::Checked<studies::GroundPath> path =
       studies::read_ground_path(text);
@@ -277,50 +274,13 @@ studies::GroundPath ground_path(std::string_view text) {
   return *path;
 }
 
-}  // namespace
-
 PathOfGrounds read_path(std::string_view text) {
   const studies::GroundPath path = ground_path(text);
   return {path.sections, path.end_m()};
 }
 
 std::string beyond_path_end(double distance_m, double end_m) {
-  return studies::engineering_string(distance_m, "m") +
-         " lies beyond the end of the path, at " +
-         studies::engineering_string(end_m, "m");
-}
-
-struct PlaceNoiseFiles::State {
-  explicit State(const std::string& folder)
-      : has_folder(folder_known(folder)), source(folder) {}
-  bool has_folder;
-  studies::PlaceNoiseSource source;
-};
-
-PlaceNoiseFiles::PlaceNoiseFiles(std::string folder)
-    : state_(std::make_unique<State>(folder)) {}
-
-PlaceNoiseFiles::~PlaceNoiseFiles() = default;
-
-PlaceNoiseFigures PlaceNoiseFiles::at(double latitude, double longitude,
-                                      double month, double local_hour,
-                                      std::size_t environment, bool galactic,
-                                      double freq_Hz) {
-  require_folder(state_->has_folder);
-  const Argument& a = argument(Function::noise, "noise_environment");
-  try {
-    const NoisePlaceTime place =
-        studies::place_time(latitude, longitude, month, local_hour);
-    const PlaceNoise p = place_noise(
-        state_->source.at(place), *find_noise_environment(a.names[environment]),
-        galactic, freq_Hz);
-    return {p.FaA, p.DuA,  p.DlA, p.FaM, p.DuM,      p.DlM,
-            p.FaG, p.FamT, p.DuT, p.DlT, place.block};
-  } catch (const studies::CommandError& e) {
-    throw ArgumentError{"p372_data: " + e.message};
-  } catch (const P372DataError& e) {
-    throw ArgumentError{"p372_data: " + studies::p372_message(e)};
-  }
+  return studies::check_on_path(distance_m, end_m).reason();
 }
 
 std::string ground_constants_refusal(double sigma, double epsilon) {
@@ -328,189 +288,6 @@ std::string ground_constants_refusal(double sigma, double epsilon) {
       studies::check_ground_constants(sigma, epsilon);
   return ground ? std::string()
                 : studies::named(ground.reason(), InputNaming::argument);
-}
-
-namespace {
-
-void add_columns(std::vector<Column>& list,
-                 std::span<const studies::ResultColumn> table) {
-  for (const studies::ResultColumn& c : table) {
-    ColumnType type = ColumnType::text;
-    if (c.kind == studies::ColumnKind::number) type = ColumnType::number;
-    if (c.kind == studies::ColumnKind::flag) type = ColumnType::flag;
-    // The one column whose value is a list of texts.
-    if (c.key == "notes") type = ColumnType::texts;
-    list.push_back({c.key, type});
-  }
-}
-
-// The studies tool's result columns of a function: range's, and for
-// limit the answer's after them.
-std::vector<const studies::ResultColumn*> result_table(Function function) {
-  std::vector<const studies::ResultColumn*> table;
-  for (const studies::ResultColumn& c : studies::result_columns())
-    table.push_back(&c);
-  if (function == Function::limit)
-    for (const studies::ResultColumn& c : studies::limit_columns())
-      table.push_back(&c);
-  return table;
-}
-
-}  // namespace
-
-std::span<const Column> range_columns() {
-  static const std::vector<Column> columns = [] {
-    std::vector<Column> list;
-    add_columns(list, studies::result_columns());
-    return list;
-  }();
-  return columns;
-}
-
-std::span<const Column> limit_columns() {
-  static const std::vector<Column> columns = [] {
-    std::vector<Column> list;
-    add_columns(list, studies::result_columns());
-    add_columns(list, studies::limit_columns());
-    return list;
-  }();
-  return columns;
-}
-
-std::ptrdiff_t TextValues::id(std::span<const std::string_view> texts) {
-  const auto same = [texts](const std::vector<std::string>& value) {
-    if (value.size() != texts.size()) return false;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      if (value[i] != texts[i]) return false;
-    return true;
-  };
-  if (last_ >= 0 && same(values_[last_])) return last_;
-  std::string key;
-  for (std::string_view text : texts) key.append(text).push_back('\n');
-  const auto [at, added] =
-      index_.try_emplace(key, static_cast<std::ptrdiff_t>(values_.size()));
-  if (added) values_.emplace_back(texts.begin(), texts.end());
-  last_ = at->second;
-  return last_;
-}
-
-namespace {
-
-// The scenario's field of each argument of a function (nullptr for the
-// folder of the P.372 files), looked up once rather than by name a row.
-std::vector<const studies::ScenarioField*> scenario_fields_of(
-    Function function) {
-  std::vector<const studies::ScenarioField*> fields;
-  for (const Argument& argument : arguments(function))
-    fields.push_back(studies::find_scenario_field(argument.entry->name));
-  return fields;
-}
-
-}  // namespace
-
-struct RangeRunner::State {
-  State(const std::string& folder, Function function)
-      : function(function),
-        fields(scenario_fields_of(function)),
-        has_folder(folder_known(folder)),
-        places(folder),
-        table(result_table(function)) {}
-  Function function;
-  std::vector<const studies::ScenarioField*> fields;
-  bool has_folder;
-  studies::ScenarioInputs inputs;
-  std::shared_ptr<const studies::GroundPath> path;
-  studies::CurveCache curves;
-  studies::PlaceNoiseSource places;
-  std::vector<const studies::ResultColumn*> table;
-};
-
-RangeRunner::RangeRunner(std::string p372_data, Function function)
-    : state_(std::make_unique<State>(p372_data, function)) {}
-
-RangeRunner::~RangeRunner() = default;
-
-void RangeRunner::set_path(std::string_view text) {
-  state_->path = std::make_shared<const studies::GroundPath>(ground_path(text));
-}
-
-void RangeRunner::clear() {
-  state_->inputs = {};
-  state_->inputs.path = state_->path;
-}
-
-void RangeRunner::set(std::size_t argument, double value) {
-  const Argument& given = arguments(state_->function)[argument];
-  const studies::ScenarioField& field = *state_->fields[argument];
-  studies::ScenarioInputs& in = state_->inputs;
-  std::visit(
-      [&](auto member) {
-        using Member = decltype(member);
-        if constexpr (std::is_same_v<Member, studies::NumberMember>) {
-          in.*member = value;
-        } else if constexpr (std::is_same_v<Member,
-                                            bool studies::ScenarioInputs::*>) {
-          in.*member = value != 0;
-        } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
-          // The path is the same for every scenario (set_path()).
-        } else {
-          using Named = std::remove_cvref_t<decltype(*(in.*member))>;
-          in.*member = studies::find_named<Named>(
-              given.names[static_cast<std::size_t>(value)]);
-        }
-      },
-      field.member);
-}
-
-std::string RangeRunner::check() const {
-  return studies::resolve(state_->inputs, InputNaming::argument).reason();
-}
-
-void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
-  if (state_->inputs.latitude) require_folder(state_->has_folder);
-  studies::ScenarioResult result;
-  try {
-    // The rules were checked where they can differ (check()).
-    result = studies::run_scenario(studies::resolve_checked(state_->inputs),
-                                   state_->curves, &state_->places);
-  } catch (const studies::CommandError& e) {
-    throw ArgumentError{"p372_data: " + e.message};
-  } catch (const P372DataError& e) {
-    throw ArgumentError{"p372_data: " + studies::p372_message(e)};
-  } catch (const ArithmeticFault& f) {
-    throw ModelFault{studies::fault_message(f.fault)};
-  }
-  const std::vector<const studies::ResultColumn*>& table = state_->table;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const studies::Value value = table[i]->value_of(result);
-    ColumnOutput& out = columns[i];
-    std::visit(
-        [&](const auto& v) {
-          using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, double>) {
-            out.numbers[row] = v;
-          } else if constexpr (std::is_same_v<V, long>) {
-            out.numbers[row] = static_cast<double>(v);
-          } else if constexpr (std::is_same_v<V, bool>) {
-            out.flags[row] = v;
-          } else if constexpr (std::is_same_v<V, std::string_view>) {
-            out.ids[row] = out.texts.id({&v, 1});
-          } else if constexpr (std::is_same_v<V, studies::Named>) {
-            // The code, as JSON writes it.
-            out.ids[row] = out.texts.id({&v.code, 1});
-          } else if constexpr (std::is_same_v<V, studies::TextList>) {
-            out.ids[row] = out.texts.id(v);
-          } else {
-            // Nothing, or a quantity without a number ("> 10000 km"): null
-            // in JSON. A kind of value not named here fails to compile.
-            static_assert(std::is_same_v<V, std::monostate> ||
-                          std::is_same_v<V, studies::NoNumber>);
-            if (out.numbers) out.numbers[row] = std::nan("");
-            if (out.ids) out.ids[row] = -1;
-          }
-        },
-        value);
-  }
 }
 
 }  // namespace looprange::python

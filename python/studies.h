@@ -1,9 +1,10 @@
 // The Python module's one door into the studies tool: its input table (each
 // argument's name, unit, accepted range and default, and the message for a
-// refused value), the rules that join the arguments, the noise at a place
-// from the P.372 files, and the scenario runner of `range` with the columns
-// of its result. The bindings see only what this header declares, in plain
-// types, so that the studies tool may reorganise behind it.
+// refused value), the rules that join the arguments, and the runners of
+// each function (the scenario's, the noise query's, the ground-wave
+// curves') with the columns of their records. The bindings see only what this
+// header declares, in plain types, so that the studies tool may reorganise
+// behind it (studies*.cc).
 #ifndef LOOPRANGE_PYTHON_STUDIES_H_
 #define LOOPRANGE_PYTHON_STUDIES_H_
 
@@ -50,6 +51,7 @@ struct Argument {
   std::string range;       // numbers: "0.01 m to 10 km", as messages say it
   std::optional<double> default_number;
   bool required = false;                // a call without it is refused
+  bool keyword_only = false;            // given by its keyword alone
   double lowest = 0, highest = 0;       // numbers: accepted, both included
   std::vector<std::string_view> names;  // names: the accepted ones
   const studies::InputDescriptor* entry;
@@ -80,10 +82,13 @@ std::span<const Argument> arguments(Function function);
 // The argument with this keyword; std::out_of_range when there is none.
 const Argument& argument(Function function, std::string_view keyword);
 
+// Where the argument with this keyword stands in arguments(function).
+std::size_t index_of(Function function, std::string_view keyword);
+
 // The first refusal of the rules that join the arguments of groundwave,
 // e1kw or noise (a choice of alternatives, a group given together), given[i]
 // for arguments(function)[i]; empty when they hold. interference_range checks
-// them per scenario (RangeRunner::check).
+// them per scenario (Runner::check).
 std::string check_rules(Function function, const std::vector<bool>& given);
 
 // Why a ground's constants are no ground (a vacuum or a ground near one),
@@ -114,39 +119,7 @@ PathOfGrounds read_path(std::string_view text);
 // groundwave says it: "30 km lies beyond the end of the path, at 20 km".
 std::string beyond_path_end(double distance_m, double end_m);
 
-// The noise figures at a place, in dB (noise_combination.h).
-struct PlaceNoiseFigures {
-  double FaA, DuA, DlA;       // atmospheric
-  double FaM, DuM, DlM;       // man-made
-  std::optional<double> FaG;  // galactic, when included
-  double FamT, DuT, DlT;      // the sum
-  int block;                  // the 4-hour block of local time, 0..5
-};
-
-// "00-04 h" .. "20-24 h".
-std::string block_text(int block);
-
-// The noise at places, from the ITU-R P.372 coefficient files in a folder,
-// each month's file read once.
-class PlaceNoiseFiles {
- public:
-  // The folder; empty for the environment variable LOOPRANGE_P372_DATA.
-  explicit PlaceNoiseFiles(std::string folder);
-  ~PlaceNoiseFiles();
-
-  // The noise at a place and hour (arguments the table accepted) of the
-  // man-made environment of this index, with galactic noise or not. Throws
-  // ArgumentError naming p372_data when the files cannot be used.
-  PlaceNoiseFigures at(double latitude, double longitude, double month,
-                       double local_hour, std::size_t environment,
-                       bool galactic, double freq_Hz);
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
-
-// The kinds of columns of a scenario's result.
+// The kinds of columns of a record.
 enum class ColumnType {
   number,  // NaN where the quantity does not apply
   flag,
@@ -159,10 +132,12 @@ struct Column {
   ColumnType type;
 };
 
-// The columns of interference_range, in the order of `range`'s JSON; of
-// limit, in the order of `limit`'s (range's, then the answer's).
-std::span<const Column> range_columns();
-std::span<const Column> limit_columns();
+// The columns of a function's record: of interference_range in the order
+// of `range`'s JSON; of limit in the order of `limit`'s (range's, then the
+// answer's); of noise in the order of `noise`'s, without a place or at one;
+// of groundwave its one column, E; of e1kw E_1kW, d_tangent and E_1km.
+std::span<const Column> record_columns(Function function,
+                                       bool at_place = false);
 
 // The distinct values of a text column, each row holding the index of its
 // own: a column of a million rows has a handful.
@@ -188,41 +163,54 @@ struct ColumnOutput {
   TextValues texts;
 };
 
-// One scenario after another, run by the studies tool's scenario runner
-// (the one of `range`, `limit`, `batch` and `sweep`), with the ground-wave
-// curves and the P.372 files kept from one to the next: those of
-// interference_range, or of limit (a separation in place of the field
-// limit).
-class RangeRunner {
+// One element of a call after another: its arguments set, the rules that
+// join them checked, its row written. A runner keeps what the elements
+// share: the ground-wave curves, the P.372 files.
+class Runner {
  public:
-  // The folder of the P.372 files, or empty (PlaceNoiseFiles).
-  explicit RangeRunner(std::string p372_data,
-                       Function function = Function::interference_range);
-  ~RangeRunner();
+  Runner() = default;
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+  virtual ~Runner() = default;
 
-  // The path of grounds of every scenario (a text as --path reads it); none
-  // until it is set. Throws ArgumentError naming path when it is refused.
-  void set_path(std::string_view text);
-
-  // Starts the next scenario: no argument given but the path.
-  void clear();
+  // Starts the next element: no argument given (but the path).
+  virtual void clear() = 0;
 
   // Gives argument i of arguments() of the runner's function: a number, a
   // flag as 0 or 1, a name as its index in the argument's names.
-  void set(std::size_t argument, double value);
+  virtual void set(std::size_t argument, double value) = 0;
 
-  // The first rule the scenario breaks, naming the argument, or empty.
-  std::string check() const;
+  // The first rule the element breaks, naming the argument, or empty.
+  virtual std::string check() const = 0;
 
-  // Runs the scenario and writes its row into `columns` (range_columns()'s
-  // or limit_columns()'s order). Throws ArgumentError naming p372_data when the
-  // files cannot be used, ModelFault should the model fault.
-  void run(std::size_t row, std::span<ColumnOutput> columns);
+  // Runs the element and writes its row into `columns` (record_columns()'s
+  // order). Throws ArgumentError naming p372_data when the files cannot be
+  // used, ModelFault should the model fault.
+  virtual void run(std::size_t row, std::span<ColumnOutput> columns) = 0;
 
- private:
-  struct State;
-  std::unique_ptr<State> state_;
+  // Whether check() reads the numbers given, not only which are given:
+  // every element is checked then.
+  virtual bool checks_values() const { return false; }
+
+  // Why a row has values the model has none for (NaN), from the first
+  // such row; empty when every row has its values.
+  virtual std::string warning() const { return {}; }
 };
+
+// The runner of interference_range, limit (the scenario runner of `range`,
+// `limit`, `batch` and `sweep`), noise, groundwave or e1kw, for a call of
+// `count` elements, the folder of the P.372 files given or empty (the
+// environment variable LOOPRANGE_P372_DATA), and the path of grounds of every
+// element (a text as --path reads it) or none. Throws ArgumentError naming path
+// when it is refused.
+std::unique_ptr<Runner> make_runner(Function function, std::size_t count,
+                                    std::string p372_data,
+                                    const std::optional<std::string>& path);
+
+// Whether a call's elements run in slices side by side: not where each
+// slice's runner would read what one reads once (noise's P.372 files, the
+// curves of groundwave's frequencies), past the reach of Ctrl-C.
+bool runs_side_by_side(Function function);
 
 }  // namespace looprange::python
 

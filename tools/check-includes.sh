@@ -8,11 +8,12 @@
 #   dialogue/      dialogue/ model/ textio/
 #   studies/       the studies tool, on propagation/ model/ textio/ chart/,
 #                  in layers, each on those before it:
-#     messages/ report/ scenario/ options/ study/ charts/ commands/
+#     messages/ report/ scenario/ options/ query/ study/ charts/ commands/
 #                  and studies/main.cc on commands/
 #   python/        python/ propagation/ model/ textio/, and the studies
-#                  tool's layers in python/studies.cc alone, the Python
-#                  module's one door into it
+#                  tool's layers in python/studies*.cc and
+#                  python/studies_support.h alone, the Python module's one
+#                  door into it
 #   validation/    validation/ propagation/ model/ textio/ chart/, and the
 #                  published figures the tests hold in tests/data/
 # Tests (*_test.cc, *_test_support.h) may also include the shared test
@@ -21,7 +22,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-studies_layers=(messages report scenario options study charts commands)
+studies_layers=(messages report scenario options query study charts commands)
 
 allowed() {  # allowed PATH TEST(0|1) -> the folders it may include
   local own
@@ -41,7 +42,7 @@ allowed() {  # allowed PATH TEST(0|1) -> the folders it may include
       done
       ;;
     studies/*) own="propagation model textio chart studies/commands" ;;
-    python/studies.cc)
+    python/studies*.cc | python/studies_support.h)
       own="python propagation model textio"
       for layer in "${studies_layers[@]}"; do own+=" studies/$layer"; done
       ;;

@@ -26,56 +26,79 @@ __all__ = ["groundwave", "e1kw", "noise", "interference_range", "limit", "GROUND
            "NOISE_ENVIRONMENTS", "RANGE_KEYS", "LIMIT_KEYS"]
 
 
-def groundwave(frequency, distance, ground=None, sigma=None, epsilon=None,
-               path=None, refractivity=315.0, power=1000.0):
-    return _core.groundwave(
-        (frequency, distance, ground, sigma, epsilon, path, refractivity,
-         power))
+# Every function takes its arguments as looprange-batch's input table has
+# them, in its order: its signature is made from the table, so that a new
+# input is an argument without more (and the stub's to list, which a test
+# checks against the table).
+def _default(argument):
+    if argument["required"]:
+        return inspect.Parameter.empty
+    if argument["default"] is not None:
+        return argument["default"]
+    return False if argument["kind"] == "flag" else None
 
 
-def e1kw(frequency, ground=None, sigma=None, epsilon=None, path=None,
-         refractivity=315.0):
-    return _core.e1kw((frequency, ground, sigma, epsilon, path, refractivity))
-
-
-def noise(frequency, noise_environment, latitude=None, longitude=None,
-          month=None, local_hour=None, no_galactic=False, p372_data=None, *,
-          bandwidth=2700.0):
-    return _core.noise((frequency, noise_environment, latitude, longitude, month,
-                        local_hour, no_galactic, p372_data, bandwidth))
+# groundwave, e1kw and noise: a plain function, whose arguments Python
+# itself binds; those after the first keyword-only one are keyword-only.
+def _plain_function(name):
+    parameters, names, keyword_only = [], [], False
+    defaults = {}
+    for i, argument in enumerate(_core.arguments(name)):
+        keyword = argument["keyword"]
+        if argument["keyword_only"] and not keyword_only:
+            parameters.append("*")
+            keyword_only = True
+        default = _default(argument)
+        if default is inspect.Parameter.empty:
+            parameters.append(keyword)
+        else:
+            defaults["_d%d" % i] = default
+            parameters.append("%s=_d%d" % (keyword, i))
+        names.append(keyword)
+    source = "def %s(%s):\n    return _compute((%s,))\n" % (
+        name, ", ".join(parameters), ", ".join(names))
+    namespace = dict(defaults, _compute=getattr(_core, name))
+    exec(source, namespace)  # pylint: disable=exec-used
+    function = namespace[name]
+    function.__module__ = __name__
+    return function
 
 
 # interference_range and limit take the scenario's inputs, as many as the
-# input table has, by keyword: their signatures are made from it, so that a
-# new input is an argument without more (and the stub's to list).
+# table has, by keyword only. A call that names only arguments of the
+# signature, the required ones among them, is bound by a look-up a name;
+# any other is bound by inspect, whose TypeError says what is wrong.
 def _scenario_function(name):
-    parameters = []
-    for argument in _core.arguments(name):
-        if argument["required"]:
-            default = inspect.Parameter.empty
-        elif argument["default"] is not None:
-            default = argument["default"]
-        else:
-            default = False if argument["kind"] == "flag" else None
-        parameters.append(inspect.Parameter(
-            argument["keyword"], inspect.Parameter.KEYWORD_ONLY,
-            default=default))
+    table = _core.arguments(name)
+    parameters = [inspect.Parameter(a["keyword"], inspect.Parameter.KEYWORD_ONLY,
+                                    default=_default(a)) for a in table]
     signature = inspect.Signature(parameters)
+    defaults = [(p.name, p.default) for p in parameters]
+    known = frozenset(p.name for p in parameters)
+    required = frozenset(p.name for p in parameters
+                         if p.default is inspect.Parameter.empty)
     compute = getattr(_core, name)
 
     def function(*positional, **arguments):
-        try:
-            bound = signature.bind(*positional, **arguments)
-        except TypeError as error:
-            raise TypeError("%s(): %s" % (name, error)) from None
-        bound.apply_defaults()
-        return compute(tuple(bound.arguments.values()))
+        if positional or not known.issuperset(arguments) or \
+                not required.issubset(arguments):
+            try:
+                bound = signature.bind(*positional, **arguments)
+            except TypeError as error:
+                raise TypeError("%s(): %s" % (name, error)) from None
+            bound.apply_defaults()
+            return compute(tuple(bound.arguments.values()))
+        return compute(tuple([arguments.get(keyword, default)
+                              for keyword, default in defaults]))
 
     function.__name__ = function.__qualname__ = name
     function.__signature__ = signature
     return function
 
 
+groundwave = _plain_function("groundwave")
+e1kw = _plain_function("e1kw")
+noise = _plain_function("noise")
 interference_range = _scenario_function("interference_range")
 limit = _scenario_function("limit")
 

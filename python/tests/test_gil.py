@@ -1,7 +1,9 @@
 """The functions release the GIL while they compute: another thread runs
 beside a long call. Shown by how far the call had gone when the other
-thread ran, not by timing."""
+thread ran, not by timing. A large call runs its slices on the cores the
+process may use, no more threads than that."""
 
+import os
 import sys
 import threading
 import time
@@ -64,3 +66,36 @@ def test_another_thread_runs_while_the_model_computes(function, request):
         sys.setswitchinterval(interval)
     before, after = work[0]
     assert any(before < t < (before + after) / 2 for t in seen)
+
+
+def threads_seen_during(call):
+    """The most threads of this process seen while `call` runs."""
+    most, done = [0], threading.Event()
+
+    def watch():
+        while not done.is_set():
+            most[0] = max(most[0], len(os.listdir("/proc/self/task")))
+            time.sleep(0.0005)
+
+    watcher = threading.Thread(target=watch)
+    watcher.start()
+    try:
+        call()
+    finally:
+        done.set()
+        watcher.join()
+    return most[0]
+
+
+@pytest.mark.skipif(not hasattr(os, "sched_setaffinity"),
+                    reason="no CPU affinity on this system")
+def test_a_large_call_runs_on_the_cores_it_may_use():
+    allowed = os.sched_getaffinity(0)
+    before = len(os.listdir("/proc/self/task"))  # this one and the watcher's
+    try:
+        os.sched_setaffinity(0, {min(allowed)})
+        seen = threads_seen_during(lambda: CALLS["interference_range"](None))
+    finally:
+        os.sched_setaffinity(0, allowed)
+    # One core: the call's slices are one, run on the calling thread.
+    assert seen <= before + 1

@@ -153,6 +153,17 @@ def test_scalars_give_a_scalar_and_empty_arrays_an_empty_array():
                                 ground="land-3ms").shape == (2, 0)
 
 
+@pytest.mark.parametrize("cli, kwargs", CASES)
+def test_a_scalar_is_the_element_of_an_array_bit_for_bit(cli, kwargs):
+    # A scalar is evaluated alone (the roots its distance needs), an array
+    # on one curve: the same figure either way, beyond the switch too.
+    frequency = batch_json("groundwave", *cli)["freq"]
+    distances = np.geomspace(1, 10e6, 41)
+    E = looprange.groundwave(frequency, distances, **kwargs)
+    alone = [looprange.groundwave(frequency, d, **kwargs) for d in distances]
+    assert [e.hex() for e in alone] == [e.hex() for e in E]
+
+
 def test_inputs_are_not_changed_and_any_strides_are_read():
     distances = np.arange(1.0, 21.0) * 1e3
     view = distances[::-2]

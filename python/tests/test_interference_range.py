@@ -128,6 +128,24 @@ def assert_elements_are_scalar_calls(record, calls):
             assert same_value(record[key][index], theirs), (index, key)
 
 
+def test_scalars_give_numpy_scalars_and_python_texts():
+    record = looprange.interference_range(
+        frequency=1e6, field_limit=60, distance=10, ground="land-3ms",
+        noise=30, bandwidth=9e3)
+    array = looprange.interference_range(
+        frequency=[1e6], field_limit=60, distance=10, ground="land-3ms",
+        noise=30, bandwidth=9e3)
+    for key in looprange.RANGE_KEYS:
+        value, element = record[key], array[key][0]
+        if isinstance(element, np.generic):
+            assert type(value) is type(element), key
+            assert same_value(value, element.item()), key
+        else:
+            assert value == element, key
+    assert isinstance(record["d_interference"], np.float64)
+    assert isinstance(record["notes"], tuple)
+
+
 def test_arguments_broadcast_as_numpy_broadcasts():
     limits = np.array([[20.0], [60.0], [100.0]])
     distances = [1, 3, 10, 30]

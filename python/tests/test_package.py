@@ -12,7 +12,7 @@ import pytest
 import looprange
 from looprange import _core
 
-FUNCTIONS = ["groundwave", "noise", "interference_range", "limit"]
+FUNCTIONS = ["groundwave", "e1kw", "noise", "interference_range", "limit"]
 STUB = ast.parse(pathlib.Path(looprange.__file__).with_suffix(".pyi")
                  .read_text())
 
@@ -57,6 +57,9 @@ def test_the_signatures_take_the_input_tables_arguments_and_defaults(name):
     parameters = inspect.signature(getattr(looprange, name)).parameters
     assert list(parameters) == [a["keyword"] for a in table]
     for argument in table:
+        kind = parameters[argument["keyword"]].kind
+        assert (kind is inspect.Parameter.KEYWORD_ONLY) == \
+            argument["keyword_only"], argument["keyword"]
         default = parameters[argument["keyword"]].default
         assert (default is inspect.Parameter.empty) == argument["required"]
         if argument["required"]:

@@ -22,6 +22,8 @@
 #include "studies/options/command_line.h"
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
+#include "studies/query/groundwave_query.h"
+#include "studies/query/noise_query.h"
 #include "studies/scenario/place_noise_source.h"
 #include "studies/study/sweep_study.h"
 #include "textio/error_output.h"
@@ -208,18 +210,13 @@ std::span<const Subcommand> program_commands() {
           .name = "groundwave",
           .summary = "The ground-wave field of 1 kW over a smooth earth",
           .options = options_of({
-              std::initializer_list<InputUse>{
-                  {&kFrequency, Need::required},
-                  {&kGround},
-                  {&kSigma},
-                  {&kEpsilon},
-                  {&kPath},
-                  {&kGroundwaveDistance},
-                  {&kGroundwaveDistances},
-                  {&kRefractivity},
-                  {&kGroundwavePower},
-                  {&kQuiet},
-              },
+              kGroundwaveFrequency,
+              kGroundwaveGround,
+              std::initializer_list<InputUse>{{&kGroundwaveDistance},
+                                              {&kGroundwaveDistances}},
+              kGroundwaveRefractivity,
+              kGroundwavePowerUse,
+              kQuietOption,
               kOutputOptions,
           }),
           .footer = groundwave_footer,
@@ -229,18 +226,11 @@ std::span<const Subcommand> program_commands() {
           .name = "noise",
           .summary = "Noise field of an environment, or at a place",
           .options = options_of({
-              std::initializer_list<InputUse>{
-                  {&kFrequency, Need::required},
-                  {&kEnvironment, Need::required},
-                  {&kBandwidth, Need::optional, noise_reference_bandwidth_Hz},
-                  {&kLatitude},
-                  {&kLongitude},
-                  {&kMonth},
-                  {&kLocalHour},
-                  {&kNoGalactic},
-                  {&kNoiseDecile},
-                  {&kP372Data},
-              },
+              kNoiseSource,
+              kNoiseBandwidth,
+              kNoisePlace,
+              kNoiseDecileChoice,
+              kNoiseFiles,
               kOutputOptions,
           }),
           .footer = noise_footer,

@@ -55,14 +55,6 @@ OutputChoice read_output_choice(const InputOptions& options,
   return choice;
 }
 
-std::vector<InputUse> options_of(
-    std::initializer_list<std::span<const InputUse>> groups) {
-  std::vector<InputUse> options;
-  for (std::span<const InputUse> group : groups)
-    options.insert(options.end(), group.begin(), group.end());
-  return options;
-}
-
 void check_noise_place(const InputOptions& options, bool environment_too) {
   const GivenInput latitude{kLatitude, options.given(kLatitude)};
   const GivenInput longitude{kLongitude, options.given(kLongitude)};

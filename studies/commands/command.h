@@ -45,11 +45,6 @@ inline constexpr InputUse kReportOptions[]{{&kReportFile}, {&kReportTitle}};
 OutputChoice read_output_choice(const InputOptions& options,
                                 std::span<const InputUse> shown = {});
 
-// The options of a command: the groups one after the other, in the order
-// of its help.
-std::vector<InputUse> options_of(
-    std::initializer_list<std::span<const InputUse>> groups);
-
 // Each subcommand runs on the options it was given and returns the exit
 // status; it writes its results to `out` and reports refused rows on the
 // error output itself. The footer ends its help.

@@ -94,4 +94,12 @@ Checked<> check_no_galactic(bool no_galactic, bool latitude) {
   return {};
 }
 
+std::vector<InputUse> options_of(
+    std::initializer_list<std::span<const InputUse>> groups) {
+  std::vector<InputUse> options;
+  for (std::span<const InputUse> group : groups)
+    options.insert(options.end(), group.begin(), group.end());
+  return options;
+}
+
 }  // namespace looprange::studies

@@ -8,8 +8,10 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "studies/messages/checked.h"
 #include "studies/options/input_descriptor.h"
@@ -66,6 +68,11 @@ struct InputUse {
     return default_number ? default_number : input->default_number;
   }
 };
+
+// The inputs of a command or a function: the groups one after the other,
+// in the order of its help or its signature.
+std::vector<InputUse> options_of(
+    std::initializer_list<std::span<const InputUse>> groups);
 
 // An input and whether it was given.
 struct GivenInput {

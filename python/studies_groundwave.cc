@@ -1,0 +1,196 @@
+// The runners of the Python module's groundwave and e1kw: an element's
+// arguments made the inputs of the studies tool's ground-wave curves, over
+// a ground or along the call's path.
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "propagation/groundwave_power.h"
+#include "propagation/tangent_intercept.h"
+#include "python/studies.h"
+#include "python/studies_support.h"
+#include "studies/query/groundwave_curves.h"
+#include "studies/query/groundwave_query.h"
+
+namespace looprange::python {
+namespace {
+
+// "80000 m": a distance in few digits, as the module's messages write it.
+std::string metres_text(double distance_m) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, distance_m).ptr;
+  return std::string(text, end) + " m";
+}
+
+bool same_inputs(const std::optional<GroundwaveInputs>& a,
+                 const GroundwaveInputs& b) {
+  return a && a->freq_Hz == b.freq_Hz && a->sigma == b.sigma &&
+         a->epsilon_r == b.epsilon_r && a->refractivity == b.refractivity;
+}
+
+// What groundwave's and e1kw's runners share: the element's ground, and
+// the curves over the grounds met and along the call's path.
+class GroundRunner : public Runner {
+ public:
+  void clear() override { given_.assign(values_.size(), false); }
+
+  void set(std::size_t argument, double value) override {
+    values_[argument] = value;
+    given_[argument] = true;
+  }
+
+  // A vacuum, or a ground near one, is no ground: refused as looprange-batch
+  // refuses it.
+  std::string check() const override {
+    if (!given_[sigma_]) return {};
+    return ground_constants_refusal(values_[sigma_], values_[epsilon_]);
+  }
+  bool checks_values() const override { return given_[sigma_]; }
+
+ protected:
+  GroundRunner(Function function, const std::optional<std::string>& path)
+      : function_(function),
+        frequency_(index_of(function, "frequency")),
+        ground_(index_of(function, "ground")),
+        sigma_(index_of(function, "sigma")),
+        epsilon_(index_of(function, "epsilon")),
+        refractivity_(index_of(function, "refractivity")),
+        values_(arguments(function).size()),
+        given_(values_.size()) {
+    if (path) path_.emplace(ground_path(*path).sections);
+  }
+
+  // The element's frequency and N_s over its ground, by name or by its
+  // constants; along the path, sigma and epsilon_r 0.
+  GroundwaveInputs inputs() const {
+    GroundwaveInputs in{values_[frequency_], 0, 0, values_[refractivity_]};
+    if (path_) return in;
+    if (given_[ground_]) {
+      const Ground& g =
+          *find_ground(arguments(function_)[ground_]
+                           .names[static_cast<std::size_t>(values_[ground_])]);
+      in.sigma = g.sigma;
+      in.epsilon_r = g.epsilon_r;
+    } else {
+      in.sigma = values_[sigma_];
+      in.epsilon_r = values_[epsilon_];
+    }
+    return in;
+  }
+
+  double value(std::size_t argument) const { return values_[argument]; }
+
+  std::optional<studies::PathCurves> path_;
+  studies::GroundCurves grounds_;
+
+ private:
+  Function function_;
+  // Where the arguments stand in the input table's order.
+  std::size_t frequency_, ground_, sigma_, epsilon_, refractivity_;
+  std::vector<double> values_;
+  std::vector<bool> given_;
+};
+
+// groundwave: E at the element's distance, of the element's power.
+class GroundwaveRunner : public GroundRunner {
+ public:
+  GroundwaveRunner(std::size_t count, const std::optional<std::string>& path)
+      : GroundRunner(Function::groundwave, path),
+        distance_(index_of(Function::groundwave, "distance")),
+        power_(index_of(Function::groundwave, "power")),
+        among_many_(count > 1) {}
+
+  void run(std::size_t row, std::span<ColumnOutput> columns) override {
+    const GroundwaveInputs in = inputs();
+    const double d = value(distance_);
+    std::optional<double> E;
+    std::string_view why;
+    if (path_) {
+      const PathField field = path_->at(in.freq_Hz, in.refractivity).field(d);
+      E = field.E_dBuV_m;
+      why = field.refusal;
+    } else {
+      const GroundwaveField field = grounds_.field(in, d, among_many_);
+      E = field.E_dBuV_m;
+      why = field.refusal;
+      if (!E && refusal_.empty())
+        refused_from_m_ = switch_distance_m(in.freq_Hz);
+    }
+    columns[0].numbers[row] =
+        E ? *E + groundwave_power_gain_dB(value(power_)) : NAN;
+    if (!E && refusal_.empty()) refusal_ = why;
+  }
+
+  std::string warning() const override {
+    if (refusal_.empty()) return {};
+    return path_ ? studies::no_field_along_path(refusal_)
+                 : studies::no_field_over_ground(metres_text(refused_from_m_),
+                                                 refusal_);
+  }
+
+ private:
+  std::size_t distance_, power_;
+  bool among_many_;
+  std::string_view refusal_;
+  double refused_from_m_ = 0;
+};
+
+// e1kw: E_1kW, the intercept at 1 km of the 40 dB/decade tangent to the
+// curve over the element's ground (or along the path), where it touches,
+// and the field at 1 km. Consecutive elements mostly share their curve:
+// its tangent is found once.
+class E1kWRunner : public GroundRunner {
+ public:
+  explicit E1kWRunner(const std::optional<std::string>& path)
+      : GroundRunner(Function::e1kw, path) {}
+
+  void run(std::size_t row, std::span<ColumnOutput> columns) override {
+    const GroundwaveInputs in = inputs();
+    if (!same_inputs(previous_, in) && path_) {
+      const MixedPathCurve& curve = path_->at(in.freq_Hz, in.refractivity);
+      tangent_ = tangent_intercept(curve);
+      field_1km_ = curve.end_m() >= 1000.0
+                       ? curve.field(1000.0).E_dBuV_m.value_or(NAN)
+                       : NAN;
+    } else if (!same_inputs(previous_, in)) {
+      tangent_ = tangent_intercept(grounds_.at(in));
+      field_1km_ = groundwave_E_1km(in);
+    }
+    previous_ = in;
+    columns[0].numbers[row] = tangent_.E_1kW_dBuV_m.value_or(NAN);
+    columns[1].numbers[row] =
+        tangent_.E_1kW_dBuV_m ? tangent_.d_tangent_m : NAN;
+    columns[2].numbers[row] = field_1km_;
+    if (!tangent_.E_1kW_dBuV_m && refusal_.empty()) refusal_ = tangent_.refusal;
+  }
+
+  std::string warning() const override {
+    return refusal_.empty() ? std::string()
+                            : "no E_1kW: " + std::string(refusal_);
+  }
+
+ private:
+  std::optional<GroundwaveInputs> previous_;
+  TangentIntercept tangent_;
+  double field_1km_ = NAN;
+  std::string_view refusal_;
+};
+
+}  // namespace
+
+std::unique_ptr<Runner> make_groundwave_runner(
+    std::size_t count, const std::optional<std::string>& path) {
+  return std::make_unique<GroundwaveRunner>(count, path);
+}
+
+std::unique_ptr<Runner> make_e1kw_runner(
+    const std::optional<std::string>& path) {
+  return std::make_unique<E1kWRunner>(path);
+}
+
+}  // namespace looprange::python

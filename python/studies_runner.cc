@@ -1,0 +1,174 @@
+// The runners of the Python module: the scenario runner of interference_range
+// and limit, on the studies tool's (the scenario's fields set from the
+// arguments, run_scenario, the result's columns into the call's buffers),
+// and which function has which.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "model/interference.h"
+#include "propagation/ground.h"
+#include "propagation/noise.h"
+#include "propagation/place_noise.h"
+#include "python/studies.h"
+#include "python/studies_support.h"
+#include "studies/messages/errors.h"
+#include "studies/options/input_table.h"
+#include "studies/options/path_option.h"
+#include "studies/options/resolve_scenario.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/report/value_text.h"
+#include "studies/scenario/noise_decile.h"
+#include "studies/scenario/place_noise_source.h"
+#include "studies/scenario/result_columns.h"
+#include "studies/scenario/scenario.h"
+
+namespace looprange::python {
+
+using studies::InputNaming;
+
+namespace {
+
+// The scenario's field of each argument of a function (nullptr for the
+// folder of the P.372 files), looked up once rather than by name a row.
+std::vector<const studies::ScenarioField*> scenario_fields_of(
+    Function function) {
+  std::vector<const studies::ScenarioField*> fields;
+  for (const Argument& argument : arguments(function))
+    fields.push_back(studies::find_scenario_field(argument.entry->name));
+  return fields;
+}
+
+// The studies tool's result columns of a function: range's, and for
+// limit the answer's after them.
+std::vector<const studies::ResultColumn*> result_table(Function function) {
+  std::vector<const studies::ResultColumn*> table;
+  for (const studies::ResultColumn& c : studies::result_columns())
+    table.push_back(&c);
+  if (function == Function::limit)
+    for (const studies::ResultColumn& c : studies::limit_columns())
+      table.push_back(&c);
+  return table;
+}
+
+// What a runner of a function reads of the tables, found once: a scalar
+// call builds a runner.
+struct RunnerTables {
+  explicit RunnerTables(Function function)
+      : fields(scenario_fields_of(function)), table(result_table(function)) {}
+  std::vector<const studies::ScenarioField*> fields;
+  std::vector<const studies::ResultColumn*> table;
+};
+
+const RunnerTables& runner_tables(Function function) {
+  static const RunnerTables range(Function::interference_range);
+  static const RunnerTables limit(Function::limit);
+  return function == Function::limit ? limit : range;
+}
+
+// The scenario runner of interference_range and limit: the scenario's
+// fields set from the arguments, run_scenario, the result's columns.
+class RangeRunner : public Runner {
+ public:
+  RangeRunner(const std::string& folder, Function function)
+      : function_(function),
+        fields_(runner_tables(function).fields),
+        has_folder_(folder_known(folder)),
+        places_(folder),
+        table_(runner_tables(function).table) {}
+
+  // The path of grounds of every scenario; none until it is set.
+  void set_path(std::string_view text) {
+    path_ = std::make_shared<const studies::GroundPath>(ground_path(text));
+  }
+  void clear() override;
+  void set(std::size_t argument, double value) override;
+  std::string check() const override;
+  void run(std::size_t row, std::span<ColumnOutput> columns) override;
+
+ private:
+  Function function_;
+  const std::vector<const studies::ScenarioField*>& fields_;
+  bool has_folder_;
+  studies::ScenarioInputs inputs_;
+  std::shared_ptr<const studies::GroundPath> path_;
+  studies::CurveCache curves_;
+  studies::PlaceNoiseSource places_;
+  const std::vector<const studies::ResultColumn*>& table_;
+};
+
+void RangeRunner::clear() {
+  inputs_ = {};
+  inputs_.path = path_;
+}
+
+void RangeRunner::set(std::size_t argument, double value) {
+  const Argument& given = arguments(function_)[argument];
+  const studies::ScenarioField& field = *fields_[argument];
+  studies::ScenarioInputs& in = inputs_;
+  std::visit(
+      [&](auto member) {
+        using Member = decltype(member);
+        if constexpr (std::is_same_v<Member, studies::NumberMember>) {
+          in.*member = value;
+        } else if constexpr (std::is_same_v<Member,
+                                            bool studies::ScenarioInputs::*>) {
+          in.*member = value != 0;
+        } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
+          // The path_ is the same for every scenario (set_path()).
+        } else {
+          using Named = std::remove_cvref_t<decltype(*(in.*member))>;
+          in.*member = studies::find_named<Named>(
+              given.names[static_cast<std::size_t>(value)]);
+        }
+      },
+      field.member);
+}
+
+std::string RangeRunner::check() const {
+  return studies::resolve(inputs_, InputNaming::argument).reason();
+}
+
+void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
+  if (inputs_.latitude) require_folder(has_folder_);
+  studies::ScenarioResult result;
+  try {
+    // The rules were checked where they can differ (check()).
+    result = studies::run_scenario(studies::resolve_checked(inputs_), curves_,
+                                   &places_);
+  } catch (const studies::CommandError& e) {
+    throw ArgumentError{"p372_data: " + e.message};
+  } catch (const P372DataError& e) {
+    throw ArgumentError{"p372_data: " + studies::p372_message(e)};
+  } catch (const ArithmeticFault& f) {
+    throw ModelFault{studies::fault_message(f.fault)};
+  }
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    const studies::Value value = table_[i]->value_of(result);
+    write_value(value, row, columns[i]);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Runner> make_runner(Function function, std::size_t count,
+                                    std::string p372_data,
+                                    const std::optional<std::string>& path) {
+  if (function == Function::noise) return make_noise_runner(p372_data);
+  if (function == Function::groundwave)
+    return make_groundwave_runner(count, path);
+  if (function == Function::e1kw) return make_e1kw_runner(path);
+  auto runner = std::make_unique<RangeRunner>(p372_data, function);
+  if (path) runner->set_path(*path);
+  return runner;
+}
+
+bool runs_side_by_side(Function function) {
+  return function == Function::interference_range ||
+         function == Function::limit;
+}
+
+}  // namespace looprange::python

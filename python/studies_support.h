@@ -1,0 +1,44 @@
+// What the parts of the Python module's door into the studies tool share
+// (studies*.cc): the P.372 folder's check, the path of grounds as the
+// studies tool reads it, a row's values into the call's buffers and the
+// runners of noise, groundwave and e1kw.
+#ifndef LOOPRANGE_PYTHON_STUDIES_SUPPORT_H_
+#define LOOPRANGE_PYTHON_STUDIES_SUPPORT_H_
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "python/studies.h"
+#include "studies/options/path_option.h"
+#include "studies/report/value_text.h"
+
+namespace looprange::python {
+
+// Throws ArgumentError naming p372_data when no folder is known: without
+// one, the studies tool's message would name its option.
+void require_folder(bool has_folder);
+
+// Whether a folder is given, or the environment variable names one.
+bool folder_known(const std::string& folder);
+
+// The path `text` gives, or ArgumentError naming path.
+studies::GroundPath ground_path(std::string_view text);
+
+// Writes a value of the studies tool's into row `row` of a column: a
+// number, a flag, or the index of its texts; NaN or -1 for nothing.
+void write_value(const studies::Value& value, std::size_t row,
+                 ColumnOutput& out);
+
+// The runners of noise, groundwave and e1kw (make_runner()).
+std::unique_ptr<Runner> make_noise_runner(const std::string& p372_data);
+std::unique_ptr<Runner> make_groundwave_runner(
+    std::size_t count, const std::optional<std::string>& path);
+std::unique_ptr<Runner> make_e1kw_runner(
+    const std::optional<std::string>& path);
+
+}  // namespace looprange::python
+
+#endif  // LOOPRANGE_PYTHON_STUDIES_SUPPORT_H_
