@@ -18,6 +18,9 @@ class ExactSum {
   void merge(const ExactSum& other);
   // The exact sum rounded to the nearest double (ties to even).
   double value() const;
+  // Doubles whose exact sum is the sum (what a saved state keeps; add()
+  // them to another sum to restore it).
+  const std::vector<double>& partials() const { return partials_; }
 
  private:
   // Non-overlapping, of increasing magnitude; their sum is the exact sum.
