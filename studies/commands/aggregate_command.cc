@@ -5,7 +5,9 @@
 // Carlo, the probability of interference, and on request the largest
 // density that keeps to a probability (propagation/aggregate/).
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "propagation/aggregate/slope_field.h"
 #include "propagation/curve_range.h"
 #include "propagation/groundwave.h"
+#include "studies/commands/aggregate_state_file.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
@@ -179,6 +182,38 @@ Devices read_devices(const InputOptions& options, double activity) {
   return devices;
 }
 
+// What a run's trials are of, as a 64-bit FNV-1a hash: the seed, the
+// threshold, the population, the search and every point of the devices'
+// field; the states of runs of parts of one study share it.
+std::uint64_t study_fingerprint(const TrialPlan& plan, const Devices& devices,
+                                double activity, const LogLogTable& table) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  auto add = [&](std::uint64_t word) {
+    for (int byte = 0; byte < 8; ++byte) {
+      hash ^= (word >> (8 * byte)) & 0xff;
+      hash *= 0x100000001b3;
+    }
+  };
+  auto add_number = [&](double x) { add(std::bit_cast<std::uint64_t>(x)); };
+  add(plan.seed);
+  add_number(plan.threshold_dBuV_m);
+  add_number(activity);
+  add(devices.annulus ? 1 : 2);
+  if (devices.annulus) {
+    add_number(devices.annulus->density_per_km2);
+    add_number(devices.r_min_m);
+    add_number(devices.r_max_m);
+  }
+  add(devices.listed_m.size());
+  for (double d : devices.listed_m) add_number(d);
+  add_number(plan.search_max_density_per_km2.value_or(0));
+  for (double d : table.points_m()) {
+    add_number(d);
+    add_number(table.field_dBuV_m(d));
+  }
+  return hash;
+}
+
 }  // namespace
 
 int run_aggregate_command(const InputOptions& options, TextOutput& out) {
@@ -216,17 +251,35 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   if (max_probability)
     plan.search_max_density_per_km2 =
         kSearchSpan * devices.annulus->density_per_km2;
-  ProgressLine progress(static_cast<long>(plan.trials),
-                        progress_wanted(options.given(kQuiet), false), {}, {},
-                        "trials");
-  plan.trials_done = [&progress](std::uint64_t trials) {
-    for (std::uint64_t i = 0; i < trials; ++i) progress.row_done();
-  };
-  const Population population =
-      devices.annulus ? Population{*devices.annulus, activity}
-                      : Population{DevicePositions{devices.listed_m}, activity};
-  const TrialStats stats = run_trials(table, population, plan);
-  progress.finish();
+  const std::uint64_t study =
+      study_fingerprint(plan, devices, activity, table);
+  TrialState state;
+  if (options.given(kMergeStates)) {
+    for (const InputDescriptor* input : {&kTrials, &kTrialsFrom})
+      if (options.given(*input))
+        throw input_error(option_name(kMergeStates) + ": give it without " +
+                          option_name(*input) +
+                          ": the states say which trials they hold");
+    state = merge_state_files(options.texts(kMergeStates), study);
+    plan.first_trial = state.first_trial;
+    plan.trials = state.stats.trials;
+  } else {
+    ProgressLine progress(static_cast<long>(plan.trials),
+                          progress_wanted(options.given(kQuiet), false), {},
+                          {}, "trials");
+    plan.trials_done = [&progress](std::uint64_t trials) {
+      for (std::uint64_t i = 0; i < trials; ++i) progress.row_done();
+    };
+    const Population population =
+        devices.annulus
+            ? Population{*devices.annulus, activity}
+            : Population{DevicePositions{devices.listed_m}, activity};
+    state = {study, plan.first_trial, run_trials(table, population, plan)};
+    progress.finish();
+  }
+  if (options.given(kStateOut))
+    write_state_file(std::string(options.text(kStateOut)), state);
+  const TrialStats& stats = state.stats;
   const MonteCarloSummary mc = summarise(stats);
   auto power = [&](double d) { return table.power_at_r2(d * d); };
   const PowerMoments campbell =
@@ -336,7 +389,9 @@ std::string aggregate_footer() {
              "nearest device's share come from --trials trials of a "
              "counter-based generator: the same for a --seed whatever the "
              "machine's cores, and trials K..K+N-1 (--trials-from K "
-             "--trials N) the same as in one run of all. With "
+             "--trials N) the same as in one run of all: runs of parts "
+             "that write their --state-out give, merged by --merge, the "
+             "figures of one run of all to the last digit. With "
              "--max-probability, density_max is the largest density whose "
              "probability of interference stays within it, searched on the "
              "same trials thinned, up to 100 times --density.") +

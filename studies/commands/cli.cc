@@ -52,7 +52,8 @@ constexpr InputUse kQuietOption[]{{&kQuiet}};
 constexpr InputUse kAggregateOptions[]{
     {&kPositionsFile},  {&kDensity},  {&kNearestDevice}, {&kFarthestDevice},
     {&kActivity},       {&kTrials},   {&kTrialsFrom},    {&kSeed},
-    {&kMaxProbability}, {&kSlopeLaw}, {&kQuiet}};
+    {&kMaxProbability}, {&kStateOut}, {&kMergeStates}, {&kSlopeLaw},
+    {&kQuiet}};
 
 // The subcommands of `chart`, in the order of its help.
 std::span<const Subcommand> chart_commands() {
