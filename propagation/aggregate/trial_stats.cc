@@ -11,13 +11,12 @@ namespace {
 // The two-sided 95 % point of the normal distribution.
 constexpr double kZ95 = 1.959963984540054;
 
-// The level of the rank-th smallest trial, 1 <= rank <= trials.
+}  // namespace
+
 double level_at_rank(const TrialStats& stats, std::uint64_t rank) {
   if (rank <= stats.empty) return -std::numeric_limits<double>::infinity();
   return stats.levels.level_at_rank(rank - stats.empty);
 }
-
-}  // namespace
 
 void TrialStats::merge(const TrialStats& other) {
   trials += other.trials;

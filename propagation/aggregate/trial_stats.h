@@ -49,6 +49,11 @@ struct LevelPercentile {
 
 LevelPercentile level_percentile(const TrialStats& stats, double q);
 
+// The level of the rank-th smallest trial, 1 <= rank <= trials: the middle
+// of its histogram bin, -infinity for a rank among the trials without an
+// active device.
+double level_at_rank(const TrialStats& stats, std::uint64_t rank);
+
 struct MonteCarloSummary {
   std::uint64_t trials;
   double mean_power;                 // (uV/m)^2
