@@ -177,6 +177,10 @@ std::string state_text(const TrialState& state) {
     for (const auto& [n, trials] : s.critical) visit(n, trials);
   });
   text += "critical_beyond " + std::to_string(s.critical_beyond) + "\n";
+  append_pairs(text, "critical_activity",
+               [&](auto visit) { s.critical_activity_dB.for_each_bin(visit); });
+  text += "critical_activity_beyond " +
+          std::to_string(s.critical_activity_beyond) + "\n";
   return text;
 }
 
@@ -194,13 +198,16 @@ TrialState read_state_text(std::string_view text) {
   s.power = in.sum("power");
   s.power_sq = in.sum("power_sq");
   s.nearest_share = in.sum("nearest_share");
-  std::int64_t previous_bin = std::numeric_limits<std::int64_t>::min();
-  in.pairs<std::int64_t>("levels", [&](std::int64_t bin, std::uint64_t n) {
-    if (bin <= previous_bin) in.fail("the bins are not ascending");
-    if (n == 0) in.fail("a bin of no level");
-    previous_bin = bin;
-    s.levels.add_to_bin(bin, n);
-  });
+  auto histogram = [&](std::string_view key, LevelHistogram& into) {
+    std::int64_t previous_bin = std::numeric_limits<std::int64_t>::min();
+    in.pairs<std::int64_t>(key, [&](std::int64_t bin, std::uint64_t n) {
+      if (bin <= previous_bin) in.fail("the bins are not ascending");
+      if (n == 0) in.fail("a bin of no level");
+      previous_bin = bin;
+      into.add_to_bin(bin, n);
+    });
+  };
+  histogram("levels", s.levels);
   std::uint64_t searched = 0;
   in.pairs<std::uint64_t>("critical", [&](std::uint64_t n, std::uint64_t c) {
     if (n == 0 || c == 0 || s.critical.contains(n))
@@ -210,6 +217,10 @@ TrialState read_state_text(std::string_view text) {
   });
   s.critical_beyond = in.count("critical_beyond");
   searched += s.critical_beyond;
+  histogram("critical_activity", s.critical_activity_dB);
+  s.critical_activity_beyond = in.count("critical_activity_beyond");
+  const std::uint64_t activity_searched =
+      s.critical_activity_dB.count() + s.critical_activity_beyond;
   in.end();
   if (s.trials == 0) in.fail("no trial");
   if (s.empty + s.levels.count() != s.trials)
@@ -217,6 +228,8 @@ TrialState read_state_text(std::string_view text) {
   if (s.exceeding > s.trials) in.fail("more trials exceeding than run");
   if (searched != 0 && searched != s.trials)
     in.fail("the density search's counts are not the trials");
+  if (activity_searched != 0 && activity_searched != s.trials)
+    in.fail("the activity search's counts are not the trials");
   if (state.first_trial > std::numeric_limits<std::uint64_t>::max() - s.trials)
     in.fail("trials beyond the last one");
   return state;

@@ -18,6 +18,10 @@
 //                                       bins of 0.001 dB, ascending
 //   critical 12:3 13:5 ...              n:trials of a density search
 //   critical_beyond 0                   (both empty or 0 without one)
+//   critical_activity -4437:2 ...       bin:count of 10 log10 of the
+//   critical_activity_beyond 0          critical activities of an activity
+//                                       search of listed devices, and the
+//                                       trials beyond (empty, 0 without)
 // A list may be empty (the keyword alone).
 #ifndef LOOPRANGE_PROPAGATION_AGGREGATE_TRIAL_STATE_H_
 #define LOOPRANGE_PROPAGATION_AGGREGATE_TRIAL_STATE_H_

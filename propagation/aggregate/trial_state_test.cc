@@ -66,11 +66,13 @@ TEST(TrialState, TextIsWhatItHolds) {
       "exceeding 1\n"
       "devices 7\n"
       "power 0x1p-60 0x1.8p+3\n"  // 12 + 2^-60
-      "power_sq 0x1.2p+7\n"       // 144
-      "nearest_share -0x0p+0 0x1p-1\n"
+      "power_sq -0x1p-70 0x1.2p+7\n"  // 144 - 2^-70
+      "nearest_share 0x1p-1\n"
       "levels -5:1 40000:1\n"
       "critical 2:1 9:1\n"
-      "critical_beyond 1\n";
+      "critical_beyond 1\n"
+      "critical_activity -3011:2\n"  // 10 log10 of activities near 0.5
+      "critical_activity_beyond 1\n";
   const TrialState state = read_state_text(text);
   EXPECT_EQ(state.study, 255u);
   EXPECT_EQ(state.first_trial, 64u);
@@ -82,6 +84,9 @@ TEST(TrialState, TextIsWhatItHolds) {
   EXPECT_DOUBLE_EQ(state.stats.levels.level_at_rank(1), -0.0045);
   EXPECT_DOUBLE_EQ(state.stats.levels.level_at_rank(2), 40.0005);
   EXPECT_EQ(state.stats.critical.at(9), 1u);
+  EXPECT_EQ(state.stats.critical_activity_dB.count(), 2u);
+  EXPECT_EQ(state.stats.critical_activity_beyond, 1u);
+  EXPECT_EQ(state_text(state), text);
   ExactSum with_tiny = state.stats.power;
   with_tiny.add(-12);
   EXPECT_EQ(with_tiny.value(), 0x1p-60);  // the partial was kept exactly
@@ -91,16 +96,17 @@ TEST(TrialState, RefusesWhatIsNotAState) {
   const std::string good =
       "looprange-aggregate-state 1\nstudy 1\ntrials_from 0\ntrials 2\n"
       "empty 0\nexceeding 0\ndevices 2\npower 0x1p+0\npower_sq 0x1p+0\n"
-      "nearest_share 0x1p+1\nlevels 3:2\ncritical\ncritical_beyond 0\n";
+      "nearest_share 0x1p+1\nlevels 3:2\ncritical\ncritical_beyond 0\n"
+      "critical_activity\ncritical_activity_beyond 0\n";
   ASSERT_NO_THROW(read_state_text(good));
   const struct {
     std::string from, to, message;
   } cases[] = {
       {"state 1", "state 2", "line 1: 'looprange-aggregate-state 1' was expected"},
       {"trials 2", "trial 2", "line 4: 'trials' was expected"},
-      {"trials 2", "trials 3", "line 13: the levels and the empty trials are "
+      {"trials 2", "trials 3", "line 15: the levels and the empty trials are "
                                "not the trials"},
-      {"exceeding 0", "exceeding 9", "line 13: more trials exceeding than run"},
+      {"exceeding 0", "exceeding 9", "line 15: more trials exceeding than run"},
       {"devices 2", "devices -2", "line 7: '-2' is not a whole number in range"},
       {"power 0x1p+0", "power 1.0", "line 8: '1.0' is not a hexadecimal "
                                     "floating point number"},
@@ -110,10 +116,13 @@ TEST(TrialState, RefusesWhatIsNotAState) {
       {"levels 3:2", "levels 3:1 3:1", "line 11: the bins are not ascending"},
       {"levels 3:2", "levels 32", "line 11: '32' is not KEY:COUNT"},
       {"critical\n", "critical 4:1\n",
-       "line 13: the density search's counts are not the trials"},
-      {"critical_beyond 0\n", "critical_beyond 0\nmore\n",
-       "line 14: more than a state"},
-      {"critical_beyond 0\n", "", "line 13: 'critical_beyond' is missing"},
+       "line 15: the density search's counts are not the trials"},
+      {"activity_beyond 0\n", "activity_beyond 0\nmore\n",
+       "line 16: more than a state"},
+      {"critical_activity_beyond 0\n", "",
+       "line 15: 'critical_activity_beyond' is missing"},
+      {"activity_beyond 0", "activity_beyond 1",
+       "line 15: the activity search's counts are not the trials"},
   };
   for (const auto& c : cases) {
     std::string text = good;

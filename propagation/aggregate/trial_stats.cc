@@ -30,6 +30,8 @@ void TrialStats::merge(const TrialStats& other) {
   for (const auto& [n, trials_at_n] : other.critical)
     critical[n] += trials_at_n;
   critical_beyond += other.critical_beyond;
+  critical_activity_dB.merge(other.critical_activity_dB);
+  critical_activity_beyond += other.critical_activity_beyond;
 }
 
 LevelPercentile level_percentile(const TrialStats& stats, double q) {

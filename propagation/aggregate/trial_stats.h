@@ -31,6 +31,12 @@ struct TrialStats {
   // Sparse: as many entries as distinct n, whatever the highest.
   std::map<std::uint64_t, std::uint64_t> critical;
   std::uint64_t critical_beyond = 0;
+  // For the activity search of listed devices: 10 log10 of the activity
+  // above which each trial interferes, dB (its devices active in the order
+  // of their marks); critical_activity_beyond, the trials that do not with
+  // every device active.
+  LevelHistogram critical_activity_dB;
+  std::uint64_t critical_activity_beyond = 0;
 
   void merge(const TrialStats& other);
 };
