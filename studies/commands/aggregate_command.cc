@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "model/source_model.h"
+#include "propagation/aggregate/activity_search.h"
 #include "propagation/aggregate/aggregate_trials.h"
 #include "propagation/aggregate/campbell.h"
 #include "propagation/aggregate/density_search.h"
+#include "propagation/aggregate/limit_search.h"
 #include "propagation/aggregate/log_log_table.h"
 #include "propagation/aggregate/slope_field.h"
 #include "propagation/curve_range.h"
@@ -132,14 +134,14 @@ struct Devices {
   std::optional<PoissonAnnulus> annulus;
   std::vector<double> listed_m;
   double r_min_m, r_max_m;                // the nearest and the farthest
-  std::optional<double> max_probability;  // a Poisson population only
+  std::optional<double> max_probability;
 };
 
 Devices read_devices(const InputOptions& options, double activity) {
   Devices devices;
   if (options.given(kPositionsFile)) {
     for (const InputDescriptor* input :
-         {&kDensity, &kNearestDevice, &kFarthestDevice, &kMaxProbability})
+         {&kDensity, &kNearestDevice, &kFarthestDevice})
       if (options.given(*input))
         throw input_error(option_name(kPositionsFile) + ": give it without " +
                           option_name(*input) +
@@ -150,6 +152,8 @@ Devices read_devices(const InputOptions& options, double activity) {
         std::minmax_element(devices.listed_m.begin(), devices.listed_m.end());
     devices.r_min_m = *nearest;
     devices.r_max_m = *farthest;
+    if (options.given(kMaxProbability))
+      devices.max_probability = options.number(kMaxProbability);
     return devices;
   }
   for (const InputDescriptor* input : {&kDensity, &kFarthestDevice})
@@ -207,6 +211,7 @@ std::uint64_t study_fingerprint(const TrialPlan& plan, const Devices& devices,
   add(devices.listed_m.size());
   for (double d : devices.listed_m) add_number(d);
   add_number(plan.search_max_density_per_km2.value_or(0));
+  add(plan.search_activity ? 1 : 0);
   for (double d : table.points_m()) {
     add_number(d);
     add_number(table.field_dBuV_m(d));
@@ -248,9 +253,10 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
       static_cast<std::uint64_t>(options.whole_number(kTrialsFrom));
   plan.trials = static_cast<std::uint64_t>(options.whole_number(kTrials));
   plan.threshold_dBuV_m = result.rec.E_int.value();
-  if (max_probability)
+  if (max_probability && devices.annulus)
     plan.search_max_density_per_km2 =
         kSearchSpan * devices.annulus->density_per_km2;
+  plan.search_activity = max_probability && !devices.annulus;
   const std::uint64_t study =
       study_fingerprint(plan, devices, activity, table);
   TrialState state;
@@ -345,27 +351,70 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
       mc.trials == mc.empty_trials ? Value{} : Value{mc.nearest_share});
   add("empty_trials", "Trials without a device", "", kCount,
       count(mc.empty_trials));
-  std::optional<DensityLimit> limit;
-  if (max_probability)
-    limit = largest_density(stats, *devices.annulus, activity, *max_probability,
-                            kSearchSpan * devices.annulus->density_per_km2);
+  std::optional<DensityLimit> density_limit;
+  std::optional<ActivityLimit> activity_limit;
+  std::optional<LimitShift> limit_shift;
+  if (max_probability) {
+    limit_shift =
+        largest_limit_shift(stats, plan.threshold_dBuV_m, *max_probability);
+    if (devices.annulus) {
+      density_limit = largest_density(
+          stats, *devices.annulus, activity, *max_probability,
+          kSearchSpan * devices.annulus->density_per_km2);
+      // At activity 0 the search thins nothing: no activity to scale.
+      if (activity > 0)
+        activity_limit = largest_activity(
+            *density_limit, devices.annulus->density_per_km2, activity);
+    } else {
+      activity_limit = largest_activity(stats, *max_probability);
+    }
+  }
   // None where not searched, or where the estimate has no slope to give
   // an error by (no trial interferes within the search).
-  auto if_searched = [&](double value) {
-    return limit && std::isfinite(value) ? Value{value} : Value{};
+  auto finite_or_none = [](bool searched, double value) {
+    return searched && std::isfinite(value) ? Value{value} : Value{};
+  };
+  auto density = [&](double DensityLimit::* member) {
+    return finite_or_none(density_limit.has_value(),
+                          density_limit ? *density_limit.*member : 0);
   };
   add("max_probability", "Probability kept to", "", kNumber,
       max_probability ? Value{*max_probability} : Value{});
   add("density_max", "Largest density for it", "1/km2", kNumber,
-      if_searched(limit ? limit->density_per_km2 : 0));
+      density(&DensityLimit::density_per_km2));
   add("density_max_se", "Its standard error", "1/km2", kNumber,
-      if_searched(limit ? limit->standard_error_per_km2 : 0));
+      density(&DensityLimit::standard_error_per_km2));
   add("density_max_lower", "Lower 95 % bound", "1/km2", kNumber,
-      if_searched(limit ? limit->lower_per_km2 : 0));
+      density(&DensityLimit::lower_per_km2));
   add("density_max_upper", "Upper 95 % bound", "1/km2", kNumber,
-      if_searched(limit ? limit->upper_per_km2 : 0));
+      density(&DensityLimit::upper_per_km2));
   add("density_max_at_end", "At the search's end", "", ColumnKind::flag,
-      limit ? Value{limit->at_search_max} : Value{});
+      density_limit ? Value{density_limit->at_search_max} : Value{});
+  // The limit: infinite where more trials than allowed have no device.
+  auto limit = [&](double LimitShift::* member) -> Value {
+    if (!limit_shift) return {};
+    const double shift = *limit_shift.*member;
+    if (std::isinf(shift)) return NoNumber{"any limit"};
+    return result.rec.H_dBuA.value() + shift;
+  };
+  add("H_dBuA_max", "Largest limit for it", "dBuA/m", kNumber,
+      limit(&LimitShift::shift_dB));
+  add("H_dBuA_max_lower", "Lower 95 % bound", "dBuA/m", kNumber,
+      limit(&LimitShift::lower_dB));
+  add("H_dBuA_max_upper", "Upper 95 % bound", "dBuA/m", kNumber,
+      limit(&LimitShift::upper_dB));
+  auto activity_value = [&](double ActivityLimit::* member) {
+    return finite_or_none(activity_limit.has_value(),
+                          activity_limit ? *activity_limit.*member : 0);
+  };
+  add("activity_max", "Largest activity for it", "", kNumber,
+      activity_value(&ActivityLimit::activity));
+  add("activity_max_lower", "Lower 95 % bound", "", kNumber,
+      activity_value(&ActivityLimit::lower));
+  add("activity_max_upper", "Upper 95 % bound", "", kNumber,
+      activity_value(&ActivityLimit::upper));
+  add("activity_max_at_end", "At 1 or the search's end", "", ColumnKind::flag,
+      activity_limit ? Value{activity_limit->at_end} : Value{});
   write_record(out, output, record, note_lines(result.notes));
   return kExitSuccess;
 }
@@ -394,7 +443,9 @@ std::string aggregate_footer() {
              "figures of one run of all to the last digit. With "
              "--max-probability, density_max is the largest density whose "
              "probability of interference stays within it, searched on the "
-             "same trials thinned, up to 100 times --density.") +
+             "same trials thinned, up to 100 times --density; H_dBuA_max "
+             "the largest field limit and activity_max the largest activity, "
+             "on the same trials (for listed devices, with the same marks).") +
          scenario_help();
 }
 

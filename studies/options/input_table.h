@@ -311,7 +311,7 @@ inline constexpr InputDescriptor kMaxProbability{
     .key = "max_probability",
     .label =
         "Probability of interference to keep to: find the largest "
-        "density",
+        "density, limit and activity",
     .kind = InputKind::number,
     .limits = {"", "", 1e-6, 0.999999},
 };
