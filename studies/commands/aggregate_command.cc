@@ -18,6 +18,7 @@
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/options/scenario_fields.h"
 #include "studies/report/record_writer.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario_notes.h"
