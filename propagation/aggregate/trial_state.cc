@@ -24,7 +24,7 @@ void append_hex(std::string& text, double x) {
 
 void append_sum(std::string& text, std::string_view key, const ExactSum& sum) {
   text += key;
-  for (double partial : sum.partials()) {
+  for (double partial : sum.canonical_terms()) {
     text += ' ';
     append_hex(text, partial);
   }

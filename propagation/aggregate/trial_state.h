@@ -11,9 +11,10 @@
 //   empty 0                             trials without an active device
 //   exceeding 997                       trials above the threshold
 //   devices 754210                      device contributions summed
-//   power 0x1.2a3p+40 -0x1.8p-14 ...    exact sums, as partials whose sum
-//   power_sq ...                        is exact (C's %a, hexadecimal
-//   nearest_share ...                   floating point)
+//   power 0x1.2a3p+40 -0x1.8p-14 ...    exact sums, as the sum rounded,
+//   power_sq ...                        the rest rounded and so on (C's
+//   nearest_share ...                   %a, hexadecimal floating point),
+//                                       so that one sum has one text
 //   levels 47718:3 47719:1 ...          bin:count of the level histogram,
 //                                       bins of 0.001 dB, ascending
 //   critical 12:3 13:5 ...              n:trials of a density search

@@ -65,8 +65,8 @@ TEST(TrialState, TextIsWhatItHolds) {
       "empty 1\n"
       "exceeding 1\n"
       "devices 7\n"
-      "power 0x1p-60 0x1.8p+3\n"  // 12 + 2^-60
-      "power_sq -0x1p-70 0x1.2p+7\n"  // 144 - 2^-70
+      "power 0x1.8p+3 0x1p-60\n"      // 12 + 2^-60
+      "power_sq 0x1.2p+7 -0x1p-70\n"  // 144 - 2^-70
       "nearest_share 0x1p-1\n"
       "levels -5:1 40000:1\n"
       "critical 2:1 9:1\n"

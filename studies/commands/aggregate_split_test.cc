@@ -89,16 +89,13 @@ TEST_P(AggregateSplit, PartsMergedAreTheRunOfAll) {
   ASSERT_EQ(ab.status, 0) << ab.out;
   const ProcessRun again = aggregate(" --merge ab.state --merge c.state");
   EXPECT_EQ(again.out, all.out);
-  // The state of a merge is that of one run of the same trials but for the
-  // exact sums' partials, whose sums are the same.
+  // The state of a merge is that of one run of the same trials, byte for
+  // byte.
   EXPECT_EQ(aggregate(" --trials 901 --state-out whole_ab.state", true).status,
             0);
-  auto without_sums = [&](const char* file) {
-    return run("grep -v '^power\\|^nearest_share' " + std::string(file)).out;
-  };
-  EXPECT_EQ(without_sums("ab.state"), without_sums("whole_ab.state"));
-  EXPECT_NE(without_sums("ab.state").find("\ntrials 901\n"),
-            std::string::npos);
+  const ProcessRun same = run("cmp ab.state whole_ab.state && grep -c "
+                              "'^trials 901$' ab.state");
+  EXPECT_EQ(same.out, "1\n");
   // Parts that leave trials out, or hold some twice, are refused.
   const struct {
     std::string merge, message;
