@@ -173,6 +173,8 @@ std::string state_text(const TrialState& state) {
   append_sum(text, "nearest_share", s.nearest_share);
   append_pairs(text, "levels",
                [&](auto visit) { s.levels.for_each_bin(visit); });
+  append_pairs(text, "nearest_levels",
+               [&](auto visit) { s.nearest_levels.for_each_bin(visit); });
   append_pairs(text, "critical", [&](auto visit) {
     for (const auto& [n, trials] : s.critical) visit(n, trials);
   });
@@ -208,6 +210,7 @@ TrialState read_state_text(std::string_view text) {
     });
   };
   histogram("levels", s.levels);
+  histogram("nearest_levels", s.nearest_levels);
   std::uint64_t searched = 0;
   in.pairs<std::uint64_t>("critical", [&](std::uint64_t n, std::uint64_t c) {
     if (n == 0 || c == 0 || s.critical.contains(n))
@@ -223,7 +226,8 @@ TrialState read_state_text(std::string_view text) {
       s.critical_activity_dB.count() + s.critical_activity_beyond;
   in.end();
   if (s.trials == 0) in.fail("no trial");
-  if (s.empty + s.levels.count() != s.trials)
+  if (s.empty + s.levels.count() != s.trials ||
+      s.nearest_levels.count() != s.levels.count())
     in.fail("the levels and the empty trials are not the trials");
   if (s.exceeding > s.trials) in.fail("more trials exceeding than run");
   if (searched != 0 && searched != s.trials)

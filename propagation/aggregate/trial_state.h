@@ -17,6 +17,8 @@
 //                                       so that one sum has one text
 //   levels 47718:3 47719:1 ...          bin:count of the level histogram,
 //                                       bins of 0.001 dB, ascending
+//   nearest_levels 41002:1 ...          the same of the nearest active
+//                                       device's field
 //   critical 12:3 13:5 ...              n:trials of a density search
 //   critical_beyond 0                   (both empty or 0 without one)
 //   critical_activity -4437:2 ...       bin:count of 10 log10 of the

@@ -69,6 +69,7 @@ TEST(TrialState, TextIsWhatItHolds) {
       "power_sq 0x1.2p+7 -0x1p-70\n"  // 144 - 2^-70
       "nearest_share 0x1p-1\n"
       "levels -5:1 40000:1\n"
+      "nearest_levels -6:1 39000:1\n"
       "critical 2:1 9:1\n"
       "critical_beyond 1\n"
       "critical_activity -3011:2\n"  // 10 log10 of activities near 0.5
@@ -96,7 +97,7 @@ TEST(TrialState, RefusesWhatIsNotAState) {
   const std::string good =
       "looprange-aggregate-state 1\nstudy 1\ntrials_from 0\ntrials 2\n"
       "empty 0\nexceeding 0\ndevices 2\npower 0x1p+0\npower_sq 0x1p+0\n"
-      "nearest_share 0x1p+1\nlevels 3:2\ncritical\ncritical_beyond 0\n"
+      "nearest_share 0x1p+1\nlevels 3:2\nnearest_levels 2:2\ncritical\ncritical_beyond 0\n"
       "critical_activity\ncritical_activity_beyond 0\n";
   ASSERT_NO_THROW(read_state_text(good));
   const struct {
@@ -104,9 +105,9 @@ TEST(TrialState, RefusesWhatIsNotAState) {
   } cases[] = {
       {"state 1", "state 2", "line 1: 'looprange-aggregate-state 1' was expected"},
       {"trials 2", "trial 2", "line 4: 'trials' was expected"},
-      {"trials 2", "trials 3", "line 15: the levels and the empty trials are "
+      {"trials 2", "trials 3", "line 16: the levels and the empty trials are "
                                "not the trials"},
-      {"exceeding 0", "exceeding 9", "line 15: more trials exceeding than run"},
+      {"exceeding 0", "exceeding 9", "line 16: more trials exceeding than run"},
       {"devices 2", "devices -2", "line 7: '-2' is not a whole number in range"},
       {"power 0x1p+0", "power 1.0", "line 8: '1.0' is not a hexadecimal "
                                     "floating point number"},
@@ -116,13 +117,13 @@ TEST(TrialState, RefusesWhatIsNotAState) {
       {"levels 3:2", "levels 3:1 3:1", "line 11: the bins are not ascending"},
       {"levels 3:2", "levels 32", "line 11: '32' is not KEY:COUNT"},
       {"critical\n", "critical 4:1\n",
-       "line 15: the density search's counts are not the trials"},
+       "line 16: the density search's counts are not the trials"},
       {"activity_beyond 0\n", "activity_beyond 0\nmore\n",
-       "line 16: more than a state"},
+       "line 17: more than a state"},
       {"critical_activity_beyond 0\n", "",
-       "line 15: 'critical_activity_beyond' is missing"},
+       "line 16: 'critical_activity_beyond' is missing"},
       {"activity_beyond 0", "activity_beyond 1",
-       "line 15: the activity search's counts are not the trials"},
+       "line 16: the activity search's counts are not the trials"},
   };
   for (const auto& c : cases) {
     std::string text = good;

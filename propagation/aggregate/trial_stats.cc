@@ -27,6 +27,7 @@ void TrialStats::merge(const TrialStats& other) {
   power_sq.merge(other.power_sq);
   nearest_share.merge(other.nearest_share);
   levels.merge(other.levels);
+  nearest_levels.merge(other.nearest_levels);
   for (const auto& [n, trials_at_n] : other.critical)
     critical[n] += trials_at_n;
   critical_beyond += other.critical_beyond;

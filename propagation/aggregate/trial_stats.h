@@ -24,6 +24,7 @@ struct TrialStats {
   ExactSum power, power_sq;     // of the aggregate, (uV/m)^2 and its square
   ExactSum nearest_share;       // the nearest device's share, trials with one
   LevelHistogram levels;        // aggregate levels, dBuV/m, trials with one
+  LevelHistogram nearest_levels;  // the nearest active device's field, too
   // For the density search: critical[n], the trials whose devices, added
   // one after another in the order they are drawn, first exceed the
   // threshold with the n-th (n >= 1); critical_beyond, those that do not
