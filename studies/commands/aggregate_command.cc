@@ -14,7 +14,6 @@
 #include "propagation/aggregate/campbell.h"
 #include "propagation/aggregate/density_search.h"
 #include "propagation/aggregate/limit_search.h"
-#include "studies/commands/aggregate_study.h"
 #include "studies/commands/command.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
@@ -22,6 +21,7 @@
 #include "studies/report/record_writer.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario_notes.h"
+#include "studies/study/aggregate_study.h"
 
 namespace looprange::studies {
 namespace {
@@ -124,9 +124,9 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
     limit_shift =
         largest_limit_shift(stats, plan.threshold_dBuV_m, *max_probability);
     if (devices.annulus) {
-      density_limit = largest_density(
-          stats, *devices.annulus, activity, *max_probability,
-          kSearchSpan * devices.annulus->density_per_km2);
+      density_limit =
+          largest_density(stats, *devices.annulus, activity, *max_probability,
+                          kSearchSpan * devices.annulus->density_per_km2);
       // At activity 0 the search thins nothing: no activity to scale.
       if (activity > 0)
         activity_limit = largest_activity(
@@ -140,7 +140,7 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   auto finite_or_none = [](bool searched, double value) {
     return searched && std::isfinite(value) ? Value{value} : Value{};
   };
-  auto density = [&](double DensityLimit::* member) {
+  auto density = [&](double DensityLimit::*member) {
     return finite_or_none(density_limit.has_value(),
                           density_limit ? *density_limit.*member : 0);
   };
@@ -157,7 +157,7 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   add("density_max_at_end", "At the search's end", "", ColumnKind::flag,
       density_limit ? Value{density_limit->at_search_max} : Value{});
   // The limit: infinite where more trials than allowed have no device.
-  auto limit = [&](double LimitShift::* member) -> Value {
+  auto limit = [&](double LimitShift::*member) -> Value {
     if (!limit_shift) return {};
     const double shift = *limit_shift.*member;
     if (std::isinf(shift)) return NoNumber{"any limit"};
@@ -169,7 +169,7 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
       limit(&LimitShift::lower_dB));
   add("H_dBuA_max_upper", "Upper 95 % bound", "dBuA/m", kNumber,
       limit(&LimitShift::upper_dB));
-  auto activity_value = [&](double ActivityLimit::* member) {
+  auto activity_value = [&](double ActivityLimit::*member) {
     return finite_or_none(activity_limit.has_value(),
                           activity_limit ? *activity_limit.*member : 0);
   };

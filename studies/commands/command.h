@@ -90,6 +90,12 @@ int run_noise_chart_command(const InputOptions& options, TextOutput& out);
 std::string noise_chart_footer();
 int run_noise_map_command(const InputOptions& options, TextOutput& out);
 std::string noise_map_footer();
+int run_aggregate_cdf_chart_command(const InputOptions& options,
+                                    TextOutput& out);
+std::string aggregate_cdf_chart_footer();
+int run_aggregate_density_chart_command(const InputOptions& options,
+                                        TextOutput& out);
+std::string aggregate_density_chart_footer();
 int run_sweep_chart_command(const InputOptions& options, TextOutput& out);
 std::string sweep_chart_footer();
 

@@ -1,4 +1,4 @@
-#include "studies/commands/aggregate_state_file.h"
+#include "studies/study/aggregate_state_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,8 +33,8 @@ std::string trial_range(std::uint64_t first, std::uint64_t end) {
 
 TrialState read_state_file(const std::string& path) {
   auto cannot_read = [&](int error) {
-    return input_error(file_name(path) + ": cannot be read: " +
-                       std::strerror(error));
+    return input_error(file_name(path) +
+                       ": cannot be read: " + std::strerror(error));
   };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw cannot_read(errno);
@@ -97,9 +97,10 @@ TrialState merge_state_files(std::span<const std::string> paths,
                         "population, the seed or --max-probability's search "
                         "differ from these options')");
   }
-  std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
-    return a.state.first_trial < b.state.first_trial;
-  });
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const Part& a, const Part& b) {
+                     return a.state.first_trial < b.state.first_trial;
+                   });
   TrialState merged = parts.front().state;
   for (std::size_t i = 1; i < parts.size(); ++i) {
     const TrialState& part = parts[i].state;
@@ -107,8 +108,7 @@ TrialState merge_state_files(std::span<const std::string> paths,
     const std::uint64_t part_end = part.first_trial + part.stats.trials;
     if (part.first_trial < end)
       throw input_error(file_name(*parts[i].path) + ": holds " +
-                        trial_range(part.first_trial,
-                                    std::min(end, part_end)) +
+                        trial_range(part.first_trial, std::min(end, part_end)) +
                         ", which " + printable(*parts[i - 1].path) +
                         " holds too");
     if (part.first_trial > end)

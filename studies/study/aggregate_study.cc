@@ -1,4 +1,4 @@
-#include "studies/commands/aggregate_study.h"
+#include "studies/study/aggregate_study.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,8 +15,7 @@
 #include "propagation/aggregate/slope_field.h"
 #include "propagation/curve_range.h"
 #include "propagation/groundwave.h"
-#include "studies/commands/aggregate_state_file.h"
-#include "studies/commands/command.h"
+#include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
 #include "studies/options/positions_file.h"
@@ -24,6 +23,7 @@
 #include "studies/report/progress.h"
 #include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/scenario_notes.h"
+#include "studies/study/aggregate_state_file.h"
 
 namespace looprange::studies {
 namespace {
@@ -219,8 +219,7 @@ AggregateStudy run_aggregate_study(const InputOptions& options) {
     plan.search_max_density_per_km2 =
         kSearchSpan * devices.annulus->density_per_km2;
   plan.search_activity = max_probability && !devices.annulus;
-  const std::uint64_t study =
-      study_fingerprint(plan, devices, activity, table);
+  const std::uint64_t study = study_fingerprint(plan, devices, activity, table);
   TrialState state;
   if (options.given(kMergeStates)) {
     for (const InputDescriptor* input : {&kTrials, &kTrialsFrom})
@@ -233,8 +232,8 @@ AggregateStudy run_aggregate_study(const InputOptions& options) {
     plan.trials = state.stats.trials;
   } else {
     ProgressLine progress(static_cast<long>(plan.trials),
-                          progress_wanted(options.given(kQuiet), false), {},
-                          {}, "trials");
+                          progress_wanted(options.given(kQuiet), false), {}, {},
+                          "trials");
     plan.trials_done = [&progress](std::uint64_t trials) {
       for (std::uint64_t i = 0; i < trials; ++i) progress.row_done();
     };
@@ -247,8 +246,8 @@ AggregateStudy run_aggregate_study(const InputOptions& options) {
   }
   if (options.given(kStateOut))
     write_state_file(std::string(options.text(kStateOut)), state);
-  return {std::move(result), devices, activity, field.on_curve,
-          std::move(table), plan, std::move(state)};
+  return {std::move(result), devices, activity,        field.on_curve,
+          std::move(table),  plan,    std::move(state)};
 }
 
 Population population_at(const AggregateStudy& study, double density_per_km2) {

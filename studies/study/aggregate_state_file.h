@@ -1,8 +1,8 @@
 // The files of aggregate --state-out and --merge: a run's state
 // (propagation/aggregate/trial_state.h) written to a file, and the states
 // of the runs of a study's parts read back and merged.
-#ifndef LOOPRANGE_STUDIES_COMMANDS_AGGREGATE_STATE_FILE_H_
-#define LOOPRANGE_STUDIES_COMMANDS_AGGREGATE_STATE_FILE_H_
+#ifndef LOOPRANGE_STUDIES_STUDY_AGGREGATE_STATE_FILE_H_
+#define LOOPRANGE_STUDIES_STUDY_AGGREGATE_STATE_FILE_H_
 
 #include <cstdint>
 #include <span>
@@ -26,4 +26,4 @@ TrialState merge_state_files(std::span<const std::string> paths,
 
 }  // namespace looprange::studies
 
-#endif  // LOOPRANGE_STUDIES_COMMANDS_AGGREGATE_STATE_FILE_H_
+#endif  // LOOPRANGE_STUDIES_STUDY_AGGREGATE_STATE_FILE_H_

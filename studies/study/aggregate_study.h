@@ -2,8 +2,8 @@
 // of a population around the victim, each device's field as a table, and
 // the trials run (or the states of runs of parts merged), as the options
 // say.
-#ifndef LOOPRANGE_STUDIES_COMMANDS_AGGREGATE_STUDY_H_
-#define LOOPRANGE_STUDIES_COMMANDS_AGGREGATE_STUDY_H_
+#ifndef LOOPRANGE_STUDIES_STUDY_AGGREGATE_STUDY_H_
+#define LOOPRANGE_STUDIES_STUDY_AGGREGATE_STUDY_H_
 
 #include <optional>
 #include <vector>
@@ -13,9 +13,17 @@
 #include "propagation/aggregate/population.h"
 #include "propagation/aggregate/trial_state.h"
 #include "studies/options/input_options.h"
+#include "studies/options/input_table.h"
 #include "studies/scenario/scenario.h"
 
 namespace looprange::studies {
+
+// The inputs of a population (beside a scenario's, range_uses()).
+inline constexpr InputUse kAggregateInputs[]{
+    {&kPositionsFile},  {&kDensity},  {&kNearestDevice}, {&kFarthestDevice},
+    {&kActivity},       {&kTrials},   {&kTrialsFrom},    {&kSeed},
+    {&kMaxProbability}, {&kStateOut}, {&kMergeStates},   {&kSlopeLaw},
+    {&kQuiet}};
 
 // The density search looks up to this many times the density given.
 inline constexpr double kSearchSpan = 100;
@@ -25,7 +33,7 @@ inline constexpr double kSearchSpan = 100;
 struct Devices {
   std::optional<PoissonAnnulus> annulus;
   std::vector<double> listed_m;
-  double r_min_m, r_max_m;                // the nearest and the farthest
+  double r_min_m, r_max_m;  // the nearest and the farthest
   std::optional<double> max_probability;
 };
 
@@ -49,4 +57,4 @@ Population population_at(const AggregateStudy& study, double density_per_km2);
 
 }  // namespace looprange::studies
 
-#endif  // LOOPRANGE_STUDIES_COMMANDS_AGGREGATE_STUDY_H_
+#endif  // LOOPRANGE_STUDIES_STUDY_AGGREGATE_STUDY_H_
