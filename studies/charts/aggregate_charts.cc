@@ -36,22 +36,35 @@ std::string population_text(const AggregateStudy& study) {
   return text;
 }
 
+// The chart's step in level: a tenth of a dB, far finer than a chart
+// shows, and a few hundred points where the histogram has thousands.
+constexpr std::int64_t kBinsAPoint = 100;  // of kLevelBin_dB
+
 // The share of trials at or below each level of `levels`, `below` trials
-// under every level: at the top of each bin that holds one.
+// under every level: at the top of each step of the chart that holds one.
 ChartSeries cdf_series(std::string label, const LevelHistogram& levels,
                        std::uint64_t below, std::uint64_t trials) {
   ChartSeries series;
   series.label = std::move(label);
   std::uint64_t at_or_below = below;
   const auto N = static_cast<double>(trials);
+  auto level_of = [](std::int64_t step) {
+    return static_cast<double>(step * kBinsAPoint) * kLevelBin_dB;
+  };
   levels.for_each_bin([&](std::int64_t bin, std::uint64_t count) {
+    const std::int64_t step =
+        (bin >= 0 ? bin : bin - (kBinsAPoint - 1)) / kBinsAPoint;
     if (series.x.empty()) {
-      series.x.push_back(static_cast<double>(bin) * kLevelBin_dB);
+      series.x.push_back(level_of(step));
       series.y.push_back(static_cast<double>(at_or_below) / N);
     }
     at_or_below += count;
-    series.x.push_back(static_cast<double>(bin + 1) * kLevelBin_dB);
-    series.y.push_back(static_cast<double>(at_or_below) / N);
+    if (series.x.size() > 1 && series.x.back() == level_of(step + 1)) {
+      series.y.back() = static_cast<double>(at_or_below) / N;
+    } else {
+      series.x.push_back(level_of(step + 1));
+      series.y.push_back(static_cast<double>(at_or_below) / N);
+    }
   });
   return series;
 }
