@@ -15,6 +15,7 @@ failed=0
 expected=(
   bin/looprange
   share/doc/looprange/README.md
+  share/doc/looprange/docs/aggregate-town.png
   share/doc/looprange/docs/aggregate.md
   share/doc/looprange/docs/curve_range.png
   share/doc/looprange/docs/groundwave-distance.png

@@ -41,9 +41,10 @@ ActivityLimit largest_activity(const TrialStats& stats,
   auto activity_at = [&](double r) {
     const double at = std::clamp(r, 1.0, N);
     if (at > crossing) return 1.0;
-    return std::min(1.0, std::pow(10.0, stats.critical_activity_dB.level_at_rank(
-                                            static_cast<std::uint64_t>(at)) /
-                                            10));
+    return std::min(1.0,
+                    std::pow(10.0, stats.critical_activity_dB.level_at_rank(
+                                       static_cast<std::uint64_t>(at)) /
+                                       10));
   };
   return {activity_at(rank), rank > crossing,
           activity_at(std::floor(rank - spread)),

@@ -38,8 +38,7 @@ ActivityLimit largest_activity(const DensityLimit& density,
 
 // Listed devices, from stats of a run with the activity search,
 // 0 < max_probability < 1.
-ActivityLimit largest_activity(const TrialStats& stats,
-                               double max_probability);
+ActivityLimit largest_activity(const TrialStats& stats, double max_probability);
 
 }  // namespace looprange
 

@@ -39,12 +39,12 @@ TEST(ListedActivity, IsTheBinomialsClosedForm) {
   EXPECT_LT(found.lower, closed_form);
   EXPECT_GT(found.upper, closed_form);
   EXPECT_NEAR(found.activity, closed_form, 0.02);
-  EXPECT_LE(summarise(run(found.activity * (1 - 2e-4), T_dB, false))
-                .p_interference,
-            0.1);
-  EXPECT_GT(summarise(run(found.activity * (1 + 2e-4), T_dB, false))
-                .p_interference,
-            0.1);
+  EXPECT_LE(
+      summarise(run(found.activity * (1 - 2e-4), T_dB, false)).p_interference,
+      0.1);
+  EXPECT_GT(
+      summarise(run(found.activity * (1 + 2e-4), T_dB, false)).p_interference,
+      0.1);
   const ActivityLimit never = largest_activity(run(0.3, 20, true), 0.1);
   EXPECT_EQ(never.activity, 1);
   EXPECT_TRUE(never.at_end);

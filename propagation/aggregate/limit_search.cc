@@ -20,8 +20,7 @@ double whole_part(double x) {
 
 }  // namespace
 
-LimitShift largest_limit_shift(const TrialStats& stats,
-                               double threshold_dBuV_m,
+LimitShift largest_limit_shift(const TrialStats& stats, double threshold_dBuV_m,
                                double max_probability) {
   const auto N = static_cast<double>(stats.trials);
   const double rank = N - whole_part(max_probability * N);

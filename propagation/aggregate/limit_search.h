@@ -29,8 +29,7 @@ struct LimitShift {
 };
 
 // From stats of at least one trial, 0 < max_probability < 1.
-LimitShift largest_limit_shift(const TrialStats& stats,
-                               double threshold_dBuV_m,
+LimitShift largest_limit_shift(const TrialStats& stats, double threshold_dBuV_m,
                                double max_probability);
 
 }  // namespace looprange

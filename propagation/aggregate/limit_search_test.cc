@@ -48,15 +48,15 @@ TEST(LimitShift, OfASureAggregateIsTheThresholdLessIt) {
   TrialPlan plan;
   plan.trials = 300;
   plan.threshold_dBuV_m = 20;
-  const TrialStats all = run_trials(
-      law, Population{DevicePositions{{10, 20}}, 1}, plan);
+  const TrialStats all =
+      run_trials(law, Population{DevicePositions{{10, 20}}, 1}, plan);
   const LimitShift shift = largest_limit_shift(all, 20, 0.1);
   const double expected = 20 - 10 * std::log10(1125.0);
   EXPECT_NEAR(shift.shift_dB, expected, 0.0005);
   EXPECT_EQ(shift.lower_dB, shift.shift_dB);
   EXPECT_EQ(shift.upper_dB, shift.shift_dB);
-  const TrialStats none = run_trials(
-      law, Population{DevicePositions{{10, 20}}, 0}, plan);
+  const TrialStats none =
+      run_trials(law, Population{DevicePositions{{10, 20}}, 0}, plan);
   EXPECT_EQ(largest_limit_shift(none, 20, 0.1).shift_dB,
             std::numeric_limits<double>::infinity());
 }
@@ -101,12 +101,12 @@ TEST(LimitShift, TradesWithTheDensityAsTheLevyDistributionSays) {
   const DensityLimit density = largest_density(stats, where, 1, 0.1, 8);
   EXPECT_NEAR(20 * std::log10(density.density_per_km2 / 2), shift.shift_dB,
               (shift.upper_dB - shift.lower_dB) / 2);
-  EXPECT_LE(summarise(run(T_dB - shift.shift_dB + 0.0006, false))
-                .p_interference,
-            0.1);
-  EXPECT_GT(summarise(run(T_dB - shift.shift_dB - 0.0006, false))
-                .p_interference,
-            0.1);
+  EXPECT_LE(
+      summarise(run(T_dB - shift.shift_dB + 0.0006, false)).p_interference,
+      0.1);
+  EXPECT_GT(
+      summarise(run(T_dB - shift.shift_dB - 0.0006, false)).p_interference,
+      0.1);
 }
 
 }  // namespace

@@ -15,9 +15,8 @@ constexpr std::string_view kFormat = "looprange-aggregate-state 1";
 
 void append_hex(std::string& text, double x) {
   char digits[40];
-  const auto [end, ec] =
-      std::to_chars(digits, digits + sizeof digits, std::fabs(x),
-                    std::chars_format::hex);
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits,
+                                       std::fabs(x), std::chars_format::hex);
   text += std::signbit(x) ? "-0x" : "0x";
   text.append(digits, end);
 }
@@ -32,8 +31,7 @@ void append_sum(std::string& text, std::string_view key, const ExactSum& sum) {
 }
 
 template <class Pairs>
-void append_pairs(std::string& text, std::string_view key,
-                  const Pairs& pairs) {
+void append_pairs(std::string& text, std::string_view key, const Pairs& pairs) {
   text += key;
   pairs([&](auto key_of_pair, std::uint64_t count) {
     text += ' ';
@@ -84,9 +82,8 @@ class StateReader {
       fail_value(word, "is not a hexadecimal floating point number");
     text.remove_prefix(2);
     double value = 0;
-    const auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value,
-                        std::chars_format::hex);
+    const auto [end, ec] = std::from_chars(
+        text.data(), text.data() + text.size(), value, std::chars_format::hex);
     if (text.empty() || text.front() == '-' || ec != std::errc{} ||
         end != text.data() + text.size() || !std::isfinite(value))
       fail_value(word, "is not a finite hexadecimal floating point number");
@@ -104,8 +101,7 @@ class StateReader {
   void pairs(std::string_view key, Add add) {
     for (std::string_view word : words(line(key))) {
       const std::size_t colon = word.find(':');
-      if (colon == std::string_view::npos)
-        fail_value(word, "is not KEY:COUNT");
+      if (colon == std::string_view::npos) fail_value(word, "is not KEY:COUNT");
       add(integer<Key>(word.substr(0, colon)),
           integer<std::uint64_t>(word.substr(colon + 1)));
     }

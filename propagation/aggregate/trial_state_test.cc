@@ -103,16 +103,21 @@ TEST(TrialState, RefusesWhatIsNotAState) {
   const struct {
     std::string from, to, message;
   } cases[] = {
-      {"state 1", "state 2", "line 1: 'looprange-aggregate-state 1' was expected"},
+      {"state 1", "state 2",
+       "line 1: 'looprange-aggregate-state 1' was expected"},
       {"trials 2", "trial 2", "line 4: 'trials' was expected"},
-      {"trials 2", "trials 3", "line 16: the levels and the empty trials are "
-                               "not the trials"},
+      {"trials 2", "trials 3",
+       "line 16: the levels and the empty trials are "
+       "not the trials"},
       {"exceeding 0", "exceeding 9", "line 16: more trials exceeding than run"},
-      {"devices 2", "devices -2", "line 7: '-2' is not a whole number in range"},
-      {"power 0x1p+0", "power 1.0", "line 8: '1.0' is not a hexadecimal "
-                                    "floating point number"},
-      {"power 0x1p+0", "power 0x1p+9999", "line 8: '0x1p+9999' is not a finite "
-                                          "hexadecimal floating point number"},
+      {"devices 2", "devices -2",
+       "line 7: '-2' is not a whole number in range"},
+      {"power 0x1p+0", "power 1.0",
+       "line 8: '1.0' is not a hexadecimal "
+       "floating point number"},
+      {"power 0x1p+0", "power 0x1p+9999",
+       "line 8: '0x1p+9999' is not a finite "
+       "hexadecimal floating point number"},
       {"power 0x1p+0", "power  0x1p+0", "line 8: two spaces, or one at an end"},
       {"levels 3:2", "levels 3:1 3:1", "line 11: the bins are not ascending"},
       {"levels 3:2", "levels 32", "line 11: '32' is not KEY:COUNT"},

@@ -18,12 +18,12 @@ namespace looprange {
 
 struct TrialStats {
   std::uint64_t trials = 0;
-  std::uint64_t empty = 0;      // trials without an active device
-  std::uint64_t exceeding = 0;  // aggregate above the threshold
-  std::uint64_t devices = 0;    // device contributions summed, all trials
-  ExactSum power, power_sq;     // of the aggregate, (uV/m)^2 and its square
-  ExactSum nearest_share;       // the nearest device's share, trials with one
-  LevelHistogram levels;        // aggregate levels, dBuV/m, trials with one
+  std::uint64_t empty = 0;        // trials without an active device
+  std::uint64_t exceeding = 0;    // aggregate above the threshold
+  std::uint64_t devices = 0;      // device contributions summed, all trials
+  ExactSum power, power_sq;       // of the aggregate, (uV/m)^2 and its square
+  ExactSum nearest_share;         // the nearest device's share, trials with one
+  LevelHistogram levels;          // aggregate levels, dBuV/m, trials with one
   LevelHistogram nearest_levels;  // the nearest active device's field, too
   // For the density search: critical[n], the trials whose devices, added
   // one after another in the order they are drawn, first exceed the

@@ -62,7 +62,10 @@ class AggregateSplit : public testing::TestWithParam<SplitCase> {
   ProcessRun aggregate(const std::string& options, bool part = false) const {
     const std::string& format = GetParam().format;
     return run("\"$B\" aggregate --quiet" + GetParam().study + options +
-               " --format " + (!part ? format : format == "csv" ? "json" : "csv"));
+               " --format " +
+               (!part             ? format
+                : format == "csv" ? "json"
+                                  : "csv"));
   }
 
   fs::path dir_;
@@ -73,8 +76,9 @@ TEST_P(AggregateSplit, PartsMergedAreTheRunOfAll) {
   ASSERT_EQ(all.status, 0) << all.out;
   // The parts in another format than the whole: only the state counts.
   for (const char* part :
-       {" --trials 900 --state-out a.state", " --trials-from 900 --trials 1"
-                                             " --state-out b.state",
+       {" --trials 900 --state-out a.state",
+        " --trials-from 900 --trials 1"
+        " --state-out b.state",
         " --trials-from 901 --trials 1599 --state-out c.state"}) {
     const ProcessRun r = aggregate(part, true);
     ASSERT_EQ(r.status, 0) << part << ": " << r.out;
@@ -93,8 +97,9 @@ TEST_P(AggregateSplit, PartsMergedAreTheRunOfAll) {
   // byte.
   EXPECT_EQ(aggregate(" --trials 901 --state-out whole_ab.state", true).status,
             0);
-  const ProcessRun same = run("cmp ab.state whole_ab.state && grep -c "
-                              "'^trials 901$' ab.state");
+  const ProcessRun same =
+      run("cmp ab.state whole_ab.state && grep -c "
+          "'^trials 901$' ab.state");
   EXPECT_EQ(same.out, "1\n");
   // Parts that leave trials out, or hold some twice, are refused.
   const struct {
