@@ -40,9 +40,7 @@ Value count(std::uint64_t n) { return static_cast<long>(n); }
 
 }  // namespace
 
-int run_aggregate_command(const InputOptions& options, TextOutput& out) {
-  const OutputChoice output = read_output_choice(options);
-  const AggregateStudy study = run_aggregate_study(options);
+Record aggregate_record(const AggregateStudy& study) {
   const ScenarioResult& result = study.result;
   const Devices& devices = study.devices;
   const double activity = study.activity;
@@ -181,7 +179,14 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
       activity_value(&ActivityLimit::upper));
   add("activity_max_at_end", "At 1 or the search's end", "", ColumnKind::flag,
       activity_limit ? Value{activity_limit->at_end} : Value{});
-  write_record(out, output, record, note_lines(result.notes));
+  return record;
+}
+
+int run_aggregate_command(const InputOptions& options, TextOutput& out) {
+  const OutputChoice output = read_output_choice(options);
+  const AggregateStudy study = run_aggregate_study(options);
+  write_record(out, output, aggregate_record(study),
+               note_lines(study.result.notes));
   return kExitSuccess;
 }
 

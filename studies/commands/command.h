@@ -17,6 +17,7 @@
 #include "studies/options/input_table.h"
 #include "studies/report/record_writer.h"
 #include "studies/scenario/result_columns.h"
+#include "studies/study/aggregate_study.h"
 #include "textio/text_output.h"
 
 namespace looprange::studies {
@@ -64,6 +65,8 @@ int run_range_command(const InputOptions& options, TextOutput& out);
 int run_limit_command(const InputOptions& options, TextOutput& out);
 std::string limit_footer();
 int run_aggregate_command(const InputOptions& options, TextOutput& out);
+// The record aggregate writes of a study (views into it).
+Record aggregate_record(const AggregateStudy& study);
 std::string aggregate_footer();
 int run_batch_command(const InputOptions& options, TextOutput& out);
 std::string batch_footer();

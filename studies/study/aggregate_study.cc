@@ -184,7 +184,8 @@ std::uint64_t study_fingerprint(const TrialPlan& plan, const Devices& devices,
 
 }  // namespace
 
-AggregateStudy run_aggregate_study(const InputOptions& options) {
+AggregateStudy run_aggregate_study(const InputOptions& options,
+                                   std::vector<double>* aggregates) {
   const ScenarioInputs inputs = read_scenario_options(options);
   check_scenario(inputs, InputNaming::option).or_throw();
   const double activity = options.number(kActivity);
@@ -227,6 +228,9 @@ AggregateStudy run_aggregate_study(const InputOptions& options) {
         throw input_error(option_name(kMergeStates) + ": give it without " +
                           option_name(*input) +
                           ": the states say which trials they hold");
+    if (aggregates != nullptr)
+      throw input_error(option_name(kMergeStates) +
+                        ": the states keep no trial's aggregate");
     state = merge_state_files(options.texts(kMergeStates), study);
     plan.first_trial = state.first_trial;
     plan.trials = state.stats.trials;
@@ -241,7 +245,13 @@ AggregateStudy run_aggregate_study(const InputOptions& options) {
         devices.annulus
             ? Population{*devices.annulus, activity}
             : Population{DevicePositions{devices.listed_m}, activity};
+    if (aggregates != nullptr) {
+      aggregates->assign(plan.trials, 0.0);
+      plan.aggregates = *aggregates;
+    }
     state = {study, plan.first_trial, run_trials(table, population, plan)};
+    plan.aggregates = {};
+    plan.trials_done = {};  // the progress line ends here
     progress.finish();
   }
   if (options.given(kStateOut))

@@ -50,7 +50,11 @@ struct AggregateStudy {
 // Reads the options of aggregate (scenario, population, trials, states),
 // runs the trials with a progress line or merges the states, and writes
 // --state-out; throws an input_error() for what the options refuse.
-AggregateStudy run_aggregate_study(const InputOptions& options);
+// With `aggregates`, each trial's aggregate power, (uV/m)^2, goes into it
+// (trial first_trial + i at i); refused with --merge, whose states keep
+// none.
+AggregateStudy run_aggregate_study(const InputOptions& options,
+                                   std::vector<double>* aggregates = nullptr);
 
 // The population of the study at another density (a Poisson one).
 Population population_at(const AggregateStudy& study, double density_per_km2);
