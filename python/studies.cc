@@ -12,6 +12,7 @@
 #include "propagation/ground.h"
 #include "propagation/noise.h"
 #include "propagation/place_noise.h"
+#include "studies/commands/command.h"
 #include "studies/messages/errors.h"
 #include "studies/options/input_descriptor.h"
 #include "studies/options/input_rules.h"
@@ -24,7 +25,6 @@
 #include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario.h"
-#include "studies/commands/command.h"
 #include "studies/study/aggregate_study.h"
 
 namespace looprange::python {
@@ -598,8 +598,7 @@ AggregateOutcome run_aggregate(
     std::span<const std::optional<std::string>> given, bool with_trials) {
   const AggregateUses& uses = aggregate_uses();
   studies::InputOptions options(uses.command);
-  for (std::size_t i = 0; i < given.size() && i < uses.of_argument.size();
-       ++i)
+  for (std::size_t i = 0; i < given.size() && i < uses.of_argument.size(); ++i)
     if (given[i]) options.add(uses.of_argument[i], *given[i]);
   for (std::size_t i = 0; i < uses.command.size(); ++i)
     if (uses.command[i].input == &studies::kQuiet) options.add(i, "yes");
