@@ -79,7 +79,10 @@ inline void record(TrialStats& stats, double aggregate, double nearest_power,
     stats.power_sq.add(aggregate * aggregate);
     stats.nearest_share.add(nearest_power / aggregate);
     stats.levels.add(10 * std::log10(aggregate));
-    stats.nearest_levels.add(10 * std::log10(nearest_power));
+    // A power that underflowed would have no level.
+    stats.nearest_levels.add(
+        10 * std::log10(
+                 std::max(nearest_power, std::numeric_limits<double>::min())));
   } else {
     ++stats.empty;
   }
