@@ -29,6 +29,7 @@
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "propagation/tangent_intercept.h"
+#include "python/aggregate.h"
 #include "python/arrays.h"
 #include "python/interruption.h"
 #include "python/studies.h"
@@ -904,6 +905,7 @@ PYBIND11_MODULE(_core, m) {
     }
   });
   m.def("groundwave", &groundwave, "values"_a);
+  register_aggregate(m);
   m.def("e1kw", &e1kw, "values"_a);
   m.def("noise", &noise, "values"_a);
   m.def("interference_range", &interference_range, "values"_a);

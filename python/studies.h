@@ -224,6 +224,32 @@ class RangeRunner {
   std::unique_ptr<State> state_;
 };
 
+// aggregate: the study of looprange-batch aggregate. Its arguments, in the
+// order of its signature: the scenario's, then the population's (as the
+// command's options, without --quiet, --state-out and --merge).
+std::span<const Argument> aggregate_arguments();
+
+// One value of aggregate's record, as its JSON has it.
+struct RecordValue {
+  enum class Type { none, number, count, flag, text, texts } type;
+  double number = 0;
+  long count = 0;
+  bool flag = false;
+  std::vector<std::string> texts;  // one for a text
+};
+
+struct AggregateOutcome {
+  std::vector<std::pair<std::string, RecordValue>> record;  // JSON's order
+  std::vector<double> trial_levels_dBuV_m;  // with_trials; -inf: no device
+};
+
+// The study of the arguments given, given[i] the text of
+// aggregate_arguments()[i] as the command line would take it (none: not
+// given). Throws ArgumentError with the studies tool's message where it
+// refuses them, ModelFault where the model faults.
+AggregateOutcome run_aggregate(
+    std::span<const std::optional<std::string>> given, bool with_trials);
+
 }  // namespace looprange::python
 
 #endif  // LOOPRANGE_PYTHON_STUDIES_H_
