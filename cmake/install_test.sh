@@ -16,6 +16,7 @@ expected=(
   bin/looprange
   share/doc/looprange/CHANGELOG.md
   share/doc/looprange/README.md
+  share/doc/looprange/docs/aggregate-town.png
   share/doc/looprange/docs/aggregate.md
   share/doc/looprange/docs/calculator.md
   share/doc/looprange/docs/commands/README.md

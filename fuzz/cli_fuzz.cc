@@ -10,7 +10,8 @@
 // name in it ('/' made '_'), and
 // $TMPDIR, where PLplot lists its drivers and a chart for standard output
 // is drawn, is that folder too. `batch FILE` (which reads a file) is left
-// out, and so are a population's trials (`aggregate`), sweeps and distance
+// out, and so are a population's trials (`aggregate`, `chart
+// aggregate-cdf` and `chart aggregate-density`), sweeps and distance
 // spans of more than 100 points and charts larger than 2000 pixels a side,
 // so that every run is quick. Beyond "no crash, no sanitizer report", the
 // exit status must be one the program documents (0, 1 or 2), and PLplot
@@ -64,7 +65,7 @@ std::string_view value_part(std::string_view argument) {
 // NAME:FROM:TO:COUNT) of too many points, or a chart side (after `sized`,
 // the option before it being --width or --height) past the bound.
 bool barred(std::string_view argument, bool sized) {
-  if (argument == "batch" || argument == "aggregate") return true;
+  if (argument == "batch" || argument.starts_with("aggregate")) return true;
   const std::string_view value = value_part(argument);
   if ((sized || argument.starts_with("--width=") ||
        argument.starts_with("--height=")) &&

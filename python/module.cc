@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "propagation/convention_texts.h"
+#include "python/aggregate.h"
 #include "python/calls.h"
 
 namespace looprange::python {
@@ -94,6 +95,7 @@ PYBIND11_MODULE(_core, m) {
     }
   });
   m.def("groundwave", &groundwave, "values"_a);
+  register_aggregate(m);
   m.def("e1kw", &e1kw, "values"_a);
   m.def("noise", &noise, "values"_a);
   m.def("interference_range", &interference_range, "values"_a);

@@ -52,31 +52,6 @@ ArgumentKind kind_of(InputKind kind) {
   return ArgumentKind::text;
 }
 
-// The argument of a command's use of a table entry.
-Argument argument_of(const InputUse& use) {
-  const InputDescriptor& input = *use.input;
-  Argument argument{
-      .keyword = studies::mention(input, InputNaming::argument),
-      .kind = kind_of(input.kind),
-      .label = input.label,
-      .unit = {},
-      .range = {},
-      .default_number = use.default_value(),
-      .required = use.need != Need::optional,
-      .names = {},
-      .entry = &input,
-  };
-  if (input.kind == InputKind::number ||
-      input.kind == InputKind::whole_number) {
-    argument.unit = input.limits.unit;
-    argument.range = studies::range_text(input.limits);
-    argument.lowest = input.limits.lowest;
-    argument.highest = input.limits.highest;
-  }
-  if (input.names) argument.names = input.names->names();
-  return argument;
-}
-
 // The distance where groundwave asks for the field, after the frequency.
 constexpr InputUse kGroundwaveDistanceUse[]{
     {&studies::kGroundwaveDistance, Need::required}};
@@ -154,6 +129,30 @@ std::vector<Argument> arguments_of(Function function) {
 }
 
 }  // namespace
+
+Argument argument_of(const InputUse& use) {
+  const InputDescriptor& input = *use.input;
+  Argument argument{
+      .keyword = studies::mention(input, InputNaming::argument),
+      .kind = kind_of(input.kind),
+      .label = input.label,
+      .unit = {},
+      .range = {},
+      .default_number = use.default_value(),
+      .required = use.need != Need::optional,
+      .names = {},
+      .entry = &input,
+  };
+  if (input.kind == InputKind::number ||
+      input.kind == InputKind::whole_number) {
+    argument.unit = input.limits.unit;
+    argument.range = studies::range_text(input.limits);
+    argument.lowest = input.limits.lowest;
+    argument.highest = input.limits.highest;
+  }
+  if (input.names) argument.names = input.names->names();
+  return argument;
+}
 
 void require_folder(bool has_folder) {
   if (has_folder) return;

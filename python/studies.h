@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "propagation/mixed_path.h"
@@ -211,6 +212,32 @@ std::unique_ptr<Runner> make_runner(Function function, std::size_t count,
 // slice's runner would read what one reads once (noise's P.372 files, the
 // curves of groundwave's frequencies), past the reach of Ctrl-C.
 bool runs_side_by_side(Function function);
+
+// aggregate: the study of looprange-batch aggregate. Its arguments, in the
+// order of its signature: the scenario's, then the population's (as the
+// command's options, without --quiet, --state-out and --merge).
+std::span<const Argument> aggregate_arguments();
+
+// One value of aggregate's record, as its JSON has it.
+struct RecordValue {
+  enum class Type { none, number, count, flag, text, texts } type;
+  double number = 0;
+  long count = 0;
+  bool flag = false;
+  std::vector<std::string> texts;  // one for a text
+};
+
+struct AggregateOutcome {
+  std::vector<std::pair<std::string, RecordValue>> record;  // JSON's order
+  std::vector<double> trial_levels_dBuV_m;  // with_trials; -inf: no device
+};
+
+// The study of the arguments given, given[i] the text of
+// aggregate_arguments()[i] as the command line would take it (none: not
+// given). Throws ArgumentError with the studies tool's message where it
+// refuses them, ModelFault where the model faults.
+AggregateOutcome run_aggregate(
+    std::span<const std::optional<std::string>> given, bool with_trials);
 
 }  // namespace looprange::python
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "python/studies.h"
+#include "studies/options/input_rules.h"
 #include "studies/options/path_option.h"
 #include "studies/report/value_text.h"
 
@@ -31,6 +32,9 @@ studies::GroundPath ground_path(std::string_view text);
 // number, a flag, or the index of its texts; NaN or -1 for nothing.
 void write_value(const studies::Value& value, std::size_t row,
                  ColumnOutput& out);
+
+// The argument of a command's use of a table entry.
+Argument argument_of(const studies::InputUse& use);
 
 // The runners of noise, groundwave and e1kw (make_runner()).
 std::unique_ptr<Runner> make_noise_runner(const std::string& p372_data);

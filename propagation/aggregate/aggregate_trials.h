@@ -30,6 +30,7 @@
 #include <optional>
 #include <span>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct TrialPlan {
   // The highest density a density search looks at, per km^2 (a Poisson
   // population only); none: no search.
   std::optional<double> search_max_density_per_km2;
+  // Whether to search the activity of listed devices (activity_search.h).
+  bool search_activity = false;
   // Where to put each trial's aggregate power, (uV/m)^2, trial
   // first_trial + i at i (trials of them), if anywhere.
   std::span<double> aggregates{};
@@ -76,6 +79,10 @@ inline void record(TrialStats& stats, double aggregate, double nearest_power,
     stats.power_sq.add(aggregate * aggregate);
     stats.nearest_share.add(nearest_power / aggregate);
     stats.levels.add(10 * std::log10(aggregate));
+    // A power that underflowed would have no level.
+    stats.nearest_levels.add(
+        10 * std::log10(
+                 std::max(nearest_power, std::numeric_limits<double>::min())));
   } else {
     ++stats.empty;
   }
@@ -123,23 +130,50 @@ double poisson_trial(const Model& model, const PoissonAnnulus& where,
   return aggregate;
 }
 
+// The activity above which a trial of listed devices interferes: device j
+// is active at activity a when its mark u_j < a, so the devices join in the
+// order of their marks, and the trial interferes above the mark of the one
+// with which their sum first exceeds the threshold. `marked` holds each
+// device's (mark, power); it is sorted.
+inline void record_critical_activity(
+    std::vector<std::pair<double, double>>& marked, double threshold_power,
+    TrialStats& stats) {
+  std::sort(marked.begin(), marked.end());
+  double total = 0;
+  for (const auto& [mark, power] : marked) {
+    total += power;
+    if (total > threshold_power) {
+      // A mark of 0 (one in 2^53): the trial interferes at any activity.
+      stats.critical_activity_dB.add(10 * std::log10(std::max(mark, 1e-300)));
+      return;
+    }
+  }
+  ++stats.critical_activity_beyond;
+}
+
 inline double listed_trial(std::span<const double> powers,
                            std::span<const double> r2_m2, double activity,
                            double threshold_power, std::uint64_t seed,
-                           std::uint64_t trial, TrialStats& stats) {
+                           std::uint64_t trial, TrialStats& stats,
+                           std::vector<std::pair<double, double>>* marked) {
   PhiloxStream marks(seed, trial, kActivity);
   double aggregate = 0;
   double nearest_r2 = std::numeric_limits<double>::infinity();
   double nearest_power = 0;
   stats.devices += powers.size();
+  if (marked != nullptr) marked->clear();
   for (std::size_t j = 0; j < powers.size(); ++j) {
-    if (marks.next_uniform() >= activity) continue;
+    const double mark = marks.next_uniform();
+    if (marked != nullptr) marked->emplace_back(mark, powers[j]);
+    if (mark >= activity) continue;
     aggregate += powers[j];
     if (r2_m2[j] < nearest_r2) {
       nearest_r2 = r2_m2[j];
       nearest_power = powers[j];
     }
   }
+  if (marked != nullptr)
+    record_critical_activity(*marked, threshold_power, stats);
   record(stats, aggregate, nearest_power, threshold_power);
   return aggregate;
 }
@@ -176,6 +210,8 @@ TrialStats run_trials(const Model& model, const Population& population,
   auto run_block = [&](std::uint64_t block, TrialStats& stats) {
     const std::uint64_t begin = block * kTrialBlock;
     const std::uint64_t end = std::min(plan.trials, begin + kTrialBlock);
+    std::vector<std::pair<double, double>> marked;
+    auto* activity_search = plan.search_activity ? &marked : nullptr;
     for (std::uint64_t i = begin; i < end; ++i) {
       const std::uint64_t trial = plan.first_trial + i;
       const double aggregate =
@@ -183,7 +219,8 @@ TrialStats run_trials(const Model& model, const Population& population,
               ? poisson_trial(model, *annulus, mean_devices, threshold_power,
                               plan.seed, trial, search_cap, stats)
               : listed_trial(powers, r2_m2, population.activity,
-                             threshold_power, plan.seed, trial, stats);
+                             threshold_power, plan.seed, trial, stats,
+                             activity_search);
       if (!plan.aggregates.empty()) plan.aggregates[i] = aggregate;
     }
     if (plan.trials_done) {

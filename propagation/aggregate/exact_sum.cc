@@ -22,6 +22,18 @@ void ExactSum::merge(const ExactSum& other) {
   for (double y : other.partials_) add(y);
 }
 
+std::vector<double> ExactSum::canonical_terms() const {
+  std::vector<double> terms;
+  ExactSum rest = *this;
+  // Each term takes the leading 53 bits of what is left: a few dozen at
+  // most span the doubles' exponents.
+  for (double term; (term = rest.value()) != 0;) {
+    terms.push_back(term);
+    rest.add(-term);
+  }
+  return terms;
+}
+
 double ExactSum::value() const {
   if (partials_.empty()) return 0;
   std::size_t i = partials_.size() - 1;

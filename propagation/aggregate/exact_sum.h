@@ -18,6 +18,11 @@ class ExactSum {
   void merge(const ExactSum& other);
   // The exact sum rounded to the nearest double (ties to even).
   double value() const;
+  // The sum as doubles whose exact sum it is, the same whatever the order
+  // the terms came in (the partials are not): the sum rounded, then the
+  // rest rounded, and so on, largest first, none for a sum of 0. What a
+  // saved state keeps; add() them to another sum to restore it.
+  std::vector<double> canonical_terms() const;
 
  private:
   // Non-overlapping, of increasing magnitude; their sum is the exact sum.

@@ -50,5 +50,25 @@ TEST(ExactSum, TheSameInAnyOrderOrGrouping) {
   }
 }
 
+// The canonical terms of a sum are the same whatever the order of its
+// terms, though the partials differ: 1 + 2^-60 + 2^-120 gives 1, 2^-60 and
+// 2^-120 (none of them overlaps the one before), and 0 gives none.
+TEST(ExactSum, CanonicalTermsDoNotDependOnTheOrder) {
+  std::vector<double> xs{0x1p-120, 1.0, 3e10, 0x1p-60, -3e10};
+  std::vector<std::vector<double>> seen;
+  std::sort(xs.begin(), xs.end());
+  do {
+    ExactSum s;
+    for (double x : xs) s.add(x);
+    seen.push_back(s.canonical_terms());
+  } while (std::next_permutation(xs.begin(), xs.end()));
+  const std::vector<double> expected{1.0, 0x1p-60, 0x1p-120};
+  for (const auto& terms : seen) EXPECT_EQ(terms, expected);
+  ExactSum zero;
+  zero.add(2.5);
+  zero.add(-2.5);
+  EXPECT_TRUE(zero.canonical_terms().empty());
+}
+
 }  // namespace
 }  // namespace looprange

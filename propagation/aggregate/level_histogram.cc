@@ -33,6 +33,13 @@ void LevelHistogram::add(double level_dB) {
   ++count_;
 }
 
+void LevelHistogram::add_to_bin(std::int64_t bin, std::uint64_t count) {
+  if (count == 0) return;
+  cover(bin);
+  counts_[static_cast<std::size_t>(bin - first_bin_)] += count;
+  count_ += count;
+}
+
 void LevelHistogram::merge(const LevelHistogram& other) {
   if (other.counts_.empty()) return;
   cover(other.first_bin_);

@@ -6,6 +6,7 @@
 #ifndef LOOPRANGE_PROPAGATION_AGGREGATE_LEVEL_HISTOGRAM_H_
 #define LOOPRANGE_PROPAGATION_AGGREGATE_LEVEL_HISTOGRAM_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,17 @@ class LevelHistogram {
  public:
   // level_dB finite.
   void add(double level_dB);
+  // Adds `count` levels in bin `bin`, [bin, bin + 1) x kLevelBin_dB.
+  void add_to_bin(std::int64_t bin, std::uint64_t count);
   void merge(const LevelHistogram& other);
+
+  // Calls visit(bin, count) for each bin that holds a level, ascending.
+  template <class Visit>
+  void for_each_bin(Visit visit) const {
+    for (std::size_t i = 0; i < counts_.size(); ++i)
+      if (counts_[i] != 0)
+        visit(first_bin_ + static_cast<std::int64_t>(i), counts_[i]);
+  }
 
   std::uint64_t count() const { return count_; }
 

@@ -11,13 +11,12 @@ namespace {
 // The two-sided 95 % point of the normal distribution.
 constexpr double kZ95 = 1.959963984540054;
 
-// The level of the rank-th smallest trial, 1 <= rank <= trials.
+}  // namespace
+
 double level_at_rank(const TrialStats& stats, std::uint64_t rank) {
   if (rank <= stats.empty) return -std::numeric_limits<double>::infinity();
   return stats.levels.level_at_rank(rank - stats.empty);
 }
-
-}  // namespace
 
 void TrialStats::merge(const TrialStats& other) {
   trials += other.trials;
@@ -28,9 +27,12 @@ void TrialStats::merge(const TrialStats& other) {
   power_sq.merge(other.power_sq);
   nearest_share.merge(other.nearest_share);
   levels.merge(other.levels);
+  nearest_levels.merge(other.nearest_levels);
   for (const auto& [n, trials_at_n] : other.critical)
     critical[n] += trials_at_n;
   critical_beyond += other.critical_beyond;
+  critical_activity_dB.merge(other.critical_activity_dB);
+  critical_activity_beyond += other.critical_activity_beyond;
 }
 
 LevelPercentile level_percentile(const TrialStats& stats, double q) {

@@ -18,12 +18,13 @@ namespace looprange {
 
 struct TrialStats {
   std::uint64_t trials = 0;
-  std::uint64_t empty = 0;      // trials without an active device
-  std::uint64_t exceeding = 0;  // aggregate above the threshold
-  std::uint64_t devices = 0;    // device contributions summed, all trials
-  ExactSum power, power_sq;     // of the aggregate, (uV/m)^2 and its square
-  ExactSum nearest_share;       // the nearest device's share, trials with one
-  LevelHistogram levels;        // aggregate levels, dBuV/m, trials with one
+  std::uint64_t empty = 0;        // trials without an active device
+  std::uint64_t exceeding = 0;    // aggregate above the threshold
+  std::uint64_t devices = 0;      // device contributions summed, all trials
+  ExactSum power, power_sq;       // of the aggregate, (uV/m)^2 and its square
+  ExactSum nearest_share;         // the nearest device's share, trials with one
+  LevelHistogram levels;          // aggregate levels, dBuV/m, trials with one
+  LevelHistogram nearest_levels;  // the nearest active device's field, too
   // For the density search: critical[n], the trials whose devices, added
   // one after another in the order they are drawn, first exceed the
   // threshold with the n-th (n >= 1); critical_beyond, those that do not
@@ -31,6 +32,12 @@ struct TrialStats {
   // Sparse: as many entries as distinct n, whatever the highest.
   std::map<std::uint64_t, std::uint64_t> critical;
   std::uint64_t critical_beyond = 0;
+  // For the activity search of listed devices: 10 log10 of the activity
+  // above which each trial interferes, dB (its devices active in the order
+  // of their marks); critical_activity_beyond, the trials that do not with
+  // every device active.
+  LevelHistogram critical_activity_dB;
+  std::uint64_t critical_activity_beyond = 0;
 
   void merge(const TrialStats& other);
 };
@@ -48,6 +55,11 @@ struct LevelPercentile {
 };
 
 LevelPercentile level_percentile(const TrialStats& stats, double q);
+
+// The level of the rank-th smallest trial, 1 <= rank <= trials: the middle
+// of its histogram bin, -infinity for a rank among the trials without an
+// active device.
+double level_at_rank(const TrialStats& stats, std::uint64_t rank);
 
 struct MonteCarloSummary {
   std::uint64_t trials;

@@ -22,7 +22,8 @@ import textwrap
 
 from . import _core
 
-__all__ = ["groundwave", "e1kw", "noise", "interference_range", "limit", "GROUNDS",
+__all__ = ["groundwave", "e1kw", "noise", "interference_range", "limit",
+           "aggregate", "GROUNDS",
            "NOISE_ENVIRONMENTS", "RANGE_KEYS", "LIMIT_KEYS"]
 
 
@@ -101,6 +102,44 @@ e1kw = _plain_function("e1kw")
 noise = _plain_function("noise")
 interference_range = _scenario_function("interference_range")
 limit = _scenario_function("limit")
+
+
+# aggregate takes the options of looprange-batch aggregate from the input
+# table, as the scenario functions do, and return_trials.
+def _aggregate_function():
+    parameters = []
+    for argument in _core.aggregate_arguments():
+        if argument["required"]:
+            default = inspect.Parameter.empty
+        elif (argument["kind"] == "whole_number"
+              and argument["default"] is not None):
+            default = int(argument["default"])
+        elif argument["default"] is not None:
+            default = argument["default"]
+        else:
+            default = False if argument["kind"] == "flag" else None
+        parameters.append(inspect.Parameter(
+            argument["keyword"], inspect.Parameter.KEYWORD_ONLY,
+            default=default))
+    parameters.append(inspect.Parameter(
+        "return_trials", inspect.Parameter.KEYWORD_ONLY, default=False))
+    signature = inspect.Signature(parameters)
+
+    def aggregate(*positional, **arguments):
+        try:
+            bound = signature.bind(*positional, **arguments)
+        except TypeError as error:
+            raise TypeError("aggregate(): %s" % error) from None
+        bound.apply_defaults()
+        values = dict(bound.arguments)
+        return_trials = bool(values.pop("return_trials"))
+        return _core.aggregate(tuple(values.values()), return_trials)
+
+    aggregate.__signature__ = signature
+    return aggregate
+
+
+aggregate = _aggregate_function()
 
 
 # The names the name arguments take, and the keys of interference_range's
@@ -275,3 +314,33 @@ slope-model range within the separation; where a higher limit gives a range
 within it again (the range falls where the regime changes), the notes hold
 limit_not_monotonic.
 """)
+
+
+def _document_aggregate():
+    parameters = inspect.signature(aggregate).parameters
+    aggregate.__doc__ = "\n\n".join([
+        "A population of devices around the victim: their aggregate, as\n"
+        "looprange-batch aggregate gives it.\n\n" + _wrap(
+            "The arguments are the options of looprange-batch aggregate, "
+            "with underscores: a scenario's (those of interference_range), "
+            "then the population's. One study a call: the arguments are "
+            "single values, not arrays."),
+        "Parameters\n----------\n" + "\n".join(
+            [_argument_doc(a, parameters[a["keyword"]])
+             for a in _core.aggregate_arguments()] +
+            ["return_trials : bool\n" + _wrap(
+                "Return each trial's aggregate as well. Default False.",
+                "    ")]),
+        "Returns\n-------\nrecord : dict\n" + _wrap(
+            "Every key of looprange-batch aggregate --format json, in its "
+            "order, with its value: float, int, bool, str, a list of str "
+            "(notes) or None where the JSON has null.", "    ") +
+        "\ntrials : ndarray of float64, with return_trials\n" + _wrap(
+            "Each trial's aggregate field, dBuV/m, trial trials_from + i "
+            "at i; -inf for a trial without an active device.", "    "),
+        "Raises\n------\nValueError\n"
+        "    A refused argument, with looprange-batch's message naming it."])
+    aggregate.__doc__ += "\n"
+
+
+_document_aggregate()

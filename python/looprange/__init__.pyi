@@ -2,7 +2,7 @@
 # package's tests check that every signature here is the one the package
 # has, and the keys of the records its functions return.
 from os import PathLike
-from typing import TypedDict
+from typing import Any, TypedDict
 
 import numpy as np
 from numpy.typing import ArrayLike, NDArray
@@ -186,3 +186,42 @@ def limit(
     broadband: ArrayLike = False,
     p372_data: _Folder = None,
 ) -> LimitRecord: ...
+
+def aggregate(
+    *,
+    frequency: float,
+    field_limit: float,
+    distance: float = 10.0,
+    airborne: bool = False,
+    E1kW: float | None = None,
+    ground: str | None = None,
+    sigma: float | None = None,
+    epsilon: float | None = None,
+    path: str | None = None,
+    service_level: float | None = None,
+    wanted_field: float | None = None,
+    protection_ratio: float | None = None,
+    noise: float | None = None,
+    noise_environment: str | None = None,
+    latitude: float | None = None,
+    longitude: float | None = None,
+    month: int | None = None,
+    local_hour: int | None = None,
+    no_galactic: bool = False,
+    noise_decile: str | None = None,
+    i_n: float | None = None,
+    bandwidth: float,
+    broadband: bool = False,
+    positions: str | None = None,
+    density: float | None = None,
+    r_min: float = 1.0,
+    r_max: float | None = None,
+    activity: float = 1.0,
+    trials: int = 10000,
+    trials_from: int = 0,
+    seed: int = 1,
+    max_probability: float | None = None,
+    slope_law: bool = False,
+    p372_data: _Folder = None,
+    return_trials: bool = False,
+) -> dict[str, Any] | tuple[dict[str, Any], NDArray[np.float64]]: ...

@@ -147,3 +147,13 @@ def test_help_reads_like_a_manual_page():
     assert "groundwave(frequency, distance, ground=None" in text
     for heading in ("Parameters", "Returns", "Raises", "Notes"):
         assert "\n    " + heading + "\n" in text
+
+
+# aggregate's arguments are those of looprange-batch aggregate: its stub,
+# and its docstring with each argument's unit and range.
+def test_the_stub_and_docstring_of_aggregate():
+    assert parameters_of_stub("aggregate") == parameters_of(looprange.aggregate)
+    doc = " ".join(looprange.aggregate.__doc__.split())
+    for argument in _core.aggregate_arguments():
+        assert argument["keyword"] + " : " in doc
+        assert " ".join(argument["range"].split()) in doc

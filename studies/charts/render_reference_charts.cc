@@ -6,20 +6,49 @@
 // map of atmospheric noise (January, 00-04 h, 1 MHz) and the noise at a
 // rural place (50°N 8°E, January, 20-24 h) and the range of a 13.56 MHz
 // reader there by hour, a month of each season; without, it says it left
-// them out.
+// them out. The town of docs/aggregate.md gives the chart of its
+// aggregate's distribution (aggregate-town).
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chart/chart.h"
 #include "propagation/groundwave.h"
+#include "studies/charts/aggregate_charts.h"
 #include "studies/charts/noise_charts.h"
 #include "studies/charts/reference_charts.h"
 #include "studies/messages/checked.h"
+#include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
+#include "studies/options/scenario_fields.h"
 #include "studies/report/provenance.h"
 #include "studies/scenario/place_noise_source.h"
+#include "studies/study/aggregate_study.h"
 
 namespace {
+
+using namespace looprange::studies;
+
+// The town, as `aggregate` reads it from its command line.
+InputOptions town_options() {
+  std::vector<InputUse> uses(range_uses().begin(), range_uses().end());
+  uses.insert(uses.end(), std::begin(kAggregateInputs),
+              std::end(kAggregateInputs));
+  uses.push_back({&kP372Data});
+  InputOptions options(uses);
+  const std::pair<const InputDescriptor*, const char*> given[] = {
+      {&kFrequency, "170k"},    {&kFieldLimit, "42"},
+      {&kE1kW, "80"},           {&kServiceLevel, "20"},
+      {&kBandwidth, "9k"},      {&kDensity, "300"},
+      {&kActivity, "0.2"},      {&kNearestDevice, "10"},
+      {&kFarthestDevice, "2k"}, {&kMaxProbability, "0.05"},
+      {&kQuiet, "yes"}};
+  for (const auto& [input, text] : given)
+    for (std::size_t i = 0; i < uses.size(); ++i)
+      if (uses[i].input == input) options.add(i, text);
+  return options;
+}
 
 // Every chart says what made it and when (SOURCE_DATE_EPOCH, where set).
 void render_with_footer(looprange::Chart chart, const std::string& path,
@@ -58,6 +87,11 @@ int main(int argc, char** argv) {
                          folder + "/curve_range" + extension, kWidth_px,
                          kHeight_px);
     }
+    const Chart town = studies::aggregate_cdf_chart(
+        studies::run_aggregate_study(town_options()));
+    for (const char* extension : {".png", ".svg"})
+      render_with_footer(town, folder + "/aggregate-town" + extension,
+                         kWidth_px, kHeight_px);
     if (p372_folder.empty()) {
       std::fprintf(
           stderr,

@@ -4,50 +4,29 @@
 // the victim: the mean by Campbell's theorem, the distribution by Monte
 // Carlo, the probability of interference, and on request the largest
 // density that keeps to a probability (propagation/aggregate/).
-#include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
+#include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "model/source_model.h"
-#include "propagation/aggregate/aggregate_trials.h"
+#include "propagation/aggregate/activity_search.h"
 #include "propagation/aggregate/campbell.h"
 #include "propagation/aggregate/density_search.h"
-#include "propagation/aggregate/log_log_table.h"
-#include "propagation/aggregate/slope_field.h"
-#include "propagation/curve_range.h"
-#include "propagation/groundwave.h"
+#include "propagation/aggregate/limit_search.h"
 #include "studies/commands/command.h"
 #include "studies/commands/scenario_report.h"
 #include "studies/commands/study_report.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
-#include "studies/options/positions_file.h"
-#include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
-#include "studies/report/progress.h"
 #include "studies/report/record_writer.h"
-#include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario_notes.h"
+#include "studies/study/aggregate_study.h"
 
 namespace looprange::studies {
 namespace {
-
-// The density search looks up to this many times the density given.
-constexpr double kSearchSpan = 100;
-
-// Active devices a trial may hold on average (at the highest density a
-// search tries, with one): some 0.2 s a trial on one core.
-constexpr double kMostMeanDevices = 1e7;
-
-// Airborne, no terrestrial path is longer.
-constexpr double kLongestTerrestrialPath_m = 1e6;
 
 constexpr ColumnKind kNumber = ColumnKind::number;
 constexpr ColumnKind kCount = ColumnKind::count;
@@ -61,168 +40,18 @@ Value level(double dBuV_m) {
 
 Value count(std::uint64_t n) { return static_cast<long>(n); }
 
-std::string readable(double x) {
-  std::string text;
-  append_readable(text, x);
-  return text;
-}
-
-// Each device's field at its distance, and the distances where it steps.
-struct DeviceField {
-  std::function<double(double)> E_dBuV_m;
-  std::vector<double> steps_m;
-  bool on_curve;  // the field curve; else the slope law throughout
-};
-
-// Over a known ground at ground level (a standard one, its constants or a
-// path) the field curve shifted by the ERP from kCrossover_kr radian
-// wavelengths on, where the range on the curve is searched, and the slope
-// law's near field inside; elsewhere, or with --slope-law, the slope law.
-DeviceField device_field(const Scenario& scenario, const ScenarioResult& result,
-                         bool slope_law, double r_max_m, CurveCache& curves) {
-  const Calculation& calc = result.rec;
-  const SlopeSource src = slope_source(calc);
-  auto slope = [src](double d) { return slope_field_dBuV_m(src, d); };
-  if (slope_law || !result.curve)
-    return {slope, slope_boundaries_m(src), false};
-  const double start_m = curve_start_m(calc);
-  const CurveRangeSolver* solver =
-      &curves.solver(*scenario.propagation, start_m);
-  if (r_max_m > solver->end_m())
-    throw input_error(option_name(kFarthestDevice) + ": " + readable(r_max_m) +
-                      " m lies beyond the end of " + "the path, " +
-                      readable(solver->end_m()) + " m (or give --slope-law)");
-  std::vector<double> steps{calc.lab_rad.value(), start_m};
-  for (double d : solver->curve().hints().switch_distances_m)
-    steps.push_back(d);
-  const double P_erp_dB = calc.P_erp_dB.value();
-  auto field = [solver, slope, start_m, P_erp_dB](double d) {
-    if (d <= start_m) return slope(d);
-    const CurveField at = solver->field(d);
-    return at.E_dBuV_m ? *at.E_dBuV_m + P_erp_dB
-                       : std::numeric_limits<double>::quiet_NaN();
-  };
-  return {field, steps, true};
-}
-
-// The population's distances the model cannot answer for, as notes.
-void add_population_notes(const Calculation& calc, const DeviceField& field,
-                          double r_min_m, double r_max_m, NoteList& notes) {
-  if (r_min_m < kCrossover_kr * calc.lab_rad.value())
-    notes.add(Note::devices_in_near_field);
-  if (field.on_curve) return;  // the curve holds to its end
-  const double end_m =
-      calc.groundwave
-          ? 80e3 / std::cbrt(calc.freq.value() / 1e6)  // the flat earth
-          : kLongestTerrestrialPath_m;
-  if (r_max_m > end_m) notes.add(Note::devices_beyond_model);
-}
-
-// Where the devices are: a Poisson population in an annulus, or the
-// distances of a file.
-struct Devices {
-  std::optional<PoissonAnnulus> annulus;
-  std::vector<double> listed_m;
-  double r_min_m, r_max_m;                // the nearest and the farthest
-  std::optional<double> max_probability;  // a Poisson population only
-};
-
-Devices read_devices(const InputOptions& options, double activity) {
-  Devices devices;
-  if (options.given(kPositionsFile)) {
-    for (const InputDescriptor* input :
-         {&kDensity, &kNearestDevice, &kFarthestDevice, &kMaxProbability})
-      if (options.given(*input))
-        throw input_error(option_name(kPositionsFile) + ": give it without " +
-                          option_name(*input) +
-                          ": the file says where the devices are");
-    devices.listed_m =
-        read_positions_file(std::string(options.text(kPositionsFile)));
-    const auto [nearest, farthest] =
-        std::minmax_element(devices.listed_m.begin(), devices.listed_m.end());
-    devices.r_min_m = *nearest;
-    devices.r_max_m = *farthest;
-    return devices;
-  }
-  for (const InputDescriptor* input : {&kDensity, &kFarthestDevice})
-    if (!options.given(*input))
-      throw input_error(option_name(*input) +
-                        ": required, but not given (or "
-                        "give " +
-                        option_name(kPositionsFile) + ")");
-  const double density = options.number(kDensity);
-  devices.r_min_m = options.number(kNearestDevice);
-  devices.r_max_m = options.number(kFarthestDevice);
-  if (!(devices.r_min_m < devices.r_max_m))
-    throw input_error(
-        option_name(kNearestDevice) + ": " + shortest_text(devices.r_min_m) +
-        " m is not nearer the victim than " + option_name(kFarthestDevice) +
-        ", " + shortest_text(devices.r_max_m) + " m");
-  if (options.given(kMaxProbability))
-    devices.max_probability = options.number(kMaxProbability);
-  devices.annulus = PoissonAnnulus{density, devices.r_min_m, devices.r_max_m};
-  const double highest_mean = mean_active_devices(
-      *devices.annulus, activity,
-      devices.max_probability ? kSearchSpan * density : density);
-  if (highest_mean > kMostMeanDevices)
-    throw input_error(option_name(kDensity) + ": " + shortest_text(density) +
-                      " per km2 from --r-min to --r-max gives " +
-                      readable(highest_mean) +
-                      " active devices a trial on average" +
-                      (devices.max_probability ? " at the search's end" : "") +
-                      "; at most 1e7");
-  return devices;
-}
-
 }  // namespace
 
-int run_aggregate_command(const InputOptions& options, TextOutput& out) {
-  const OutputChoice output = read_output_choice(options);
-  const bool report = report_wanted(options);
-  const ScenarioInputs inputs = read_scenario_options(options);
-  const Scenario scenario = resolve(inputs, InputNaming::option).or_throw();
-  const double activity = options.number(kActivity);
-  const Devices devices = read_devices(options, activity);
+Record aggregate_record(const AggregateStudy& study) {
+  const ScenarioResult& result = study.result;
+  const Devices& devices = study.devices;
+  const double activity = study.activity;
+  const LogLogTable& table = study.table;
+  const TrialPlan& plan = study.plan;
   const double r_min = devices.r_min_m, r_max = devices.r_max_m;
   const std::optional<double> max_probability = devices.max_probability;
-
-  CurveCache curves;
-  PlaceNoiseSource places(options.text(kP372Data));
-  ScenarioResult result = run_scenario(scenario, curves, &places);
-  const DeviceField field =
-      device_field(scenario, result, options.given(kSlopeLaw), r_max, curves);
-  add_population_notes(result.rec, field, r_min, r_max, result.notes);
-  const LogLogTable table = [&] {
-    try {
-      return LogLogTable(field.E_dBuV_m, r_min,
-                         r_max > r_min ? r_max : r_min * (1 + 1e-9),
-                         field.steps_m);
-    } catch (const std::domain_error& e) {
-      throw input_error(std::string("the ground-wave model cannot give the "
-                                    "devices' field: ") +
-                        e.what());
-    }
-  }();
-  TrialPlan plan;
-  plan.seed = static_cast<std::uint64_t>(options.whole_number(kSeed));
-  plan.first_trial =
-      static_cast<std::uint64_t>(options.whole_number(kTrialsFrom));
-  plan.trials = static_cast<std::uint64_t>(options.whole_number(kTrials));
-  plan.threshold_dBuV_m = result.rec.E_int.value();
-  if (max_probability)
-    plan.search_max_density_per_km2 =
-        kSearchSpan * devices.annulus->density_per_km2;
-  ProgressLine progress(static_cast<long>(plan.trials),
-                        progress_wanted(options.given(kQuiet), false), {}, {},
-                        "trials");
-  plan.trials_done = [&progress](std::uint64_t trials) {
-    for (std::uint64_t i = 0; i < trials; ++i) progress.row_done();
-  };
-  const Population population =
-      devices.annulus ? Population{*devices.annulus, activity}
-                      : Population{DevicePositions{devices.listed_m}, activity};
-  const TrialStats stats = run_trials(table, population, plan);
-  progress.finish();
+  const TrialState& state = study.state;
+  const TrialStats& stats = state.stats;
   const MonteCarloSummary mc = summarise(stats);
   auto power = [&](double d) { return table.power_at_r2(d * d); };
   const PowerMoments campbell =
@@ -239,7 +68,7 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
     record.add({.key = key, .label = label, .unit = unit, .kind = kind}, value);
   };
   add("device_field", "Each device's field by", "", ColumnKind::text,
-      field.on_curve ? Named{"curve", "ground-wave curve"}
+      study.on_curve ? Named{"curve", "ground-wave curve"}
                      : Named{"slope_model", "slope model"});
   add("devices", "Devices listed", "", kCount,
       devices.annulus ? Value{} : count(devices.listed_m.size()));
@@ -288,29 +117,85 @@ int run_aggregate_command(const InputOptions& options, TextOutput& out) {
       mc.trials == mc.empty_trials ? Value{} : Value{mc.nearest_share});
   add("empty_trials", "Trials without a device", "", kCount,
       count(mc.empty_trials));
-  std::optional<DensityLimit> limit;
-  if (max_probability)
-    limit = largest_density(stats, *devices.annulus, activity, *max_probability,
-                            kSearchSpan * devices.annulus->density_per_km2);
+  std::optional<DensityLimit> density_limit;
+  std::optional<ActivityLimit> activity_limit;
+  std::optional<LimitShift> limit_shift;
+  if (max_probability) {
+    limit_shift =
+        largest_limit_shift(stats, plan.threshold_dBuV_m, *max_probability);
+    if (devices.annulus) {
+      density_limit =
+          largest_density(stats, *devices.annulus, activity, *max_probability,
+                          kSearchSpan * devices.annulus->density_per_km2);
+      // At activity 0 the search thins nothing: no activity to scale.
+      if (activity > 0)
+        activity_limit = largest_activity(
+            *density_limit, devices.annulus->density_per_km2, activity);
+    } else {
+      activity_limit = largest_activity(stats, *max_probability);
+    }
+  }
   // None where not searched, or where the estimate has no slope to give
   // an error by (no trial interferes within the search).
-  auto if_searched = [&](double value) {
-    return limit && std::isfinite(value) ? Value{value} : Value{};
+  auto finite_or_none = [](bool searched, double value) {
+    return searched && std::isfinite(value) ? Value{value} : Value{};
+  };
+  auto density = [&](double DensityLimit::*member) {
+    return finite_or_none(density_limit.has_value(),
+                          density_limit ? *density_limit.*member : 0);
   };
   add("max_probability", "Probability kept to", "", kNumber,
       max_probability ? Value{*max_probability} : Value{});
   add("density_max", "Largest density for it", "1/km2", kNumber,
-      if_searched(limit ? limit->density_per_km2 : 0));
+      density(&DensityLimit::density_per_km2));
   add("density_max_se", "Its standard error", "1/km2", kNumber,
-      if_searched(limit ? limit->standard_error_per_km2 : 0));
+      density(&DensityLimit::standard_error_per_km2));
   add("density_max_lower", "Lower 95 % bound", "1/km2", kNumber,
-      if_searched(limit ? limit->lower_per_km2 : 0));
+      density(&DensityLimit::lower_per_km2));
   add("density_max_upper", "Upper 95 % bound", "1/km2", kNumber,
-      if_searched(limit ? limit->upper_per_km2 : 0));
+      density(&DensityLimit::upper_per_km2));
   add("density_max_at_end", "At the search's end", "", ColumnKind::flag,
-      limit ? Value{limit->at_search_max} : Value{});
-  write_record(out, output, record, note_lines(result.notes));
-  if (report) write_aggregate_report(options, inputs, result, record, places);
+      density_limit ? Value{density_limit->at_search_max} : Value{});
+  // The limit: infinite where more trials than allowed have no device.
+  auto limit = [&](double LimitShift::*member) -> Value {
+    if (!limit_shift) return {};
+    const double shift = *limit_shift.*member;
+    if (std::isinf(shift)) return NoNumber{"any limit"};
+    return result.rec.H_dBuA.value() + shift;
+  };
+  add("H_dBuA_max", "Largest limit for it", "dBuA/m", kNumber,
+      limit(&LimitShift::shift_dB));
+  add("H_dBuA_max_lower", "Lower 95 % bound", "dBuA/m", kNumber,
+      limit(&LimitShift::lower_dB));
+  add("H_dBuA_max_upper", "Upper 95 % bound", "dBuA/m", kNumber,
+      limit(&LimitShift::upper_dB));
+  auto activity_value = [&](double ActivityLimit::*member) {
+    return finite_or_none(activity_limit.has_value(),
+                          activity_limit ? *activity_limit.*member : 0);
+  };
+  add("activity_max", "Largest activity for it", "", kNumber,
+      activity_value(&ActivityLimit::activity));
+  add("activity_max_lower", "Lower 95 % bound", "", kNumber,
+      activity_value(&ActivityLimit::lower));
+  add("activity_max_upper", "Upper 95 % bound", "", kNumber,
+      activity_value(&ActivityLimit::upper));
+  add("activity_max_at_end", "At 1 or the search's end", "", ColumnKind::flag,
+      activity_limit ? Value{activity_limit->at_end} : Value{});
+  return record;
+}
+
+int run_aggregate_command(const InputOptions& options, TextOutput& out) {
+  const OutputChoice output = read_output_choice(options);
+  const bool report = report_wanted(options);
+  const AggregateStudy study = run_aggregate_study(options);
+  const Record record = aggregate_record(study);
+  write_record(out, output, record, note_lines(study.result.notes));
+  if (report) {
+    // An aggregate's report draws no chart of one loop, the one use of the
+    // noise source it takes: a source of its own reads nothing.
+    PlaceNoiseSource places(options.text(kP372Data));
+    write_aggregate_report(options, study.inputs, study.result, record, places);
+  }
   return kExitSuccess;
 }
 
@@ -333,10 +218,14 @@ std::string aggregate_footer() {
              "nearest device's share come from --trials trials of a "
              "counter-based generator: the same for a --seed whatever the "
              "machine's cores, and trials K..K+N-1 (--trials-from K "
-             "--trials N) the same as in one run of all. With "
+             "--trials N) the same as in one run of all: runs of parts "
+             "that write their --state-out give, merged by --merge, the "
+             "figures of one run of all to the last digit. With "
              "--max-probability, density_max is the largest density whose "
              "probability of interference stays within it, searched on the "
-             "same trials thinned, up to 100 times --density.") +
+             "same trials thinned, up to 100 times --density; H_dBuA_max "
+             "the largest field limit and activity_max the largest activity, "
+             "on the same trials (for listed devices, with the same marks).") +
          scenario_help();
 }
 

@@ -25,6 +25,7 @@
 #include "studies/query/groundwave_query.h"
 #include "studies/query/noise_query.h"
 #include "studies/scenario/place_noise_source.h"
+#include "studies/study/aggregate_study.h"
 #include "studies/study/sweep_study.h"
 #include "textio/error_output.h"
 
@@ -52,10 +53,6 @@ std::string description() {
 
 constexpr InputUse kP372Option[]{{&kP372Data}};
 constexpr InputUse kQuietOption[]{{&kQuiet}};
-constexpr InputUse kAggregateOptions[]{
-    {&kPositionsFile},  {&kDensity},  {&kNearestDevice}, {&kFarthestDevice},
-    {&kActivity},       {&kTrials},   {&kTrialsFrom},    {&kSeed},
-    {&kMaxProbability}, {&kSlopeLaw}, {&kQuiet}};
 
 // The subcommands of `chart`, in the order of its help.
 std::span<const Subcommand> chart_commands() {
@@ -121,6 +118,22 @@ std::span<const Subcommand> chart_commands() {
           .run = run_noise_map_command,
       },
       {
+          .name = "aggregate-cdf",
+          .summary = "A population's aggregate: its distribution",
+          .options = options_of({chart_file_options(), range_uses(),
+                                 kAggregateInputs, kP372Option}),
+          .footer = aggregate_cdf_chart_footer,
+          .run = run_aggregate_cdf_chart_command,
+      },
+      {
+          .name = "aggregate-density",
+          .summary = "A population's aggregate against its density",
+          .options = options_of({chart_file_options(), range_uses(),
+                                 kAggregateInputs, kP372Option}),
+          .footer = aggregate_density_chart_footer,
+          .run = run_aggregate_density_chart_command,
+      },
+      {
           .name = "sweep",
           .summary = "One result of a sweep against its input",
           .options = options_of({
@@ -180,7 +193,7 @@ std::span<const Subcommand> program_commands() {
       {
           .name = "aggregate",
           .summary = "A population of devices: their aggregate at the victim",
-          .options = options_of({range_uses(), kAggregateOptions, kP372Option,
+          .options = options_of({range_uses(), kAggregateInputs, kP372Option,
                                  kOutputOptions, kReportOptions}),
           .footer = aggregate_footer,
           .run = run_aggregate_command,

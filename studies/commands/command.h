@@ -17,6 +17,7 @@
 #include "studies/options/input_table.h"
 #include "studies/report/record_writer.h"
 #include "studies/scenario/result_columns.h"
+#include "studies/study/aggregate_study.h"
 #include "textio/text_output.h"
 
 namespace looprange::studies {
@@ -62,6 +63,8 @@ int run_range_command(const InputOptions& options, TextOutput& out);
 int run_limit_command(const InputOptions& options, TextOutput& out);
 std::string limit_footer();
 int run_aggregate_command(const InputOptions& options, TextOutput& out);
+// The record aggregate writes of a study (views into it).
+Record aggregate_record(const AggregateStudy& study);
 std::string aggregate_footer();
 int run_batch_command(const InputOptions& options, TextOutput& out);
 std::string batch_footer();
@@ -88,6 +91,12 @@ int run_noise_chart_command(const InputOptions& options, TextOutput& out);
 std::string noise_chart_footer();
 int run_noise_map_command(const InputOptions& options, TextOutput& out);
 std::string noise_map_footer();
+int run_aggregate_cdf_chart_command(const InputOptions& options,
+                                    TextOutput& out);
+std::string aggregate_cdf_chart_footer();
+int run_aggregate_density_chart_command(const InputOptions& options,
+                                        TextOutput& out);
+std::string aggregate_density_chart_footer();
 int run_sweep_chart_command(const InputOptions& options, TextOutput& out);
 std::string sweep_chart_footer();
 

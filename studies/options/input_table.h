@@ -320,6 +320,23 @@ inline constexpr InputDescriptor kSeed{
     .limits = {"", "", 0, 2147483647},
     .default_number = 1,
 };
+inline constexpr InputDescriptor kStateOut{
+    .name = "state-out",
+    .label = "Write the run's state, to merge with --merge",
+    .kind = InputKind::text,
+    .value_name = "FILE",
+    .nonempty = true,
+};
+inline constexpr InputDescriptor kMergeStates{
+    .name = "merge",
+    .label =
+        "In place of running trials, merge the states of runs of parts "
+        "(--state-out), given once for each",
+    .kind = InputKind::text,
+    .value_name = "FILE",
+    .repeatable = true,
+    .nonempty = true,
+};
 inline constexpr InputDescriptor kSlopeLaw{
     .name = "slope-law",
     .label = "Each device's field by the slope model even over a known ground",
@@ -330,7 +347,7 @@ inline constexpr InputDescriptor kMaxProbability{
     .key = "max_probability",
     .label =
         "Probability of interference to keep to: find the largest "
-        "density",
+        "density, limit and activity",
     .kind = InputKind::number,
     .limits = {"", "", 1e-6, 0.999999},
 };
