@@ -151,6 +151,8 @@ def interference_range(
     i_n: ArrayLike | None = None,
     bandwidth: ArrayLike,
     broadband: ArrayLike = False,
+    receiver_height: ArrayLike | None = None,
+    loop_height: ArrayLike | None = None,
     p372_data: _Folder = None,
 ) -> RangeRecord: ...
 
@@ -184,5 +186,7 @@ def limit(
     i_n: ArrayLike | None = None,
     bandwidth: ArrayLike,
     broadband: ArrayLike = False,
+    receiver_height: ArrayLike | None = None,
+    loop_height: ArrayLike | None = None,
     p372_data: _Folder = None,
 ) -> LimitRecord: ...

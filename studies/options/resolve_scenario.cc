@@ -29,17 +29,22 @@ Receiver receiver_of(const ScenarioInputs& in) {
   return AtGround{KnownGround{*in.sigma, *in.epsilon}};
 }
 
-// The field curve under the receiver, at ground level over a known ground
-// or path.
+// The field curve under the receiver over a known ground or path, at the
+// antennas' heights.
 std::optional<CurveModel> propagation_of(const ScenarioInputs& in) {
   if (!curve_applies(in)) return std::nullopt;
   if (in.path)
     return MixedPathInputs{*in.frequency, kDefaultRefractivity,
                            in.path->sections};
-  if (in.ground)
-    return GroundwaveInputs{*in.frequency, in.ground->sigma,
-                            in.ground->epsilon_r};
-  return GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
+  const GroundwaveInputs ground =
+      in.ground ? GroundwaveInputs{*in.frequency, in.ground->sigma,
+                                   in.ground->epsilon_r}
+                : GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
+  const AntennaHeights heights{in.loop_height.value_or(0.0),
+                               in.receiver_height.value_or(0.0)};
+  // At both heights 0 today's model, its curve and its key.
+  if (heights == AntennaHeights{}) return ground;
+  return GroundwaveHeightsInputs{ground, heights};
 }
 
 Threshold threshold_of(const ScenarioInputs& in) {

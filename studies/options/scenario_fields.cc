@@ -35,6 +35,31 @@ constexpr std::string_view kGroundWaveHelp =
     "A ground-wave field is required at ground level: give --E1kW, --ground, "
     "--sigma and --epsilon, or --path (or --airborne).";
 
+// Antenna heights raise the field curve over a ground: not an airborne
+// receiver's free space, nor a given E_1kW; along a path not yet.
+constexpr std::string_view kHeightsHelp =
+    "--receiver-height and --loop-height (0 to 50 m) take the field curve over "
+    "--ground or --sigma and --epsilon to those heights, and its E_1kW with "
+    "it; not with --airborne or --E1kW, nor yet with --path.";
+
+Checked<> check_heights(const ScenarioInputs& in) {
+  if (!in.receiver_height && !in.loop_height) return {};
+  const std::string given(in.receiver_height ? "--receiver-height"
+                                             : "--loop-height");
+  if (in.airborne)
+    return Refusal{given +
+                   ": applies over a ground, not with --airborne (free space)"};
+  if (in.E1kW)
+    return Refusal{given +
+                   ": needs the ground (--ground, or --sigma and --epsilon), "
+                   "whose field curve it raises, not --E1kW"};
+  if (in.path)
+    return Refusal{given +
+                   ": not yet supported with --path (antenna heights along a "
+                   "mixed path); give a homogeneous ground"};
+  return {};
+}
+
 Checked<> check_ground_wave(const ScenarioInputs& in) {
   if (in.airborne) {
     const auto refuse = [](std::string_view option) {
@@ -184,6 +209,7 @@ Checked<> check_rules(const ScenarioInputs& in) {
   if (!in.field_limit && !in.separation)
     return Refusal{"--field-limit: required, but not given"};
   if (Checked<> field = check_ground_wave(in); !field) return field;
+  if (Checked<> heights = check_heights(in); !heights) return heights;
   if (Checked<> threshold = check_threshold(in); !threshold) return threshold;
   if (Checked<> place = check_place(in); !place) return place;
   if (Checked<> criterion = check_noise_criterion(in); !criterion)
@@ -377,7 +403,7 @@ std::string scenario_help() {
               " " + std::string(kWantedFieldHelp) + " " +
               std::string(kPlaceHelp) + " " + std::string(kNoGalacticHelp) +
               " " + std::string(kNoiseCriterionHelp) + " " +
-              std::string(kBroadbandHelp)) +
+              std::string(kBroadbandHelp) + " " + std::string(kHeightsHelp)) +
          wrap(std::string(kE1kWDefinition)) + wrap(std::string(kPathSyntax)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +
