@@ -214,6 +214,8 @@ std::span<const Subcommand> program_commands() {
                   {&kGroundwaveDistances},
                   {&kRefractivity},
                   {&kGroundwavePower},
+                  {&kReceiverHeight},
+                  {&kLoopHeight},
                   {&kQuiet},
               },
               kOutputOptions,

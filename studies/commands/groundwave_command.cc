@@ -9,6 +9,7 @@
 
 #include "propagation/convention_texts.h"
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_heights.h"
 #include "propagation/groundwave_power.h"
 #include "propagation/mixed_path.h"
 #include "propagation/tangent_intercept.h"
@@ -66,6 +67,30 @@ void add_power_note(const Power& power, std::vector<std::string>& lines) {
   lines.push_back("Power: " + engineering_string(power.W, "W") +
                   " radiated by that monopole; E is the field of 1 kW");
   lines.push_back("plus 10 log10(P / 1 kW) dB.");
+}
+
+// The antennas' heights, given or not: the columns and notes say them only
+// when given, so that the default output stays that of ground level.
+struct Heights {
+  bool given;
+  AntennaHeights m;
+};
+
+Heights read_heights(const InputOptions& options) {
+  const auto height = [&options](const InputDescriptor& input) {
+    return options.given(input) ? options.number(input) : 0.0;
+  };
+  return {options.given(kReceiverHeight) || options.given(kLoopHeight),
+          {height(kLoopHeight), height(kReceiverHeight)}};
+}
+
+// The convention's lines for antennas above the ground.
+void add_heights_note(std::vector<std::string>& lines) {
+  std::string_view text = kHeightsConvention;
+  for (std::size_t end; (end = text.find('\n')) != text.npos;
+       text.remove_prefix(end + 1))
+    lines.emplace_back(text.substr(0, end));
+  lines.emplace_back(text);
 }
 
 // The distances of --distances, or none when it is not given.
@@ -250,8 +275,16 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
   check_ground(options.given(kGround), options.given(kSigma),
                options.given(kEpsilon), options.given(kPath))
       .or_throw();
-  if (options.given(kPath))
+  const Heights heights = read_heights(options);
+  if (options.given(kPath)) {
+    if (heights.given)
+      throw input_error(refusal_message(
+          options.given(kReceiverHeight) ? kReceiverHeight : kLoopHeight,
+          InputNaming::option,
+          "not yet supported with --path (antenna heights along a mixed "
+          "path); give a homogeneous ground"));
     return run_path_groundwave(options, out, output, freq);
+  }
   const Ground ground = read_ground(options);
   const double refractivity = options.number(kRefractivity);
   const Distances distances = read_distances_or_distance(options);
@@ -261,12 +294,13 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
   if (freq < kP368LowestFrequency_Hz) notes.add(Note::below_p368_frequency);
   std::vector<std::string> lines = groundwave_notes(freq);
   if (power.given) add_power_note(power, lines);
+  if (heights.given) add_heights_note(lines);
   for (std::string& line : note_lines(notes)) lines.push_back(line);
 
   // One curve: the roots of the residue series are found once for every
-  // distance.
-  const GroundwaveCurve curve(
-      {freq, ground.sigma, ground.epsilon_r, refractivity});
+  // distance (at both heights 0 groundwave.h's, to the last bit).
+  const GroundwaveHeightsCurve curve(
+      {freq, ground.sigma, ground.epsilon_r, refractivity}, heights.m);
   std::string_view refusal;  // the model's reason, where it had no value
   const TangentIntercept tangent = tangent_intercept(curve);
   if (!tangent.E_1kW_dBuV_m) refusal = tangent.refusal;
@@ -275,7 +309,7 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
   // distances, what does not vary is shared: text shows it once, above a
   // table of the distance, E and the method.
   const auto record_at = [&](double d) {
-    const GroundwaveField field = curve.field(d);
+    const HeightsField field = curve.field(d);
     if (!field.E_dBuV_m) refusal = field.refusal;
     const Value E = field.E_dBuV_m ? Value(*field.E_dBuV_m + power.gain_dB)
                                    : Value(NoNumber{"no value"});
@@ -298,6 +332,15 @@ int run_groundwave_command(const InputOptions& options, TextOutput& out) {
     shared({"notes", "Notes"}, notes.codes());
     add_tangent(shared, tangent);
     if (power.given) shared(input_column(kGroundwavePower), power.W);
+    if (heights.given) {
+      shared({"h_rx", "Receiver antenna height", "m", kNumber}, heights.m.rx_m);
+      shared({"h_tx", "Loop height", "m", kNumber}, heights.m.tx_m);
+      // Which form gave E: the short-range rays below the join.
+      record.add({"form", "Form", "", ColumnKind::text, kMethodWidth},
+                 form_name(field.form));
+      shared({"join_distance", "Short-range form below", "m", kNumber},
+             curve.join_distance_m());
+    }
     return record;
   };
 
@@ -315,6 +358,10 @@ std::string groundwave_footer() {
       " Method: flat earth with a curvature correction below 80/f(MHz)^(1/3) "
       "km, the residue series beyond; no sky wave. Below 10 kHz, where the "
       "ITU-R P.368 curves start, the model is extrapolated.");
+  footer += wrap(one_line(kHeightsConvention) +
+                 " Not yet along a --path. E_1kW is then that of the curve at "
+                 "the heights; 'form' says which form gave E, "
+                 "'join_distance' where the short-range form ends.");
   footer += wrap(
       "Distances are in metres with the prefixes k and M, up to 10M (or "
       "10000k). --distances, in place of --distance, gives COUNT distances "
