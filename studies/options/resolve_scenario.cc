@@ -102,13 +102,10 @@ Scenario resolve_checked(const ScenarioInputs& given) {
   return build(with_presets(given, preset));
 }
 
-bool curve_applies(bool airborne, bool E1kW, bool ground) {
-  return !airborne && !E1kW && ground;
-}
+bool curve_applies(bool E1kW, bool ground) { return !E1kW && ground; }
 
 bool curve_applies(const ScenarioInputs& in) {
-  return curve_applies(in.airborne, in.E1kW.has_value(),
-                       in.ground || in.sigma || in.path);
+  return curve_applies(in.E1kW.has_value(), in.ground || in.sigma || in.path);
 }
 
 }  // namespace looprange::studies

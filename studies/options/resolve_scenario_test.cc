@@ -97,6 +97,18 @@ TEST(Resolve, BuildsTheAlternativesOfTheChoicesGiven) {
          EXPECT_EQ(s.propagation, CurveModel(GroundwaveInputs{125e3, wet->sigma,
                                                               wet->epsilon_r}));
        }},
+      // Airborne over a ground: free space, and the ground's curve beside.
+      {"airborne over a ground at a height",
+       [&](ScenarioInputs& in) {
+         in.E1kW.reset(), in.airborne = true, in.ground = wet;
+         in.receiver_height = 10;
+       },
+       [&](const Scenario& s) {
+         EXPECT_TRUE(std::holds_alternative<Airborne>(s.receiver));
+         EXPECT_EQ(s.propagation,
+                   CurveModel(GroundwaveHeightsInputs{
+                       {125e3, wet->sigma, wet->epsilon_r}, {0, 10}}));
+       }},
       {"at a place, I/N",
        [&](ScenarioInputs& in) {
          in.noise.reset(), in.noise_environment = rural;
@@ -132,8 +144,9 @@ TEST(Resolve, RefusesWithTheFirstRuleBroken) {
             "epsilon, or path");
 }
 
-// Heights raise a ground's field curve: none with free space, a given
-// E_1kW or (not yet) a path; the receiver's height named first.
+// Heights raise a ground's field curve: none without a ground (free space
+// alone, a given E_1kW) or (not yet) along a path; the receiver's height
+// named first.
 TEST(Resolve, RefusesHeightsWithoutAGroundToRaise) {
   const struct {
     std::function<void(ScenarioInputs&)> change;
@@ -145,8 +158,8 @@ TEST(Resolve, RefusesHeightsWithoutAGroundToRaise) {
       {[](ScenarioInputs& in) {
          in.E1kW.reset(), in.airborne = true, in.loop_height = 0;
        },
-       "--loop-height: applies over a ground, not with --airborne (free "
-       "space)"},
+       "--loop-height: applies over a ground: with --airborne give the "
+       "ground whose field curve is reported beside free space"},
       {[](ScenarioInputs& in) {
          in.E1kW.reset();
          in.path = std::make_shared<const GroundPath>(

@@ -40,15 +40,23 @@ constexpr std::string_view kGroundWaveHelp =
 constexpr std::string_view kHeightsHelp =
     "--receiver-height and --loop-height (0 to 50 m) take the field curve over "
     "--ground or --sigma and --epsilon to those heights, and its E_1kW with "
-    "it; not with --airborne or --E1kW, nor yet with --path.";
+    "it; not with --E1kW, nor yet with --path.";
+
+// An airborne receiver's range is free space's; a ground given with it
+// gives the curve's range beside it.
+constexpr std::string_view kAirborneCurveHelp =
+    "With --airborne a ground or path may be given too: the range on its "
+    "field curve (d_curve, at the heights given) is reported beside the "
+    "free-space range.";
 
 Checked<> check_heights(const ScenarioInputs& in) {
   if (!in.receiver_height && !in.loop_height) return {};
   const std::string given(in.receiver_height ? "--receiver-height"
                                              : "--loop-height");
-  if (in.airborne)
+  if (in.airborne && !in.ground && !in.sigma && !in.path)
     return Refusal{given +
-                   ": applies over a ground, not with --airborne (free space)"};
+                   ": applies over a ground: with --airborne give the ground "
+                   "whose field curve is reported beside free space"};
   if (in.E1kW)
     return Refusal{given +
                    ": needs the ground (--ground, or --sigma and --epsilon), "
@@ -62,16 +70,11 @@ Checked<> check_heights(const ScenarioInputs& in) {
 
 Checked<> check_ground_wave(const ScenarioInputs& in) {
   if (in.airborne) {
-    const auto refuse = [](std::string_view option) {
-      return Refusal{std::string(option) +
-                     ": applies at ground level only, not with --airborne"};
-    };
-    if (in.E1kW) return refuse("--E1kW");
-    if (in.ground) return refuse("--ground");
-    if (in.sigma) return refuse("--sigma");
-    if (in.epsilon) return refuse("--epsilon");
-    if (in.path) return refuse("--path");
-    return {};
+    if (in.E1kW)
+      return Refusal{
+          "--E1kW: applies at ground level only, not with --airborne"};
+    // A ground beside free space is given as at ground level.
+    if (!in.ground && !in.sigma && !in.epsilon && !in.path) return {};
   }
   const bool constants = in.sigma || in.epsilon;
   const int fields = int{in.E1kW.has_value()} + int{in.ground != nullptr} +
@@ -403,7 +406,8 @@ std::string scenario_help() {
               " " + std::string(kWantedFieldHelp) + " " +
               std::string(kPlaceHelp) + " " + std::string(kNoGalacticHelp) +
               " " + std::string(kNoiseCriterionHelp) + " " +
-              std::string(kBroadbandHelp) + " " + std::string(kHeightsHelp)) +
+              std::string(kBroadbandHelp) + " " + std::string(kHeightsHelp) +
+              " " + std::string(kAirborneCurveHelp)) +
          wrap(std::string(kE1kWDefinition)) + wrap(std::string(kPathSyntax)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +
          wrap("Noise environments: " + listed_names(kNoiseEnvironmentNames) +

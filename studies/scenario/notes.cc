@@ -97,6 +97,11 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
      "heights, but the slope model's regimes are those of ERC Report 69 at\n"
      "ground level (or airborne), which this curve leaves far behind: d_curve\n"
      "is the range at these heights."},
+    {"airborne_curve_beside",
+     "The receiver is airborne: d_interference is the free-space range;\n"
+     "d_curve, beside it, is the range on the ground-wave curve of the ground\n"
+     "given (at the heights given), curve_vs_model_dB the curve against free\n"
+     "space at d_interference."},
 }};
 
 // Every note has its entry: a table longer than the notes does not

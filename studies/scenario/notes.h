@@ -39,10 +39,11 @@ enum class Note {
   heights_short_range,         // a result on the short-range form's rays
   heights_field_rises,         // the field rises under a raised antenna
   heights_beyond_slope_model,  // a raised curve far from the slope model
+  airborne_curve_beside,       // d_curve over a ground beside free space
 };
 // The last note: a note added after it must take its place here, or its
 // text in notes.cc is one too many for the table.
-inline constexpr Note kLastNote = Note::heights_beyond_slope_model;
+inline constexpr Note kLastNote = Note::airborne_curve_beside;
 inline constexpr std::size_t kNoteCount =
     static_cast<std::size_t>(kLastNote) + 1;
 

@@ -83,7 +83,7 @@ NoteList scenario_notes(const Scenario& scenario,
       notes.add(Note::beyond_path_end);
   } else {
     if (d > kLongestTerrestrialPath_m) notes.add(Note::beyond_terrestrial_path);
-    notes.add(Note::d_curve_airborne);
+    notes.add(curve ? Note::airborne_curve_beside : Note::d_curve_airborne);
   }
   if (curve && !curve->refusal.empty()) notes.add(Note::curve_no_value);
   if (curve && curve->model_range_in_near_field)
@@ -109,7 +109,7 @@ NoteList scenario_notes(const Scenario& scenario,
       notes.add(Note::heights_short_range);
   }
   if (raised && curve && curve->rise) notes.add(Note::heights_field_rises);
-  if (raised && curve && curve->curve_vs_model_dB &&
+  if (raised && ground_level && curve && curve->curve_vs_model_dB &&
       std::fabs(*curve->curve_vs_model_dB) > kCurveFarFromModel_dB)
     notes.add(Note::heights_beyond_slope_model);
   return notes;
