@@ -153,6 +153,7 @@ def interference_range(
     broadband: ArrayLike = False,
     receiver_height: ArrayLike | None = None,
     loop_height: ArrayLike | None = None,
+    dipole_moment: ArrayLike | None = None,
     p372_data: _Folder = None,
 ) -> RangeRecord: ...
 

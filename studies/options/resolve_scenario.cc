@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "studies/options/scenario_fields.h"
+#include "studies/scenario/loop_moment.h"
 #include "studies/scenario/place_noise_source.h"
 
 namespace looprange::studies {
@@ -47,6 +48,13 @@ std::optional<CurveModel> propagation_of(const ScenarioInputs& in) {
   return GroundwaveHeightsInputs{ground, heights};
 }
 
+// The field limit at the measuring distance, given or of the moment given.
+double field_limit_of(const ScenarioInputs& in) {
+  if (in.field_limit) return *in.field_limit;
+  return field_limit_of_moment(*in.moment, *in.frequency,
+                               in.distance.value_or(kDefaultMeasuringDistance));
+}
+
 Threshold threshold_of(const ScenarioInputs& in) {
   if (in.service_level) return ServiceLevel{*in.service_level};
   if (in.wanted_field)
@@ -77,7 +85,7 @@ Scenario build(const ScenarioInputs& in) {
   return Scenario{
       .freq_Hz = *in.frequency,
       .source = in.separation ? Source{Separation{*in.separation}}
-                              : Source{FieldLimit{*in.field_limit}},
+                              : Source{FieldLimit{field_limit_of(in)}},
       .r_m = in.distance.value_or(kDefaultMeasuringDistance),
       .receiver = receiver_of(in),
       .propagation = propagation_of(in),

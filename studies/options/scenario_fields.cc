@@ -10,6 +10,7 @@
 #include "studies/options/ground_constants.h"
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
+#include "studies/scenario/loop_moment.h"
 #include "studies/scenario/place_noise_source.h"
 
 namespace looprange::studies {
@@ -209,7 +210,13 @@ Checked<> check_rules(const ScenarioInputs& in) {
     return Refusal{
         "--separation: give --field-limit or --separation (which finds the "
         "limit), not both"};
-  if (!in.field_limit && !in.separation)
+  if (in.moment && (in.field_limit || in.separation))
+    return Refusal{
+        std::string(
+            "--dipole-moment: give --field-limit, --dipole-moment or ") +
+        "--separation, not " +
+        (in.field_limit ? "--field-limit too" : "--separation too")};
+  if (!in.field_limit && !in.separation && !in.moment)
     return Refusal{"--field-limit: required, but not given"};
   if (Checked<> field = check_ground_wave(in); !field) return field;
   if (Checked<> heights = check_heights(in); !heights) return heights;
@@ -218,6 +225,17 @@ Checked<> check_rules(const ScenarioInputs& in) {
   if (Checked<> criterion = check_noise_criterion(in); !criterion)
     return criterion;
   if (!in.bandwidth) return Refusal{"--bandwidth: required, but not given"};
+  if (in.moment) {
+    const NumberLimits& limits = kFieldLimit.limits;
+    const double H_dBuA =
+        field_limit_of_moment(*in.moment, *in.frequency,
+                              in.distance.value_or(kDefaultMeasuringDistance));
+    if (!(H_dBuA >= limits.lowest && H_dBuA <= limits.highest))
+      return Refusal{
+          "--dipole-moment: the field limit it gives at the measuring "
+          "distance, " +
+          shortest_text(H_dBuA) + " dBuA/m, is outside " + range_text(limits)};
+  }
   if (in.latitude)
     if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)
       return Refusal{"--noise-environment: " + man_made.reason()};
@@ -330,7 +348,13 @@ std::span<const InputUse> range_uses() {
 }
 
 std::span<const InputUse> limit_uses() {
-  static const std::vector<InputUse> uses = uses_but(kFieldLimit, &kSeparation);
+  // limit answers with the field limit: the moment in its place is no input.
+  static const std::vector<InputUse> uses = [] {
+    std::vector<InputUse> list = uses_but(kFieldLimit, &kSeparation);
+    std::erase_if(list,
+                  [](const InputUse& use) { return use.input == &kMoment; });
+    return list;
+  }();
   return uses;
 }
 
