@@ -129,7 +129,7 @@ class RangeRecord(TypedDict):
 def interference_range(
     *,
     frequency: ArrayLike,
-    field_limit: ArrayLike,
+    field_limit: ArrayLike | None = None,
     distance: ArrayLike = 10.0,
     airborne: ArrayLike = False,
     E1kW: ArrayLike | None = None,

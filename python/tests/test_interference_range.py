@@ -67,6 +67,9 @@ SCENARIOS = [
      "loop-height": 1.5},
     {"frequency": 28e6, "field-limit": 20, "ground": "very-dry-ground",
      "noise": 10, "bandwidth": 2700, "receiver-height": 50},
+    # The loop's moment in place of its field limit.
+    {"frequency": 13.56e6, "dipole-moment": 0.05, "distance": 3,
+     "ground": "wet-ground", "noise": 10, "bandwidth": 1e4},
 ]
 
 

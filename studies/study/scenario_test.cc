@@ -516,8 +516,10 @@ TEST(CheckScenario, RequiresTheFieldsTheTableMarksRequired) {
     std::visit([&in](auto member) { in.*member = {}; }, field.member);
     const std::string required =
         "--" + std::string(field.input->name) + ": required, but not given";
+    // The field limit, which the loop's moment may replace, is optional in
+    // the table and required when neither is given.
     EXPECT_EQ(check_scenario(in, InputNaming::option).reason() == required,
-              field.need == Need::required_later)
+              field.need == Need::required_later || field.input == &kFieldLimit)
         << field.input->name;
   }
 }
