@@ -19,6 +19,15 @@ inline constexpr std::string_view kMonopoleConvention =
     "received at ground level with vertical polarisation; smooth homogeneous "
     "earth.";
 
+// What the field is of with antennas above the ground.
+inline constexpr std::string_view kHeightsConvention =
+    "Heights: the loop's ground-wave field is that of a vertical loop, the\n"
+    "receiver in its plane, vertical polarisation: the monopole of the\n"
+    "convention at the loop's height, received at the receiver's height.\n"
+    "ITU-R P.368's height gains where the heights are small against the\n"
+    "distance; nearer (short_range) the direct and ground-reflected rays\n"
+    "with the surface wave over the impedance plane (k R >> 1).";
+
 // What E_1kW is, given or derived.
 inline constexpr std::string_view kE1kWDefinition =
     "E_1kW is the slope model's (ERC Report 69, ITU-R SM.2028), the value the "

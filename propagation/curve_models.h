@@ -12,11 +12,13 @@
 
 #include "propagation/field_curve.h"
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_heights.h"
 #include "propagation/mixed_path.h"
 
 namespace looprange {
 
-using CurveModel = std::variant<GroundwaveInputs, MixedPathInputs>;
+using CurveModel =
+    std::variant<GroundwaveInputs, MixedPathInputs, GroundwaveHeightsInputs>;
 
 // The curve of `model` (its roots found, its tables built).
 std::shared_ptr<const FieldCurve> make_curve(const CurveModel& model);

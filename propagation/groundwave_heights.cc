@@ -112,6 +112,27 @@ HeightsField GroundwaveHeightsCurve::field(double distance_m) const {
   return field_of(distance_m, attenuation(distance_m));
 }
 
+CurveField GroundwaveHeightsCurve::at(double distance_m) const {
+  const HeightsField f = field(distance_m);
+  return {f.E_dBuV_m, f.refusal};
+}
+
+FieldCurveHints GroundwaveHeightsCurve::hints() const {
+  if (at_ground_) return ground_->hints();
+  FieldCurveHints hints;
+  hints.switch_distances_m = {path_.switch_distance_m};
+  // The step of up to kFormJoin_dB where the short-range form gives way.
+  if (join_m_ >= kNearest_m && join_m_ < path_.switch_distance_m)
+    hints.switch_distances_m.insert(hints.switch_distances_m.begin(), join_m_);
+  hints.peaks = true;
+  return hints;
+}
+
+double GroundwaveHeightsCurve::E_1km_dBuV_m() const {
+  if (at_ground_) return ground_->E_1km_dBuV_m();
+  return at(1000.0).E_dBuV_m.value();
+}
+
 HeightsAttenuation GroundwaveHeightsCurve::attenuation(
     double distance_m) const {
   if (distance_m < join_m_) return short_range_attenuation(distance_m);

@@ -25,10 +25,12 @@
 #ifndef LOOPRANGE_PROPAGATION_GROUNDWAVE_HEIGHTS_H_
 #define LOOPRANGE_PROPAGATION_GROUNDWAVE_HEIGHTS_H_
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 #include "propagation/elevated_residue_series.h"
+#include "propagation/field_curve.h"
 #include "propagation/flat_earth_attenuation.h"
 #include "propagation/groundwave.h"
 
@@ -46,6 +48,22 @@ inline constexpr double kFormJoin_dB = 0.05;
 struct AntennaHeights {
   double tx_m = 0.0;  // the loop
   double rx_m = 0.0;  // the receiver
+
+  bool operator==(const AntennaHeights&) const = default;
+};
+
+class GroundwaveHeightsCurve;
+
+// The parameters of the model, as a curve's key (curve_models.h).
+struct GroundwaveHeightsInputs {
+  GroundwaveInputs ground;
+  AntennaHeights heights;
+
+  using Curve = GroundwaveHeightsCurve;
+  bool operator==(const GroundwaveHeightsInputs&) const = default;
+  std::size_t hash() const {
+    return hash_of({heights.tx_m, heights.rx_m}, ground.hash());
+  }
 };
 
 // Which form gave a value.
@@ -72,11 +90,16 @@ struct HeightsField {
 
 // The ground wave at given heights over one ground at one frequency for any
 // number of distances: the roots of the residue series and their height
-// gains are found once, and the join distance.
-class GroundwaveHeightsCurve {
+// gains are found once, and the join distance. As a field curve it ends at
+// 10 000 km and steps at the switch distance and at the join; above the
+// ground it can rise with distance (the receiver in the monopole's null
+// overhead, the two rays' lobes).
+class GroundwaveHeightsCurve final : public FieldCurve {
  public:
   // Inputs within groundwave.h's domain, heights 0 to kHighestAntenna_m.
   GroundwaveHeightsCurve(const GroundwaveInputs& in, AntennaHeights heights);
+  explicit GroundwaveHeightsCurve(const GroundwaveHeightsInputs& in)
+      : GroundwaveHeightsCurve(in.ground, in.heights) {}
 
   double switch_distance_m() const { return path_.switch_distance_m; }
 
@@ -87,6 +110,12 @@ class GroundwaveHeightsCurve {
 
   // The field at distance_m (1 m to 10 000 km).
   HeightsField field(double distance_m) const;
+
+  CurveField at(double distance_m) const override;
+  double end_m() const override { return kCurveEnd_m; }
+  FieldCurveHints hints() const override;
+  // At both heights 0 groundwave.h's (the flat formula), else the curve's.
+  double E_1km_dBuV_m() const override;
 
   // 20 log10 |W| at distance_m: the field is
   // kGroundwaveReferenceField_dBuV - 20 log10(d / 1 km) plus this.

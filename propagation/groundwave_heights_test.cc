@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "propagation/curve_models.h"
 #include "propagation/elevated_residue_series.h"
 #include "propagation/ground.h"
 #include "propagation/height_gain.h"
@@ -322,6 +323,59 @@ TEST(GroundwaveHeights, CloseToTheConvergedSeriesWhereTheReferenceIsNot) {
       }
   EXPECT_GT(points, 150);
   EXPECT_GT(worst_long_dB, 2.0);
+}
+
+// On the seam: at both heights 0 the model's curve is groundwave.h's, its
+// values, hints and field at 1 km to the last bit; raised, it is a key of
+// its own, gives the check value, steps at the join and at the switch, and
+// rises under a raised receiver (the monopole's null overhead: the field
+// goes as d^2 / R^3 there, 19 dB more at 50 m than at 10 m from the foot of
+// a 50 m mast over sea).
+TEST(GroundwaveHeights, AModelOnTheSeam) {
+  const GroundwaveInputs land{1e6, 3e-3, 22};
+  const auto ground_curve = make_curve(CurveModel{land});
+  const auto level_curve =
+      make_curve(CurveModel{GroundwaveHeightsInputs{land, {0, 0}}});
+  for (double d : {1.0, 10.0, 1e3, 79.9e3, 80e3, 1e6, 1e7})
+    EXPECT_EQ(bits(level_curve->at(d).E_dBuV_m),
+              bits(ground_curve->at(d).E_dBuV_m))
+        << d;
+  EXPECT_EQ(level_curve->hints().switch_distances_m,
+            ground_curve->hints().switch_distances_m);
+  EXPECT_FALSE(level_curve->hints().peaks);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(level_curve->E_1km_dBuV_m()),
+            std::bit_cast<std::uint64_t>(ground_curve->E_1km_dBuV_m()));
+
+  const GroundwaveHeightsInputs raised{land, {0, 10}};
+  EXPECT_EQ(raised, (GroundwaveHeightsInputs{land, {0, 10}}));
+  EXPECT_EQ(raised.hash(), (GroundwaveHeightsInputs{land, {0, 10}}.hash()));
+  EXPECT_NE(raised, (GroundwaveHeightsInputs{land, {10, 0}}));
+  EXPECT_NE(raised, (GroundwaveHeightsInputs{{1e6, 3e-3, 15}, {0, 10}}));
+  EXPECT_NE(raised.hash(), (GroundwaveHeightsInputs{land, {0, 20}}.hash()));
+
+  const auto curve = make_curve(CurveModel{raised});
+  EXPECT_NEAR(*curve->at(10e3).E_dBuV_m, 80.3265, 1e-4);
+  EXPECT_EQ(curve->end_m(), kCurveEnd_m);
+  const FieldCurveHints hints = curve->hints();
+  EXPECT_TRUE(hints.peaks);
+  const GroundwaveHeightsCurve direct(land, {0, 10});
+  ASSERT_GT(direct.join_distance_m(), 1.0);
+  EXPECT_EQ(hints.switch_distances_m,
+            (std::vector<double>{direct.join_distance_m(),
+                                 direct.switch_distance_m()}));
+  EXPECT_EQ(bits(curve->at(1e3).E_dBuV_m),
+            std::bit_cast<std::uint64_t>(curve->E_1km_dBuV_m()));
+
+  // Over sea the ground reflects almost fully (|Delta| = 0.018 at 30 MHz)
+  // and the field is the direct ray's: E0 c^3 / d, c = d / R.
+  const auto mast = make_curve(CurveModel{GroundwaveHeightsInputs{
+      over(ground("sea-average-salinity"), 30e6), {0, 50}}});
+  const auto ray = [](double d) {
+    return 20 * std::log10(std::pow(d / std::hypot(d, 50.0), 3) / d);
+  };
+  EXPECT_NEAR(*mast->at(50).E_dBuV_m - *mast->at(10).E_dBuV_m,
+              ray(50) - ray(10), 0.1);
+  EXPECT_GT(ray(50) - ray(10), 19.0);
 }
 
 TEST(GroundwaveHeights, FormNames) {

@@ -129,7 +129,7 @@ class RangeRecord(TypedDict):
 def interference_range(
     *,
     frequency: ArrayLike,
-    field_limit: ArrayLike,
+    field_limit: ArrayLike | None = None,
     distance: ArrayLike = 10.0,
     airborne: ArrayLike = False,
     E1kW: ArrayLike | None = None,
@@ -151,6 +151,9 @@ def interference_range(
     i_n: ArrayLike | None = None,
     bandwidth: ArrayLike,
     broadband: ArrayLike = False,
+    receiver_height: ArrayLike | None = None,
+    loop_height: ArrayLike | None = None,
+    dipole_moment: ArrayLike | None = None,
     p372_data: _Folder = None,
 ) -> RangeRecord: ...
 
@@ -184,13 +187,15 @@ def limit(
     i_n: ArrayLike | None = None,
     bandwidth: ArrayLike,
     broadband: ArrayLike = False,
+    receiver_height: ArrayLike | None = None,
+    loop_height: ArrayLike | None = None,
     p372_data: _Folder = None,
 ) -> LimitRecord: ...
 
 def aggregate(
     *,
     frequency: float,
-    field_limit: float,
+    field_limit: float | None = None,
     distance: float = 10.0,
     airborne: bool = False,
     E1kW: float | None = None,
@@ -212,6 +217,9 @@ def aggregate(
     i_n: float | None = None,
     bandwidth: float,
     broadband: bool = False,
+    receiver_height: float | None = None,
+    loop_height: float | None = None,
+    dipole_moment: float | None = None,
     positions: str | None = None,
     density: float | None = None,
     r_min: float = 1.0,

@@ -29,6 +29,21 @@ CASES = [
      ["--frequency", "1M", "--field-limit", "30", "--ground",
       "sea-average-salinity", "--bandwidth", "9k", "--service-level", "10",
       "--density", "2", "--r-max", "20k", "--trials", "2000"]),
+    # Antennas above the ground: the curve at the heights, the field limit
+    # of the loop's moment.
+    (dict(frequency=14.1e6, dipole_moment=0.2, ground="land-3ms",
+          receiver_height=10, loop_height=3, noise=10, bandwidth=2.7e3,
+          density=5, r_max=5e3, trials=2000),
+     ["--frequency", "14.1M", "--dipole-moment", "0.2", "--ground",
+      "land-3ms", "--receiver-height", "10", "--loop-height", "3",
+      "--noise", "10", "--bandwidth", "2.7k", "--density", "5", "--r-max",
+      "5k", "--trials", "2000"]),
+    # An airborne receiver over a ground: the slope law, the curve beside.
+    (dict(frequency=14.1e6, field_limit=42, airborne=True, ground="land-3ms",
+          noise=10, bandwidth=2.7e3, density=5, r_max=5e3, trials=2000),
+     ["--frequency", "14.1M", "--field-limit", "42", "--airborne",
+      "--ground", "land-3ms", "--noise", "10", "--bandwidth", "2.7k",
+      "--density", "5", "--r-max", "5k", "--trials", "2000"]),
 ]
 
 

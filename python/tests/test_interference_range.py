@@ -60,6 +60,16 @@ SCENARIOS = [
     {"frequency": 13.56e6, "field-limit": 60, "ground": "land-3ms",
      "noise-environment": "rural", "noise-decile": "lower", "i-n": -6,
      "bandwidth": 9e3},
+    # Antennas above the ground: the long-range form, and the short-range
+    # rays with the field rising near the mast.
+    {"frequency": 14.1e6, "field-limit": 42, "sigma": 3e-3, "epsilon": 22,
+     "noise": 10, "bandwidth": 2700, "receiver-height": 10,
+     "loop-height": 1.5},
+    {"frequency": 28e6, "field-limit": 20, "ground": "very-dry-ground",
+     "noise": 10, "bandwidth": 2700, "receiver-height": 50},
+    # The loop's moment in place of its field limit.
+    {"frequency": 13.56e6, "dipole-moment": 0.05, "distance": 3,
+     "ground": "wet-ground", "noise": 10, "bandwidth": 1e4},
 ]
 
 

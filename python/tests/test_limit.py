@@ -27,6 +27,9 @@ SCENARIOS = [
      "sigma": 1e-3, "epsilon": 15, "noise": 10, "bandwidth": 2700},
     {"frequency": 20e3, "separation": 10e6, "ground": "sea-average-salinity",
      "service-level": -60, "bandwidth": 200},
+    # A raised receiver, the separation on the short-range rays.
+    {"frequency": 28e6, "separation": 100, "ground": "very-dry-ground",
+     "noise": 10, "bandwidth": 2700, "receiver-height": 10, "loop-height": 2},
 ]
 
 

@@ -101,7 +101,7 @@ StudyInputs study_inputs(const ScenarioColumns& columns) {
              field->input == &kPath;
     study.inverse = study.inverse || field->input == &kSeparation;
   }
-  study.curve = curve_applies(false, false, ground);
+  study.curve = curve_applies(false, ground);
   return study;
 }
 

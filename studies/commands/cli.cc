@@ -229,6 +229,7 @@ std::span<const Subcommand> program_commands() {
                                               {&kGroundwaveDistances}},
               kGroundwaveRefractivity,
               kGroundwavePowerUse,
+              kGroundwaveHeights,
               kQuietOption,
               kOutputOptions,
           }),

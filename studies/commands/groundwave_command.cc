@@ -66,6 +66,20 @@ GroundwaveQuery read_groundwave_query(const InputOptions& options) {
                         .refractivity = 0,
                         .ground = {},
                         .path = nullptr};
+  query.heights_given =
+      options.given(kReceiverHeight) || options.given(kLoopHeight);
+  if (query.heights_given) {
+    const auto height = [&options](const InputDescriptor& input) {
+      return options.given(input) ? options.number(input) : 0.0;
+    };
+    query.heights = {height(kLoopHeight), height(kReceiverHeight)};
+  }
+  if (options.given(kPath) && query.heights_given)
+    throw input_error(refusal_message(
+        options.given(kReceiverHeight) ? kReceiverHeight : kLoopHeight,
+        InputNaming::option,
+        "not yet supported with --path (antenna heights along a mixed "
+        "path); give a homogeneous ground"));
   if (options.given(kPath))
     query.path = std::make_shared<const GroundPath>(
         option_value(kPath, read_ground_path(options.text(kPath))));
@@ -138,6 +152,10 @@ std::string groundwave_footer() {
       " Method: flat earth with a curvature correction below 80/f(MHz)^(1/3) "
       "km, the residue series beyond; no sky wave. Below 10 kHz, where the "
       "ITU-R P.368 curves start, the model is extrapolated.");
+  footer += wrap(one_line(kHeightsConvention) +
+                 " Not yet along a --path. E_1kW is then that of the curve at "
+                 "the heights; 'form' says which form gave E, "
+                 "'join_distance' where the short-range form ends.");
   footer += wrap(
       "Distances are in metres with the prefixes k and M, up to 10M (or "
       "10000k). --distances, in place of --distance, gives COUNT distances "

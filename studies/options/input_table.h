@@ -11,6 +11,7 @@
 
 #include "chart/chart.h"
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_heights.h"
 #include "propagation/groundwave_power.h"
 #include "studies/options/input_descriptor.h"
 #include "studies/scenario/scenario.h"

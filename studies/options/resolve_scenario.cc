@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "studies/options/scenario_fields.h"
+#include "studies/scenario/loop_moment.h"
 #include "studies/scenario/place_noise_source.h"
 
 namespace looprange::studies {
@@ -29,17 +30,29 @@ Receiver receiver_of(const ScenarioInputs& in) {
   return AtGround{KnownGround{*in.sigma, *in.epsilon}};
 }
 
-// The field curve under the receiver, at ground level over a known ground
-// or path.
+// The field curve under the receiver over a known ground or path, at the
+// antennas' heights.
 std::optional<CurveModel> propagation_of(const ScenarioInputs& in) {
   if (!curve_applies(in)) return std::nullopt;
   if (in.path)
     return MixedPathInputs{*in.frequency, kDefaultRefractivity,
                            in.path->sections};
-  if (in.ground)
-    return GroundwaveInputs{*in.frequency, in.ground->sigma,
-                            in.ground->epsilon_r};
-  return GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
+  const GroundwaveInputs ground =
+      in.ground ? GroundwaveInputs{*in.frequency, in.ground->sigma,
+                                   in.ground->epsilon_r}
+                : GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
+  const AntennaHeights heights{in.loop_height.value_or(0.0),
+                               in.receiver_height.value_or(0.0)};
+  // At both heights 0 today's model, its curve and its key.
+  if (heights == AntennaHeights{}) return ground;
+  return GroundwaveHeightsInputs{ground, heights};
+}
+
+// The field limit at the measuring distance, given or of the moment given.
+double field_limit_of(const ScenarioInputs& in) {
+  if (in.field_limit) return *in.field_limit;
+  return field_limit_of_moment(*in.moment, *in.frequency,
+                               in.distance.value_or(kDefaultMeasuringDistance));
 }
 
 Threshold threshold_of(const ScenarioInputs& in) {
@@ -72,7 +85,7 @@ Scenario build(const ScenarioInputs& in) {
   return Scenario{
       .freq_Hz = *in.frequency,
       .source = in.separation ? Source{Separation{*in.separation}}
-                              : Source{FieldLimit{*in.field_limit}},
+                              : Source{FieldLimit{field_limit_of(in)}},
       .r_m = in.distance.value_or(kDefaultMeasuringDistance),
       .receiver = receiver_of(in),
       .propagation = propagation_of(in),
@@ -97,13 +110,10 @@ Scenario resolve_checked(const ScenarioInputs& given) {
   return build(with_presets(given, preset));
 }
 
-bool curve_applies(bool airborne, bool E1kW, bool ground) {
-  return !airborne && !E1kW && ground;
-}
+bool curve_applies(bool E1kW, bool ground) { return !E1kW && ground; }
 
 bool curve_applies(const ScenarioInputs& in) {
-  return curve_applies(in.airborne, in.E1kW.has_value(),
-                       in.ground || in.sigma || in.path);
+  return curve_applies(in.E1kW.has_value(), in.ground || in.sigma || in.path);
 }
 
 }  // namespace looprange::studies

@@ -24,11 +24,11 @@ Checked<Scenario> resolve(const ScenarioInputs& given, InputNaming naming);
 // sweep, which its plan checked): the rules are not checked again.
 Scenario resolve_checked(const ScenarioInputs& given);
 
-// The range on the field curve is found for a receiver at ground level over
-// a known ground: a standard one, its constants or a path, not E1kW given
-// in its place. Whether it is for inputs given so (a study asks of the
-// inputs its rows may give).
-bool curve_applies(bool airborne, bool E1kW, bool ground);
+// The range on the field curve is found over a known ground: a standard
+// one, its constants or a path, not E1kW given in its place (for an
+// airborne receiver beside the free-space range). Whether it is for inputs
+// given so (a study asks of the inputs its rows may give).
+bool curve_applies(bool E1kW, bool ground);
 
 // Whether it is for these inputs.
 bool curve_applies(const ScenarioInputs& in);

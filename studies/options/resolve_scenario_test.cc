@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <variant>
 
 #include "propagation/ground.h"
 #include "propagation/noise.h"
+#include "studies/options/path_option.h"
 #include "studies/options/scenario_inputs_test_support.h"
 
 namespace looprange::studies {
@@ -76,6 +78,37 @@ TEST(Resolve, BuildsTheAlternativesOfTheChoicesGiven) {
          EXPECT_EQ(noise.environment, rural);
          EXPECT_EQ(noise.decile, &median_decile());
        }},
+      {"antenna heights",
+       [&](ScenarioInputs& in) {
+         in.E1kW.reset(), in.sigma = 3e-3, in.epsilon = 22;
+         in.receiver_height = 10, in.loop_height = 1.5;
+       },
+       [&](const Scenario& s) {
+         EXPECT_EQ(s.propagation, CurveModel(GroundwaveHeightsInputs{
+                                      {125e3, 3e-3, 22}, {1.5, 10}}));
+       }},
+      // Heights 0 given are today's model, key and curve.
+      {"heights 0",
+       [&](ScenarioInputs& in) {
+         in.E1kW.reset(), in.ground = wet;
+         in.receiver_height = 0, in.loop_height = 0;
+       },
+       [&](const Scenario& s) {
+         EXPECT_EQ(s.propagation, CurveModel(GroundwaveInputs{125e3, wet->sigma,
+                                                              wet->epsilon_r}));
+       }},
+      // Airborne over a ground: free space, and the ground's curve beside.
+      {"airborne over a ground at a height",
+       [&](ScenarioInputs& in) {
+         in.E1kW.reset(), in.airborne = true, in.ground = wet;
+         in.receiver_height = 10;
+       },
+       [&](const Scenario& s) {
+         EXPECT_TRUE(std::holds_alternative<Airborne>(s.receiver));
+         EXPECT_EQ(s.propagation,
+                   CurveModel(GroundwaveHeightsInputs{
+                       {125e3, wet->sigma, wet->epsilon_r}, {0, 10}}));
+       }},
       {"at a place, I/N",
        [&](ScenarioInputs& in) {
          in.noise.reset(), in.noise_environment = rural;
@@ -109,6 +142,38 @@ TEST(Resolve, RefusesWithTheFirstRuleBroken) {
   EXPECT_EQ(resolve(in, InputNaming::column).reason(),
             "column ground: give only one of E1kW, ground, sigma and "
             "epsilon, or path");
+}
+
+// Heights raise a ground's field curve: none without a ground (free space
+// alone, a given E_1kW) or (not yet) along a path; the receiver's height
+// named first.
+TEST(Resolve, RefusesHeightsWithoutAGroundToRaise) {
+  const struct {
+    std::function<void(ScenarioInputs&)> change;
+    const char* refusal;
+  } cases[] = {
+      {[](ScenarioInputs& in) { in.receiver_height = 10; },
+       "--receiver-height: needs the ground (--ground, or --sigma and "
+       "--epsilon), whose field curve it raises, not --E1kW"},
+      {[](ScenarioInputs& in) {
+         in.E1kW.reset(), in.airborne = true, in.loop_height = 0;
+       },
+       "--loop-height: applies over a ground: with --airborne give the "
+       "ground whose field curve is reported beside free space"},
+      {[](ScenarioInputs& in) {
+         in.E1kW.reset();
+         in.path = std::make_shared<const GroundPath>(
+             *read_ground_path("land-3ms:2k,sea-average-salinity"));
+         in.loop_height = 2, in.receiver_height = 10;
+       },
+       "--receiver-height: not yet supported with --path (antenna heights "
+       "along a mixed path); give a homogeneous ground"},
+  };
+  for (const auto& c : cases) {
+    ScenarioInputs in = reference_inputs();
+    c.change(in);
+    EXPECT_EQ(resolve(in, InputNaming::option).reason(), c.refusal);
+  }
 }
 
 }  // namespace

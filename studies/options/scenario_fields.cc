@@ -10,6 +10,7 @@
 #include "studies/options/ground_constants.h"
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
+#include "studies/scenario/loop_moment.h"
 #include "studies/scenario/place_noise_source.h"
 
 namespace looprange::studies {
@@ -35,18 +36,46 @@ constexpr std::string_view kGroundWaveHelp =
     "A ground-wave field is required at ground level: give --E1kW, --ground, "
     "--sigma and --epsilon, or --path (or --airborne).";
 
+// Antenna heights raise the field curve over a ground: not an airborne
+// receiver's free space, nor a given E_1kW; along a path not yet.
+constexpr std::string_view kHeightsHelp =
+    "--receiver-height and --loop-height (0 to 50 m) take the field curve over "
+    "--ground or --sigma and --epsilon to those heights, and its E_1kW with "
+    "it; not with --E1kW, nor yet with --path.";
+
+// An airborne receiver's range is free space's; a ground given with it
+// gives the curve's range beside it.
+constexpr std::string_view kAirborneCurveHelp =
+    "With --airborne a ground or path may be given too: the range on its "
+    "field curve (d_curve, at the heights given) is reported beside the "
+    "free-space range.";
+
+Checked<> check_heights(const ScenarioInputs& in) {
+  if (!in.receiver_height && !in.loop_height) return {};
+  const std::string given(in.receiver_height ? "--receiver-height"
+                                             : "--loop-height");
+  if (in.airborne && !in.ground && !in.sigma && !in.path)
+    return Refusal{given +
+                   ": applies over a ground: with --airborne give the ground "
+                   "whose field curve is reported beside free space"};
+  if (in.E1kW)
+    return Refusal{given +
+                   ": needs the ground (--ground, or --sigma and --epsilon), "
+                   "whose field curve it raises, not --E1kW"};
+  if (in.path)
+    return Refusal{given +
+                   ": not yet supported with --path (antenna heights along a "
+                   "mixed path); give a homogeneous ground"};
+  return {};
+}
+
 Checked<> check_ground_wave(const ScenarioInputs& in) {
   if (in.airborne) {
-    const auto refuse = [](std::string_view option) {
-      return Refusal{std::string(option) +
-                     ": applies at ground level only, not with --airborne"};
-    };
-    if (in.E1kW) return refuse("--E1kW");
-    if (in.ground) return refuse("--ground");
-    if (in.sigma) return refuse("--sigma");
-    if (in.epsilon) return refuse("--epsilon");
-    if (in.path) return refuse("--path");
-    return {};
+    if (in.E1kW)
+      return Refusal{
+          "--E1kW: applies at ground level only, not with --airborne"};
+    // A ground beside free space is given as at ground level.
+    if (!in.ground && !in.sigma && !in.epsilon && !in.path) return {};
   }
   const bool constants = in.sigma || in.epsilon;
   const int fields = int{in.E1kW.has_value()} + int{in.ground != nullptr} +
@@ -181,14 +210,32 @@ Checked<> check_rules(const ScenarioInputs& in) {
     return Refusal{
         "--separation: give --field-limit or --separation (which finds the "
         "limit), not both"};
-  if (!in.field_limit && !in.separation)
+  if (in.moment && (in.field_limit || in.separation))
+    return Refusal{
+        std::string(
+            "--dipole-moment: give --field-limit, --dipole-moment or ") +
+        "--separation, not " +
+        (in.field_limit ? "--field-limit too" : "--separation too")};
+  if (!in.field_limit && !in.separation && !in.moment)
     return Refusal{"--field-limit: required, but not given"};
   if (Checked<> field = check_ground_wave(in); !field) return field;
+  if (Checked<> heights = check_heights(in); !heights) return heights;
   if (Checked<> threshold = check_threshold(in); !threshold) return threshold;
   if (Checked<> place = check_place(in); !place) return place;
   if (Checked<> criterion = check_noise_criterion(in); !criterion)
     return criterion;
   if (!in.bandwidth) return Refusal{"--bandwidth: required, but not given"};
+  if (in.moment) {
+    const NumberLimits& limits = kFieldLimit.limits;
+    const double H_dBuA =
+        field_limit_of_moment(*in.moment, *in.frequency,
+                              in.distance.value_or(kDefaultMeasuringDistance));
+    if (!(H_dBuA >= limits.lowest && H_dBuA <= limits.highest))
+      return Refusal{
+          "--dipole-moment: the field limit it gives at the measuring "
+          "distance, " +
+          shortest_text(H_dBuA) + " dBuA/m, is outside " + range_text(limits)};
+  }
   if (in.latitude)
     if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)
       return Refusal{"--noise-environment: " + man_made.reason()};
@@ -301,7 +348,13 @@ std::span<const InputUse> range_uses() {
 }
 
 std::span<const InputUse> limit_uses() {
-  static const std::vector<InputUse> uses = uses_but(kFieldLimit, &kSeparation);
+  // limit answers with the field limit: the moment in its place is no input.
+  static const std::vector<InputUse> uses = [] {
+    std::vector<InputUse> list = uses_but(kFieldLimit, &kSeparation);
+    std::erase_if(list,
+                  [](const InputUse& use) { return use.input == &kMoment; });
+    return list;
+  }();
   return uses;
 }
 
@@ -377,7 +430,8 @@ std::string scenario_help() {
               " " + std::string(kWantedFieldHelp) + " " +
               std::string(kPlaceHelp) + " " + std::string(kNoGalacticHelp) +
               " " + std::string(kNoiseCriterionHelp) + " " +
-              std::string(kBroadbandHelp)) +
+              std::string(kBroadbandHelp) + " " + std::string(kHeightsHelp) +
+              " " + std::string(kAirborneCurveHelp)) +
          wrap(std::string(kP372FilesSource)) +
          wrap(std::string(kE1kWDefinition)) + wrap(std::string(kPathSyntax)) +
          wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ") +

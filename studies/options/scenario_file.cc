@@ -35,7 +35,14 @@ std::optional<std::string_view> input_meant(std::string_view name) {
     return list;
   }();
   static const NearMiss meant(names);
-  return meant(name);
+  const std::optional<std::string_view> found = meant(name);
+  // The first word of an input's name alone heads a label ("Loop",
+  // "Receiver" beside loop-height and receiver-height): it names the
+  // thing, not the input.
+  if (found && found->find('-') != found->npos &&
+      same_name(name, found->substr(0, found->find('-'))))
+    return std::nullopt;
+  return found;
 }
 
 // A column name that ends in a unit in brackets or parentheses, as a

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "propagation/convention_texts.h"
 #include "studies/options/input_table.h"
 #include "studies/report/engineering_text.h"
 #include "studies/scenario/scenario_notes.h"
@@ -74,10 +75,27 @@ void add_tangent_and_power(std::vector<GroundwaveColumn>& columns,
     }));
 }
 
+// The antennas' heights, and which form gave E: the short-range rays
+// below the join.
+void add_heights(std::vector<GroundwaveColumn>& columns) {
+  columns.push_back(
+      shared({"h_rx", "Receiver antenna height", "m", kNumber},
+             [](const Row& r) { return Value(r.run->query().heights.rx_m); }));
+  columns.push_back(
+      shared({"h_tx", "Loop height", "m", kNumber},
+             [](const Row& r) { return Value(r.run->query().heights.tx_m); }));
+  columns.push_back({{"form", "Form", "", ColumnKind::text, kMethodWidth},
+                     [](const Row& r) { return Value(form_name(r.form)); }});
+  columns.push_back(
+      shared({"join_distance", "Short-range form below", "m", kNumber},
+             [](const Row& r) { return Value(r.run->join_distance_m()); }));
+}
+
 // Over a ground: existing keys first, in their order; the later ones after
 // them. Over distances, text shows a table of the distance, E and the
 // method.
-std::vector<GroundwaveColumn> ground_columns(bool power_given) {
+std::vector<GroundwaveColumn> ground_columns(bool power_given,
+                                             bool heights_given) {
   std::vector<GroundwaveColumn> columns{
       shared(input_column(kFrequency),
              [](const Row& r) { return Value(r.run->query().freq_Hz); }),
@@ -105,6 +123,7 @@ std::vector<GroundwaveColumn> ground_columns(bool power_given) {
              [](const Row& r) { return Value(r.run->notes().codes()); }),
   };
   add_tangent_and_power(columns, power_given);
+  if (heights_given) add_heights(columns);
   return columns;
 }
 
@@ -216,10 +235,15 @@ GroundwaveRun::GroundwaveRun(GroundwaveQuery query) : query_(std::move(query)) {
       section_grounds_.push_back(section_ground_text(*query_.path, k));
     tangent_ = tangent_intercept(*path_curve_);
   } else {
-    curve_.emplace(GroundwaveInputs{query_.freq_Hz, query_.ground.sigma,
-                                    query_.ground.epsilon_r,
-                                    query_.refractivity});
-    tangent_ = tangent_intercept(*curve_);
+    const GroundwaveInputs in{query_.freq_Hz, query_.ground.sigma,
+                              query_.ground.epsilon_r, query_.refractivity};
+    if (query_.heights_given) {
+      heights_curve_.emplace(in, query_.heights);
+      tangent_ = tangent_intercept(*heights_curve_);
+    } else {
+      curve_.emplace(in);
+      tangent_ = tangent_intercept(*curve_);
+    }
   }
   if (!tangent_.E_1kW_dBuV_m) refusal_ = tangent_.refusal;
 }
@@ -231,6 +255,11 @@ GroundwaveRow GroundwaveRun::row(double distance_m) {
     row.section_field =
         path_curve_->ground_curve(row.path_field.section).field(distance_m);
     if (!row.path_field.E_dBuV_m) refusal_ = row.path_field.refusal;
+  } else if (heights_curve_) {
+    const HeightsField at = heights_curve_->field(distance_m);
+    row.field = {at.E_dBuV_m, at.method, at.refusal};
+    row.form = at.form;
+    if (!row.field.E_dBuV_m) refusal_ = row.field.refusal;
   } else {
     row.field = curve_->field(distance_m);
     if (!row.field.E_dBuV_m) refusal_ = row.field.refusal;
@@ -239,13 +268,16 @@ GroundwaveRow GroundwaveRun::row(double distance_m) {
 }
 
 std::span<const GroundwaveColumn> GroundwaveRun::columns() const {
-  // Without the power, then with it.
-  static const std::vector<GroundwaveColumn> ground[]{ground_columns(false),
-                                                      ground_columns(true)};
+  // Without the power, then with it; over a ground, without the heights,
+  // then with them.
+  static const std::vector<GroundwaveColumn> ground[2][2]{
+      {ground_columns(false, false), ground_columns(false, true)},
+      {ground_columns(true, false), ground_columns(true, true)}};
   static const std::vector<GroundwaveColumn> path[]{path_columns(false),
                                                     path_columns(true)};
   const int power = query_.power.given ? 1 : 0;
-  return query_.path ? path[power] : ground[power];
+  return query_.path ? path[power]
+                     : ground[power][query_.heights_given ? 1 : 0];
 }
 
 std::vector<std::string> GroundwaveRun::note_lines() const {
@@ -254,6 +286,14 @@ std::vector<std::string> GroundwaveRun::note_lines() const {
     lines.push_back("Power: " + engineering_string(query_.power.W, "W") +
                     " radiated by that monopole; E is the field of 1 kW");
     lines.push_back("plus 10 log10(P / 1 kW) dB.");
+  }
+  if (query_.heights_given) {
+    // The convention's lines for antennas above the ground.
+    std::string_view text = kHeightsConvention;
+    for (std::size_t end; (end = text.find('\n')) != text.npos;
+         text.remove_prefix(end + 1))
+      lines.emplace_back(text.substr(0, end));
+    lines.emplace_back(text);
   }
   if (query_.path)
     lines.insert(lines.end(), std::begin(kPathNoteLines),
@@ -264,6 +304,10 @@ std::vector<std::string> GroundwaveRun::note_lines() const {
 
 double GroundwaveRun::switch_distance_m() const {
   return looprange::switch_distance_m(query_.freq_Hz);
+}
+
+double GroundwaveRun::join_distance_m() const {
+  return heights_curve_ ? heights_curve_->join_distance_m() : 0.0;
 }
 
 std::string GroundwaveRun::refusal_message() const {

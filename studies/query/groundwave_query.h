@@ -16,6 +16,7 @@
 
 #include "propagation/ground.h"
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_heights.h"
 #include "propagation/groundwave_power.h"
 #include "propagation/mixed_path.h"
 #include "propagation/tangent_intercept.h"
@@ -39,6 +40,9 @@ inline constexpr InputUse kGroundwaveGround[]{
     {&kGround}, {&kSigma}, {&kEpsilon}, {&kPath}};
 inline constexpr InputUse kGroundwaveRefractivity[]{{&kRefractivity}};
 inline constexpr InputUse kGroundwavePowerUse[]{{&kGroundwavePower}};
+// The antennas' heights above a ground (groundwave's alone).
+inline constexpr InputUse kGroundwaveHeights[]{{&kReceiverHeight},
+                                               {&kLoopHeight}};
 
 // The power radiated and what it does to the field of 1 kW; given or not,
 // for the columns and notes, which say it only when given, so that the
@@ -58,6 +62,11 @@ struct GroundwaveQuery {
   Ground ground{};                         // without a path: no vacuum
   std::shared_ptr<const GroundPath> path;  // or along it
   GroundwavePower power{};
+  // The antennas' heights over the ground, given or not: the columns and
+  // notes say them only when given, so that the default output stays that
+  // of ground level. Not along a path.
+  bool heights_given = false;
+  AntennaHeights heights{};
 };
 
 // Whether distance_m lies on a path that ends at end_m: "30 km lies beyond
@@ -78,6 +87,7 @@ struct GroundwaveRow {
   const GroundwaveRun* run;
   double distance_m;
   GroundwaveField field{};          // over the ground
+  HeightsForm form{};               // over it, at the heights given
   PathField path_field{};           // along the path
   GroundwaveField section_field{};  // along the path: its section's ground
 };
@@ -100,8 +110,8 @@ class GroundwaveRun {
   const GroundwaveQuery& query() const { return query_; }
   GroundwaveRow row(double distance_m);
 
-  // The columns of a row, over a ground or along a path; the power's last
-  // where it is given.
+  // The columns of a row, over a ground or along a path; the power's
+  // after the tangent's where it is given, the heights' last.
   std::span<const GroundwaveColumn> columns() const;
 
   // The sentences of the method and the notes, for text after the rows.
@@ -116,6 +126,8 @@ class GroundwaveRun {
   const NoteList& notes() const { return notes_; }
   const TangentIntercept& tangent() const { return tangent_; }
   double switch_distance_m() const;
+  // Below it the short-range form, at the heights given.
+  double join_distance_m() const;
   std::string_view section_ground(std::size_t k) const {
     return section_grounds_[k];
   }
@@ -124,6 +136,7 @@ class GroundwaveRun {
   GroundwaveQuery query_;
   NoteList notes_;
   std::optional<GroundwaveCurve> curve_;
+  std::optional<GroundwaveHeightsCurve> heights_curve_;  // heights given
   std::optional<MixedPathCurve> path_curve_;
   TangentIntercept tangent_;
   std::vector<std::string> section_grounds_;

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "propagation/groundwave_heights.h"
+#include "propagation/tangent_intercept.h"
 #include "studies/options/path_option.h"
 #include "studies/query/groundwave_curves.h"
 #include "studies/query/noise_query.h"
@@ -127,6 +129,53 @@ TEST(GroundwaveRun, APowerGivenAddsItsGainToEveryFieldAlone) {
       }
       // The notes say the power after the convention.
       EXPECT_EQ(run.note_lines().size(), reference.note_lines().size() + 2);
+    }
+  }
+}
+
+// Heights given: E and E_1kW are those of the curve at the heights, bit for
+// bit, with the heights, the form and the join in four last columns and
+// the heights' convention after the notes; given as 0 and 0, every field is
+// that of the ground-level curve.
+TEST(GroundwaveRun, HeightsGivenTakeTheFieldToTheCurveAtThoseHeights) {
+  const GroundwaveQuery reference_query = query_over("land-3ms", "");
+  GroundwaveRun reference(reference_query);
+  const GroundwaveInputs in{1e6, reference_query.ground.sigma,
+                            reference_query.ground.epsilon_r, 315};
+  for (const AntennaHeights heights :
+       {AntennaHeights{0, 0}, AntennaHeights{3, 10}, AntennaHeights{50, 0}}) {
+    GroundwaveQuery query = reference_query;
+    query.heights_given = true;
+    query.heights = heights;
+    GroundwaveRun run(query);
+    const GroundwaveHeightsCurve curve(in, heights);
+    ASSERT_EQ(run.columns().size(), reference.columns().size() + 4);
+    const std::size_t n = reference.columns().size();
+    EXPECT_EQ(run.columns()[n].key, "h_rx");
+    EXPECT_EQ(run.columns()[n + 1].key, "h_tx");
+    EXPECT_EQ(run.columns()[n + 2].key, "form");
+    EXPECT_EQ(run.columns()[n + 3].key, "join_distance");
+    EXPECT_GT(run.note_lines().size(), reference.note_lines().size());
+    for (const double d : {10.0, 300.0, 10e3, 200e3}) {
+      const GroundwaveRow row = run.row(d);
+      const HeightsField expected = curve.field(d);
+      ASSERT_TRUE(expected.E_dBuV_m.has_value());
+      EXPECT_EQ(number_of(run, row, "E"), *expected.E_dBuV_m) << d;
+      EXPECT_EQ(row.form, expected.form) << d;
+      EXPECT_EQ(number_of(run, row, "E_1kW"),
+                tangent_intercept(curve).E_1kW_dBuV_m.value_or(-1));
+      EXPECT_EQ(number_of(run, row, "h_rx"), heights.rx_m);
+      EXPECT_EQ(number_of(run, row, "h_tx"), heights.tx_m);
+      EXPECT_EQ(number_of(run, row, "join_distance"), curve.join_distance_m());
+      if (heights == AntennaHeights{}) {
+        const GroundwaveRow ground = reference.row(d);
+        for (const GroundwaveColumn& column : reference.columns()) {
+          const double x = number_of(reference, ground, column.key);
+          if (!std::isnan(x)) {
+            EXPECT_EQ(number_of(run, row, column.key), x) << column.key;
+          }
+        }
+      }
     }
   }
 }

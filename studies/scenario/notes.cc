@@ -83,6 +83,25 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
     {"devices_beyond_model",
      "Devices stand beyond what the propagation model holds (at ground\n"
      "level 80/f(MHz)^(1/3) km, airborne 1000 km): their field is extrapolated."},
+    {"heights_short_range",
+     "d_curve, d_tangent or the separation lies where the antennas' heights\n"
+     "are not small against the distance: the field there is that of the\n"
+     "direct and the ground-reflected rays with the surface wave over the\n"
+     "impedance plane (valid for k R >> 1), not P.368's height gain."},
+    {"heights_field_rises",
+     "Near the raised antenna the field rises with distance (from rise_from,\n"
+     "by rise_dB: the monopole's null overhead, the two rays' lobes): d_curve\n"
+     "is the farthest distance where it reaches E_int."},
+    {"heights_beyond_slope_model",
+     "The antennas stand above the ground: E_1kW and d_curve follow the\n"
+     "heights, but the slope model's regimes are those of ERC Report 69 at\n"
+     "ground level (or airborne), which this curve leaves far behind: d_curve\n"
+     "is the range at these heights."},
+    {"airborne_curve_beside",
+     "The receiver is airborne: d_interference is the free-space range;\n"
+     "d_curve, beside it, is the range on the ground-wave curve of the ground\n"
+     "given (at the heights given), curve_vs_model_dB the curve against free\n"
+     "space at d_interference."},
 }};
 
 // Every note has its entry: a table longer than the notes does not

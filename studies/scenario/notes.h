@@ -22,24 +22,28 @@ enum class Note {
   below_p368_frequency,             // ground wave below 10 kHz
   regime_gap,         // 40 dB/decade range short of 2.354 radian wavelengths
   beyond_flat_earth,  // d_interference beyond 80/f(MHz)^(1/3) km
-  beyond_terrestrial_path,    // free-space d_interference beyond 1000 km
-  beyond_10000km,             // a range beyond the end of the curves
-  d_curve_unknown_ground,     // E_1kW given: no curve to search
-  d_curve_airborne,           // no field curve for an airborne receiver
-  curve_no_value,             // the ground-wave model refused part of it
-  model_range_in_near_field,  // no curve_vs_model_dB
-  curve_far_from_model,       // |curve_vs_model_dB| above 6 dB
-  E_1kW_from_path,            // E_1kW is the tangent along a path
-  path_field_rises,           // the field rises again along the path
-  beyond_path_end,            // a range beyond the end of the path
-  limit_not_monotonic,        // a higher limit is again within the separation
-  separation_beyond_curve,    // no H_dBuA_max_curve beyond the curve's end
-  devices_in_near_field,      // a population nearer than 2.354 lab_rad
-  devices_beyond_model,       // a population beyond what the model holds
+  beyond_terrestrial_path,     // free-space d_interference beyond 1000 km
+  beyond_10000km,              // a range beyond the end of the curves
+  d_curve_unknown_ground,      // E_1kW given: no curve to search
+  d_curve_airborne,            // no field curve for an airborne receiver
+  curve_no_value,              // the ground-wave model refused part of it
+  model_range_in_near_field,   // no curve_vs_model_dB
+  curve_far_from_model,        // |curve_vs_model_dB| above 6 dB
+  E_1kW_from_path,             // E_1kW is the tangent along a path
+  path_field_rises,            // the field rises again along the path
+  beyond_path_end,             // a range beyond the end of the path
+  limit_not_monotonic,         // a higher limit is again within the separation
+  separation_beyond_curve,     // no H_dBuA_max_curve beyond the curve's end
+  devices_in_near_field,       // a population nearer than 2.354 lab_rad
+  devices_beyond_model,        // a population beyond what the model holds
+  heights_short_range,         // a result on the short-range form's rays
+  heights_field_rises,         // the field rises under a raised antenna
+  heights_beyond_slope_model,  // a raised curve far from the slope model
+  airborne_curve_beside,       // d_curve over a ground beside free space
 };
 // The last note: a note added after it must take its place here, or its
 // text in notes.cc is one too many for the table.
-inline constexpr Note kLastNote = Note::devices_beyond_model;
+inline constexpr Note kLastNote = Note::airborne_curve_beside;
 inline constexpr std::size_t kNoteCount =
     static_cast<std::size_t>(kLastNote) + 1;
 

@@ -11,6 +11,7 @@
 #include "model/derived_inputs.h"
 #include "model/interference.h"
 #include "propagation/field_limit.h"
+#include "propagation/groundwave_heights.h"
 #include "propagation/place_noise.h"
 #include "textio/channels.h"
 
@@ -48,6 +49,10 @@ Real ground_field(const Scenario& scenario, const AtGround& receiver,
     source =
         "path " + path_text(*std::get<KnownPath>(receiver.ground_wave).path);
   }
+  if (const auto* raised =
+          std::get_if<GroundwaveHeightsInputs>(&*scenario.propagation))
+    source += ", loop at " + shortest_text(raised->heights.tx_m) +
+              " m, receiver at " + shortest_text(raised->heights.rx_m) + " m";
   const GroundIntercept& intercept = curves.intercept(*scenario.propagation);
   const TangentIntercept& tangent = intercept.tangent;
   if (!tangent.E_1kW_dBuV_m)
@@ -188,6 +193,9 @@ ScenarioResult run_scenario(const Scenario& scenario, CurveCache& curves,
       result.beyond_curve = "> " + end + " km";
     }
     result.curve = curve_range(rec, solver);
+    if (const auto* raised =
+            dynamic_cast<const GroundwaveHeightsCurve*>(&solver.curve()))
+      result.short_range_join_m = raised->join_distance_m();
     if (result.limit) {
       const CurveLimit curve = curve_limit(inputs, solver, separation->d_m);
       result.limit->H_dBuA_max_curve = curve.H_dBuA_max;

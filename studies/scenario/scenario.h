@@ -166,6 +166,10 @@ struct ScenarioResult {
   // What text shows for d_curve where the field still reaches E_int where
   // the curve ends: "> 10000 km", or "> 70 km" at the end of a path.
   std::string beyond_curve;
+  // Antennas above the ground: below this distance (m) the field curve is
+  // the short-range form of groundwave_heights.h, the two rays over the
+  // impedance plane; none at ground level.
+  std::optional<double> short_range_join_m;
   // With a separation: the answer, and every value above is that of the
   // scenario at its limit H_dBuA_max.
   std::optional<LimitAnswer> limit;

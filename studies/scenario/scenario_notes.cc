@@ -6,6 +6,7 @@
 
 #include "propagation/convention_texts.h"
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_heights.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "studies/report/engineering_text.h"
@@ -46,6 +47,9 @@ NoteList scenario_notes(const Scenario& scenario,
   const bool ground_level = result.rec.groundwave;
   const std::optional<CurveRange>& curve = result.curve;
   const GroundPath* path = path_of(scenario);
+  const bool raised =
+      scenario.propagation &&
+      std::holds_alternative<GroundwaveHeightsInputs>(*scenario.propagation);
   NoteList notes;
   if (const auto* noise = std::get_if<NoiseLimit>(&scenario.threshold);
       noise && !std::holds_alternative<NoiseGiven>(noise->noise)) {
@@ -79,7 +83,7 @@ NoteList scenario_notes(const Scenario& scenario,
       notes.add(Note::beyond_path_end);
   } else {
     if (d > kLongestTerrestrialPath_m) notes.add(Note::beyond_terrestrial_path);
-    notes.add(Note::d_curve_airborne);
+    notes.add(curve ? Note::airborne_curve_beside : Note::d_curve_airborne);
   }
   if (curve && !curve->refusal.empty()) notes.add(Note::curve_no_value);
   if (curve && curve->model_range_in_near_field)
@@ -88,12 +92,26 @@ NoteList scenario_notes(const Scenario& scenario,
       std::fabs(*curve->curve_vs_model_dB) > kCurveFarFromModel_dB)
     notes.add(Note::curve_far_from_model);
   if (path && ground_level) notes.add(Note::E_1kW_from_path);
-  if (curve && curve->rise) notes.add(Note::path_field_rises);
+  if (curve && curve->rise && !raised) notes.add(Note::path_field_rises);
   if (const std::optional<LimitAnswer>& limit = result.limit) {
     if (limit->again_within) notes.add(Note::limit_not_monotonic);
     if (limit->curve_beyond_end) notes.add(Note::separation_beyond_curve);
     if (!limit->curve_refusal.empty()) notes.add(Note::curve_no_value);
   }
+  if (result.short_range_join_m) {
+    const double join = *result.short_range_join_m;
+    const auto short_range = [&](const std::optional<double>& at) {
+      return at && *at < join;
+    };
+    if (short_range(curve ? curve->d_curve : std::nullopt) ||
+        short_range(result.d_tangent) ||
+        (result.limit && short_range(result.limit->separation)))
+      notes.add(Note::heights_short_range);
+  }
+  if (raised && curve && curve->rise) notes.add(Note::heights_field_rises);
+  if (raised && ground_level && curve && curve->curve_vs_model_dB &&
+      std::fabs(*curve->curve_vs_model_dB) > kCurveFarFromModel_dB)
+    notes.add(Note::heights_beyond_slope_model);
   return notes;
 }
 

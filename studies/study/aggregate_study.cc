@@ -58,7 +58,8 @@ DeviceField device_field(const Scenario& scenario, const ScenarioResult& result,
   const Calculation& calc = result.rec;
   const SlopeSource src = slope_source(calc);
   auto slope = [src](double d) { return slope_field_dBuV_m(src, d); };
-  if (slope_law || !result.curve)
+  // An airborne receiver's field is free space's, its curve only beside it.
+  if (slope_law || !result.curve || !calc.groundwave)
     return {slope, slope_boundaries_m(src), false};
   const double start_m = curve_start_m(calc);
   const CurveRangeSolver* solver =

@@ -281,11 +281,14 @@ TEST(CheckScenario, NamesTheFirstProblem) {
        },
        "path",
        "give only one of --E1kW, --ground, --sigma and --epsilon, or --path"},
-      {"airborne with a path",
+      // A ground beside free space keeps the rules of a ground.
+      {"airborne with a ground and a path",
        [](ScenarioInputs& in) {
          in.E1kW.reset(), in.airborne = true, in.path = path_of("land-3ms");
+         in.ground = find_ground("land-3ms");
        },
-       "path", "applies at ground level only, not with --airborne"},
+       "path",
+       "give only one of --E1kW, --ground, --sigma and --epsilon, or --path"},
       {"sigma alone",
        [](ScenarioInputs& in) { in.E1kW.reset(), in.sigma = 0.01; }, "epsilon",
        "required with --sigma"},
@@ -513,8 +516,10 @@ TEST(CheckScenario, RequiresTheFieldsTheTableMarksRequired) {
     std::visit([&in](auto member) { in.*member = {}; }, field.member);
     const std::string required =
         "--" + std::string(field.input->name) + ": required, but not given";
+    // The field limit, which the loop's moment may replace, is optional in
+    // the table and required when neither is given.
     EXPECT_EQ(check_scenario(in, InputNaming::option).reason() == required,
-              field.need == Need::required_later)
+              field.need == Need::required_later || field.input == &kFieldLimit)
         << field.input->name;
   }
 }
@@ -522,7 +527,29 @@ TEST(CheckScenario, RequiresTheFieldsTheTableMarksRequired) {
 // The range on the field curve is found at ground level over a known
 // ground. A sweep has it when its points do, E1kW swept standing in for the
 // ground as E1kW fixed does, and the point computed agrees.
-TEST(CurveApplies, AtGroundLevelOverAKnownGround) {
+// Over a ground an airborne receiver keeps free space to the last bit, and
+// its curve beside it is the ground-level receiver's: the same d_curve,
+// the slope model's own range aside.
+TEST(RunScenario, AnAirborneReceiverOverAGroundHasTheCurveBeside) {
+  ScenarioInputs in = reference_inputs();
+  in.E1kW.reset(), in.airborne = true;
+  const ScenarioResult free = run_inputs(in);
+  in.ground = find_ground("land-3ms");
+  const ScenarioResult beside = run_inputs(in);
+  in.airborne = false;
+  const ScenarioResult ground = run_inputs(in);
+  EXPECT_FALSE(beside.rec.groundwave);
+  EXPECT_EQ(beside.rec.d_interference.value(), free.rec.d_interference.value());
+  EXPECT_EQ(beside.regime, free.regime);
+  ASSERT_TRUE(beside.curve && beside.curve->d_curve);
+  ASSERT_TRUE(ground.curve && ground.curve->d_curve);
+  EXPECT_EQ(*beside.curve->d_curve, *ground.curve->d_curve);
+  EXPECT_TRUE(has_note(beside, Note::airborne_curve_beside));
+  EXPECT_FALSE(has_note(beside, Note::d_curve_airborne));
+  EXPECT_TRUE(has_note(free, Note::d_curve_airborne));
+}
+
+TEST(CurveApplies, OverAKnownGround) {
   using testing::road_sweep;
   struct Case {
     const char* what;
@@ -555,6 +582,8 @@ TEST(CurveApplies, AtGroundLevelOverAKnownGround) {
          plan.fixed.airborne = true;
        },
        false},
+      {"airborne over a ground",
+       [](SweepPlan& plan) { plan.fixed.airborne = true; }, true},
   };
   for (const Case& c : cases) {
     SweepPlan plan = road_sweep({"frequency:100k:1M:3"});
