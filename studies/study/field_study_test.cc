@@ -29,7 +29,7 @@ TEST(FieldStudy, SlopeFieldAtTheRangeIsTheToleratedField) {
             {-60, Regime::regime_40dB}};
   for (const Case& c : cases) {
     ScenarioInputs in = loop_at_125kHz(c.service_level);
-    in.E1kW = 80;
+    in.E1kW = 120;  // d_transition 3.35 km, beyond c
     const Scenario scenario = resolve(in, InputNaming::option).or_throw();
     CurveCache curves;
     const FieldStudy study(scenario, curves);
