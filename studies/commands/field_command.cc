@@ -83,7 +83,8 @@ std::string field_footer() {
              "inside 2.354 radian wavelengths. --at gives one distance, "
              "--at-span FROM:TO:COUNT[:lin|log] COUNT of them, at most "
              "100000; --distance is the measuring distance of the limit.") +
-         wrap(std::string(kE1kWDefinition)) + wrap(std::string(kPathSyntax));
+         wrap(std::string(kE1kWDefinition)) + wrap(std::string(kPathSyntax)) +
+         wrap("Grounds: " + listed_names(kGroundNames) + ".", "  ");
 }
 
 }  // namespace looprange::studies
