@@ -75,7 +75,7 @@ std::string number_refusal(const Argument& argument, double value);
 // of: sea-low-salinity, ...".
 std::string name_refusal(const Argument& argument, std::string_view text);
 
-enum class Function { groundwave, e1kw, noise, interference_range, limit };
+enum class Function { groundwave, e1kw, noise, interference_range, limit, field };
 
 // The arguments of a function, in the order of its signature.
 std::span<const Argument> arguments(Function function);

@@ -9,26 +9,9 @@
 #include "studies/messages/text_helpers.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/record_writer.h"
-#include "studies/scenario/regime_names.h"
 #include "studies/study/field_study.h"
 
 namespace looprange::studies {
-namespace {
-
-constexpr int kRegimeWords = 29;  // the longest of regime_words()
-constexpr int kRefusalWidth = 40;
-
-constexpr Column kColumns[]{
-    {"d", "Distance", "m", ColumnKind::number},
-    {"E_slope", "Field, slope model", "dBuV/m", ColumnKind::number},
-    {"regime", "Slope model's regime", "", ColumnKind::text, kRegimeWords},
-    {"E_curve", "Field, field curve", "dBuV/m", ColumnKind::number},
-    {"curve_refusal", "Why the curve has none", "", ColumnKind::text,
-     kRefusalWidth},
-};
-
-}  // namespace
-
 std::span<const InputUse> field_uses() {
   static const std::vector<InputUse> uses = [] {
     std::vector<InputUse> list(field_scenario_uses().begin(),
@@ -43,7 +26,9 @@ std::span<const InputUse> field_uses() {
 int run_field_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
   const Scenario scenario =
-      resolve_field_scenario(read_scenario_options(options));
+      resolve_field_scenario(read_scenario_options(options),
+                             InputNaming::option)
+          .or_throw();
   const std::vector<double> distances = read_field_distances(options);
   CurveCache curves;
   const FieldStudy study(scenario, curves);
@@ -55,19 +40,9 @@ int run_field_command(const InputOptions& options, TextOutput& out) {
             : "No E_curve: an airborne receiver has no ground-wave curve.");
   const std::unique_ptr<RecordWriter> rows =
       make_record_writer(out, output, RecordCount::rows);
-  rows->begin(kColumns);
-  for (double d : distances) {
-    const FieldRow row = study.row(d);
-    const Value values[]{
-        Value(row.d_m),
-        Value(row.E_slope_dBuV_m),
-        Value(Named{regime_name(row.regime),
-                    regime_words(row.regime, study.result().rec.groundwave)}),
-        row.E_curve_dBuV_m ? Value(*row.E_curve_dBuV_m) : Value(),
-        row.curve_refusal.empty() ? Value() : Value(row.curve_refusal),
-    };
-    rows->row(values);
-  }
+  rows->begin(field_columns());
+  for (double d : distances)
+    rows->row(field_values(study.row(d), study.result().rec.groundwave));
   rows->end(notes);
   return kExitSuccess;
 }

@@ -10,8 +10,37 @@
 #include "studies/options/scenario_fields.h"
 #include "studies/options/sweep_axis.h"
 #include "studies/report/value_text.h"
+#include "studies/scenario/regime_names.h"
 
 namespace looprange::studies {
+
+namespace {
+
+constexpr int kRegimeWords = 29;  // the longest of regime_words()
+constexpr int kRefusalWidth = 26;  // "beyond the end of the path"
+
+constexpr Column kColumns[]{
+    {"d", "Distance", "m", ColumnKind::number},
+    {"E_slope", "Field, slope model", "dBuV/m", ColumnKind::number},
+    {"regime", "Slope model's regime", "", ColumnKind::text, kRegimeWords},
+    {"E_curve", "Field, field curve", "dBuV/m", ColumnKind::number},
+    {"curve_refusal", "Why the curve has none", "", ColumnKind::text,
+     kRefusalWidth},
+};
+
+}  // namespace
+
+std::span<const Column> field_columns() { return kColumns; }
+
+std::vector<Value> field_values(const FieldRow& row, bool groundwave) {
+  return {
+      Value(row.d_m),
+      Value(row.E_slope_dBuV_m),
+      Value(Named{regime_name(row.regime), regime_words(row.regime, groundwave)}),
+      row.E_curve_dBuV_m ? Value(*row.E_curve_dBuV_m) : Value(),
+      row.curve_refusal.empty() ? Value() : Value(row.curve_refusal),
+  };
+}
 
 std::span<const InputUse> field_scenario_uses() {
   // A scenario's fields run source, receiver, threshold: those before the
@@ -27,10 +56,11 @@ std::span<const InputUse> field_scenario_uses() {
   return uses;
 }
 
-Scenario resolve_field_scenario(ScenarioInputs inputs) {
+Checked<Scenario> resolve_field_scenario(ScenarioInputs inputs,
+                                         InputNaming naming) {
   inputs.service_level = 0;
   inputs.bandwidth = 9e3;
-  return resolve(inputs, InputNaming::option).or_throw();
+  return resolve(inputs, naming);
 }
 
 FieldStudy::FieldStudy(const Scenario& scenario, CurveCache& curves)

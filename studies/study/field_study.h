@@ -12,9 +12,13 @@
 
 #include "propagation/aggregate/slope_field.h"
 #include "propagation/curve_range.h"
+#include "studies/messages/checked.h"
 #include "studies/options/input_options.h"
+#include "studies/options/input_rules.h"
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_inputs.h"
+#include "studies/report/column.h"
+#include "studies/report/value_text.h"
 #include "studies/scenario/curve_cache.h"
 #include "studies/scenario/scenario.h"
 
@@ -46,7 +50,8 @@ std::span<const InputUse> field_scenario_uses();
 
 // The scenario of field's inputs, which give no threshold: the range's
 // figures it holds are of a placeholder threshold and go unused.
-Scenario resolve_field_scenario(ScenarioInputs inputs);
+Checked<Scenario> resolve_field_scenario(ScenarioInputs inputs,
+                                         InputNaming naming);
 
 struct FieldRow {
   double d_m;
@@ -55,6 +60,11 @@ struct FieldRow {
   std::optional<double> E_curve_dBuV_m;  // none off the curve or unknown
   std::string_view curve_refusal;        // why, where the curve has none
 };
+
+// The columns of a row, as field writes them, and a row's values in their
+// order.
+std::span<const Column> field_columns();
+std::vector<Value> field_values(const FieldRow& row, bool groundwave);
 
 // The loop's field of a scenario at any distance.
 class FieldStudy {
