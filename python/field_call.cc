@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "python/calls.h"
-#include "python/studies_support.h"
 
 namespace looprange::python {
 
@@ -23,7 +22,7 @@ py::dict field(const py::sequence& values) {
     return first_refusal(all);
   };
   return broadcast(Function::field, all, std::string(), path,
-                   field_columns(), first_checks);
+                   record_columns(Function::field), first_checks);
 }
 
 }  // namespace looprange::python

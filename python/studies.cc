@@ -102,8 +102,8 @@ std::vector<InputUse> limit_uses() {
 std::span<const InputUse> uses_of(Function function) {
   static const std::vector<InputUse> range = range_uses();
   static const std::vector<InputUse> limit = limit_uses();
-  static const std::vector<InputUse> field = studies::options_of(
-      {studies::field_scenario_uses(), kFieldAtUse});
+  static const std::vector<InputUse> field =
+      studies::options_of({studies::field_scenario_uses(), kFieldAtUse});
   switch (function) {
     case Function::field:
       return field;

@@ -79,9 +79,8 @@ class FieldRunner : public Runner {
 
   void run(std::size_t row, std::span<ColumnOutput> columns) override {
     try {
-      const studies::Scenario scenario =
-          *studies::resolve_field_scenario(inputs_,
-                                           studies::InputNaming::argument);
+      const studies::Scenario scenario = *studies::resolve_field_scenario(
+          inputs_, studies::InputNaming::argument);
       const studies::FieldStudy study(scenario, curves_);
       const std::vector<studies::Value> values = studies::field_values(
           study.row(at_m_), study.result().rec.groundwave);

@@ -16,7 +16,7 @@ namespace looprange::studies {
 
 namespace {
 
-constexpr int kRegimeWords = 29;  // the longest of regime_words()
+constexpr int kRegimeWords = 29;   // the longest of regime_words()
 constexpr int kRefusalWidth = 26;  // "beyond the end of the path"
 
 constexpr Column kColumns[]{
@@ -36,7 +36,8 @@ std::vector<Value> field_values(const FieldRow& row, bool groundwave) {
   return {
       Value(row.d_m),
       Value(row.E_slope_dBuV_m),
-      Value(Named{regime_name(row.regime), regime_words(row.regime, groundwave)}),
+      Value(
+          Named{regime_name(row.regime), regime_words(row.regime, groundwave)}),
       row.E_curve_dBuV_m ? Value(*row.E_curve_dBuV_m) : Value(),
       row.curve_refusal.empty() ? Value() : Value(row.curve_refusal),
   };
@@ -64,8 +65,7 @@ Checked<Scenario> resolve_field_scenario(ScenarioInputs inputs,
 }
 
 FieldStudy::FieldStudy(const Scenario& scenario, CurveCache& curves)
-    : result_(run_scenario(scenario, curves)),
-      src_(slope_source(result_.rec)) {
+    : result_(run_scenario(scenario, curves)), src_(slope_source(result_.rec)) {
   if (!scenario.propagation || !result_.rec.groundwave) return;
   start_m_ = curve_start_m(result_.rec);
   solver_ = &curves.solver(*scenario.propagation, start_m_);
@@ -79,8 +79,11 @@ double FieldStudy::curve_end_m() const {
 // the range on the curve is searched, the slope law's near field inside,
 // as aggregate takes each device's field.
 FieldRow FieldStudy::row(double d_m) const {
-  FieldRow row{d_m, slope_field_dBuV_m(src_, d_m), slope_regime(src_, d_m),
-               std::nullopt, {}};
+  FieldRow row{d_m,
+               slope_field_dBuV_m(src_, d_m),
+               slope_regime(src_, d_m),
+               std::nullopt,
+               {}};
   if (!solver_) return row;
   if (d_m <= start_m_) {
     row.E_curve_dBuV_m = row.E_slope_dBuV_m;
@@ -100,13 +103,13 @@ std::vector<double> read_field_distances(const InputOptions& options) {
     throw input_error(refusal_message(kFieldAtSpan, InputNaming::option,
                                       "give --at or --at-span, not both"));
   const SweepPoints span = option_value(
-      kFieldAtSpan, parse_sweep_points(options.text(kFieldAtSpan),
-                                       kFieldDistanceLimits, ""));
+      kFieldAtSpan,
+      parse_sweep_points(options.text(kFieldAtSpan), kFieldDistanceLimits, ""));
   if (span.count > kMaxFieldPoints)
-    throw input_error(refusal_message(
-        kFieldAtSpan, InputNaming::option,
-        std::to_string(span.count) + " distances; at most " +
-            std::to_string(kMaxFieldPoints)));
+    throw input_error(refusal_message(kFieldAtSpan, InputNaming::option,
+                                      std::to_string(span.count) +
+                                          " distances; at most " +
+                                          std::to_string(kMaxFieldPoints)));
   std::vector<double> distances;
   distances.reserve(static_cast<std::size_t>(span.count));
   for (long i = 0; i < span.count; ++i) distances.push_back(span.at(i));
