@@ -23,6 +23,7 @@ expected=(
   share/doc/looprange/docs/commands/aggregate.md
   share/doc/looprange/docs/commands/batch.md
   share/doc/looprange/docs/commands/chart.md
+  share/doc/looprange/docs/commands/field.md
   share/doc/looprange/docs/commands/groundwave.md
   share/doc/looprange/docs/commands/library.md
   share/doc/looprange/docs/commands/limit.md

@@ -25,6 +25,7 @@ py::dict e1kw(const py::sequence& values);
 py::dict noise(const py::sequence& values);
 py::dict interference_range(const py::sequence& values);
 py::dict limit(const py::sequence& values);
+py::dict field(const py::sequence& values);
 
 // The record of a call over its converted arguments: each element of the
 // broadcast arguments set on the function's runner (make_runner()),

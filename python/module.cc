@@ -29,6 +29,7 @@ Function function_named(const std::string& name) {
   if (name == "noise") return Function::noise;
   if (name == "interference_range") return Function::interference_range;
   if (name == "limit") return Function::limit;
+  if (name == "field") return Function::field;
   throw ArgumentError{"no function " + name};
 }
 
@@ -100,6 +101,7 @@ PYBIND11_MODULE(_core, m) {
   m.def("noise", &noise, "values"_a);
   m.def("interference_range", &interference_range, "values"_a);
   m.def("limit", &limit, "values"_a);
+  m.def("field", &field, "values"_a);
   m.def("arguments", &argument_list, "function"_a,
         "The arguments of a function as the input table describes them.");
   m.def(

@@ -26,6 +26,7 @@
 #include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario.h"
+#include "studies/study/field_study.h"
 
 namespace looprange::python {
 namespace {
@@ -53,6 +54,9 @@ ArgumentKind kind_of(InputKind kind) {
 }
 
 // The distance where groundwave asks for the field, after the frequency.
+// field's distances.
+constexpr InputUse kFieldAtUse[]{{&studies::kFieldAt}};
+
 constexpr InputUse kGroundwaveDistanceUse[]{
     {&studies::kGroundwaveDistance, Need::required}};
 
@@ -98,7 +102,11 @@ std::vector<InputUse> limit_uses() {
 std::span<const InputUse> uses_of(Function function) {
   static const std::vector<InputUse> range = range_uses();
   static const std::vector<InputUse> limit = limit_uses();
+  static const std::vector<InputUse> field =
+      studies::options_of({studies::field_scenario_uses(), kFieldAtUse});
   switch (function) {
+    case Function::field:
+      return field;
     case Function::groundwave:
     case Function::e1kw:
     case Function::noise:
@@ -115,7 +123,7 @@ std::span<const InputUse> uses_of(Function function) {
 // bandwidth follows its place and folder, which the others leave out.
 bool keyword_only(Function function, const InputUse& use) {
   return function == Function::interference_range ||
-         function == Function::limit ||
+         function == Function::limit || function == Function::field ||
          (function == Function::noise && use.input == &studies::kBandwidth);
 }
 
@@ -186,7 +194,10 @@ std::span<const Argument> arguments(Function function) {
   static const std::vector<Argument> range =
       arguments_of(Function::interference_range);
   static const std::vector<Argument> limit = arguments_of(Function::limit);
+  static const std::vector<Argument> field = arguments_of(Function::field);
   switch (function) {
+    case Function::field:
+      return field;
     case Function::groundwave:
       return groundwave;
     case Function::e1kw:
@@ -254,6 +265,7 @@ std::string rules_doc(Function function) {
       break;
     case Function::interference_range:
     case Function::limit:
+    case Function::field:
       text = studies::scenario_help();
       break;
   }

@@ -75,7 +75,14 @@ std::string number_refusal(const Argument& argument, double value);
 // of: sea-low-salinity, ...".
 std::string name_refusal(const Argument& argument, std::string_view text);
 
-enum class Function { groundwave, e1kw, noise, interference_range, limit };
+enum class Function {
+  groundwave,
+  e1kw,
+  noise,
+  interference_range,
+  limit,
+  field
+};
 
 // The arguments of a function, in the order of its signature.
 std::span<const Argument> arguments(Function function);
@@ -136,7 +143,8 @@ struct Column {
 // The columns of a function's record: of interference_range in the order
 // of `range`'s JSON; of limit in the order of `limit`'s (range's, then the
 // answer's); of noise in the order of `noise`'s, without a place or at one;
-// of groundwave its one column, E; of e1kw E_1kW, d_tangent and E_1km.
+// of groundwave its one column, E; of e1kw E_1kW, d_tangent and E_1km; of
+// field those of `field`.
 std::span<const Column> record_columns(Function function,
                                        bool at_place = false);
 

@@ -61,6 +61,8 @@ std::span<const Column> record_columns(Function function, bool at_place) {
       return limit;
     case Function::noise:
       return at_place ? place_noise : noise;
+    case Function::field:
+      return field_columns();
     default:
       return range;
   }

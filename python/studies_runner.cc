@@ -161,6 +161,7 @@ std::unique_ptr<Runner> make_runner(Function function, std::size_t count,
   if (function == Function::groundwave)
     return make_groundwave_runner(count, path);
   if (function == Function::e1kw) return make_e1kw_runner(path);
+  if (function == Function::field) return make_field_runner(path);
   auto runner = std::make_unique<RangeRunner>(p372_data, function);
   if (path) runner->set_path(*path);
   return runner;
@@ -168,7 +169,7 @@ std::unique_ptr<Runner> make_runner(Function function, std::size_t count,
 
 bool runs_side_by_side(Function function) {
   return function == Function::interference_range ||
-         function == Function::limit;
+         function == Function::limit || function == Function::field;
 }
 
 }  // namespace looprange::python

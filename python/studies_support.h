@@ -42,6 +42,10 @@ std::unique_ptr<Runner> make_groundwave_runner(
     std::size_t count, const std::optional<std::string>& path);
 std::unique_ptr<Runner> make_e1kw_runner(
     const std::optional<std::string>& path);
+// field's (studies_field.cc): its runner and the columns of its record.
+std::unique_ptr<Runner> make_field_runner(
+    const std::optional<std::string>& path);
+std::span<const Column> field_columns();
 
 }  // namespace looprange::python
 

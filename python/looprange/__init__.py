@@ -23,7 +23,7 @@ import textwrap
 from . import _core
 
 __all__ = ["groundwave", "e1kw", "noise", "interference_range", "limit",
-           "aggregate", "GROUNDS",
+           "field", "aggregate", "GROUNDS",
            "NOISE_ENVIRONMENTS", "RANGE_KEYS", "LIMIT_KEYS"]
 
 
@@ -102,6 +102,7 @@ e1kw = _plain_function("e1kw")
 noise = _plain_function("noise")
 interference_range = _scenario_function("interference_range")
 limit = _scenario_function("limit")
+field = _scenario_function("field")
 
 
 # aggregate takes the options of looprange-batch aggregate from the input
@@ -291,6 +292,20 @@ record : dict of ndarray
     beyond 10 000 km); flags as bool; E_1kW_source, E_noise_source,
     direction and regime as str (None where null); notes as a tuple of
     their codes. pandas.DataFrame(record) makes a table of it.
+""")
+
+_document(field, """
+The loop's field at distances: every value looprange-batch field gives.
+
+The arguments are a scenario's source and receiver as looprange-batch range
+takes them, with underscores, and at, the distances (m), broadcast against
+the others; no threshold.
+""", """
+record : dict of ndarray
+    Every key of looprange-batch field --format json, in its order: d,
+    E_slope (the slope model's field, dBuV/m), regime (str), E_curve (the
+    field curve's, NaN where the curve is not known or has no value) and
+    curve_refusal (why it has none, else None).
 """)
 
 _document(limit, """

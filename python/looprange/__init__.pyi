@@ -192,6 +192,27 @@ def limit(
     p372_data: _Folder = None,
 ) -> LimitRecord: ...
 
+class FieldRecord(TypedDict):
+    d: _Numbers
+    E_slope: _Numbers
+    regime: _Texts
+    E_curve: _Numbers
+    curve_refusal: _Texts
+
+def field(
+    *,
+    frequency: ArrayLike,
+    field_limit: ArrayLike,
+    distance: ArrayLike = 10.0,
+    airborne: ArrayLike = False,
+    E1kW: ArrayLike | None = None,
+    ground: ArrayLike | None = None,
+    sigma: ArrayLike | None = None,
+    epsilon: ArrayLike | None = None,
+    path: str | None = None,
+    at: ArrayLike = 1000.0,
+) -> FieldRecord: ...
+
 def aggregate(
     *,
     frequency: float,

@@ -15,6 +15,7 @@
 #include "studies/charts/noise_charts.h"
 #include "studies/charts/reference_charts.h"
 #include "studies/commands/command.h"
+#include "studies/commands/field_command.h"
 #include "studies/commands/library_command.h"
 #include "studies/commands/study_report.h"
 #include "studies/messages/text_helpers.h"
@@ -197,6 +198,13 @@ std::span<const Subcommand> program_commands() {
                                  kOutputOptions, kReportOptions}),
           .footer = aggregate_footer,
           .run = run_aggregate_command,
+      },
+      {
+          .name = "field",
+          .summary = "The loop's field at distances, by each model",
+          .options = options_of({field_uses(), kRowOutputOptions}),
+          .footer = field_footer,
+          .run = run_field_command,
       },
       {
           .name = "batch",
