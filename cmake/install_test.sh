@@ -44,7 +44,8 @@ case $studies in
   *) studies=0 ;;
 esac
 if [ -n "$python" ]; then
-  for file in __init__.py __init__.pyi py.typed "$module"; do
+  for file in __init__.py __init__.pyi py.typed "$module" \
+      library/limits.csv library/victims.csv; do
     expected+=("$python_dir/looprange/$file")
   done
 fi

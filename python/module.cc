@@ -899,6 +899,9 @@ PYBIND11_MODULE(_core, m) {
   m.def("noise", &noise, "values"_a);
   m.def("interference_range", &interference_range, "values"_a);
   m.def("limit", &limit, "values"_a);
+  m.def("set_library_folder", &set_library_folder, "folder"_a,
+        "Where the library's data files are, unless LOOPRANGE_LIBRARY_DATA "
+        "says.");
   m.def("arguments", &argument_list, "function"_a,
         "The arguments of a function as the input table describes them.");
   m.def(

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "model/interference.h"
@@ -14,6 +15,7 @@
 #include "studies/options/input_descriptor.h"
 #include "studies/options/input_rules.h"
 #include "studies/options/input_table.h"
+#include "studies/options/library_data.h"
 #include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/engineering_text.h"
@@ -178,6 +180,10 @@ std::string number_refusal(const Argument& argument, double value) {
 
 std::string name_refusal(const Argument& argument, std::string_view text) {
   return studies::read_name(text, *argument.entry->names).reason();
+}
+
+void set_library_folder(std::string folder) {
+  studies::set_library_folder_fallback(std::move(folder));
 }
 
 std::span<const Argument> arguments(Function function) {
@@ -451,6 +457,10 @@ void RangeRunner::set(std::size_t argument, double value) {
           in.*member = value != 0;
         } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
           // The path is the same for every scenario (set_path()).
+        } else if constexpr (std::is_same_v<Member,
+                                            studies::LibraryNameMember>) {
+          // The names are the library's own, which lives as long.
+          in.*member = given.names[static_cast<std::size_t>(value)];
         } else {
           const std::string_view name =
               given.names[static_cast<std::size_t>(value)];
@@ -469,7 +479,7 @@ void RangeRunner::set(std::size_t argument, double value) {
 }
 
 std::string RangeRunner::check() const {
-  return studies::check_scenario(state_->inputs, InputNaming::argument)
+  return studies::prepare_scenario(state_->inputs, InputNaming::argument)
       .reason();
 }
 

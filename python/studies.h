@@ -77,6 +77,11 @@ enum class Function { groundwave, e1kw, noise, interference_range, limit };
 // The arguments of a function, in the order of its signature.
 std::span<const Argument> arguments(Function function);
 
+// The folder of the library's data files (limits.csv, victims.csv) unless
+// LOOPRANGE_LIBRARY_DATA names one: the package's own copy, set on import
+// before anything reads the library.
+void set_library_folder(std::string folder);
+
 // The argument with this keyword; std::out_of_range when there is none.
 const Argument& argument(Function function, std::string_view keyword);
 

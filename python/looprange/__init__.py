@@ -18,9 +18,14 @@ them.
 """
 
 import inspect
+import os
 import textwrap
 
 from . import _core
+
+# The limit masks and victims of limit= and victim= are the package's own
+# copy of the library, unless LOOPRANGE_LIBRARY_DATA names another folder.
+_core.set_library_folder(os.path.join(os.path.dirname(__file__), "library"))
 
 __all__ = ["groundwave", "e1kw", "noise", "interference_range", "limit", "GROUNDS",
            "NOISE_ENVIRONMENTS", "RANGE_KEYS", "LIMIT_KEYS"]

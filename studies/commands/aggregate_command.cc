@@ -183,8 +183,8 @@ Devices read_devices(const InputOptions& options, double activity) {
 
 int run_aggregate_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
-  const ScenarioInputs inputs = read_scenario_options(options);
-  check_scenario(inputs, InputNaming::option).or_throw();
+  ScenarioInputs inputs = read_scenario_options(options);
+  prepare_scenario(inputs, InputNaming::option).or_throw();
   const double activity = options.number(kActivity);
   const Devices devices = read_devices(options, activity);
   const double r_min = devices.r_min_m, r_max = devices.r_max_m;

@@ -162,7 +162,7 @@ std::span<const Subcommand> program_commands() {
           .name = "range",
           .summary = "One scenario: its range and every derived value",
           .options = options_of({range_uses(), kP372Option, kOutputOptions}),
-          .footer = scenario_help,
+          .footer = [] { return scenario_help(); },
           .run = run_range_command,
       },
       {

@@ -14,8 +14,8 @@ namespace looprange::studies {
 int run_scenario_command(const InputOptions& options, TextOutput& out,
                          std::span<const ResultColumn> more) {
   const OutputChoice output = read_output_choice(options);
-  const ScenarioInputs inputs = read_scenario_options(options);
-  check_scenario(inputs, InputNaming::option).or_throw();
+  ScenarioInputs inputs = read_scenario_options(options);
+  prepare_scenario(inputs, InputNaming::option).or_throw();
   CurveCache curves;
   PlaceNoiseSource places(options.text(kP372Data));
   const ScenarioResult result = run_scenario(inputs, curves, &places);

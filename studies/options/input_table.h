@@ -12,6 +12,7 @@
 #include "chart/chart.h"
 #include "propagation/groundwave.h"
 #include "studies/options/input_descriptor.h"
+#include "studies/options/library_data.h"
 #include "studies/scenario/scenario.h"
 
 namespace looprange::studies {
@@ -37,6 +38,10 @@ inline constexpr NameList kNumberColumnNames{
 inline constexpr NameList kOutputFormatNames{"output format",
                                              output_format_names};
 inline constexpr NameList kChartFormatNames{"chart format", chart_format_names};
+// Read from the library's files when first asked for.
+inline constexpr NameList kLimitMaskNames{"limit mask of the library",
+                                          limit_mask_names};
+inline constexpr NameList kVictimNames{"victim of the library", victim_names};
 
 // Limits shared by several inputs.
 inline constexpr NumberLimits kFrequencyLimits{"Hz", "kM", 9e3, 30e6};

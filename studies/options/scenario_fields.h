@@ -25,11 +25,14 @@ namespace looprange::studies {
 
 using NumberMember = std::optional<double> ScenarioInputs::*;
 using PathMember = std::shared_ptr<const GroundPath> ScenarioInputs::*;
+// A name of the library (a limit mask, a victim), as its rows spell it.
+using LibraryNameMember = std::string_view ScenarioInputs::*;
 using ScenarioMember =
     std::variant<NumberMember, bool ScenarioInputs::*,
                  const Ground * ScenarioInputs::*,
                  const NoiseEnvironment * ScenarioInputs::*,
-                 const NoiseDecile * ScenarioInputs::*, PathMember>;
+                 const NoiseDecile * ScenarioInputs::*, PathMember,
+                 LibraryNameMember>;
 
 struct ScenarioField {
   const InputDescriptor* input;
@@ -68,7 +71,8 @@ std::string field_names();
 Value field_value(const ScenarioInputs& in, const ScenarioField& field);
 
 // Sets the field from its text, or says why the text is refused; `mark`
-// is the decimal mark a number may have.
+// is the decimal mark a number may have. A field limit in dBuV/m is an
+// E-field limit (--e-field-limit).
 Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
                     std::string_view text,
                     DecimalMark mark = DecimalMark::point);
@@ -88,6 +92,12 @@ Checked<> check_ground_constants(double sigma, double epsilon);
 // option or column.
 Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 
+// The one step every reader of a scenario (range, limit, a batch row, a
+// sweep point, the Python module) takes before running it: the presets of
+// the shipped library applied (presets.h), their origins kept in
+// in.presets, then check_scenario(). Messages are named as `naming` says.
+Checked<> prepare_scenario(ScenarioInputs& in, InputNaming naming);
+
 // The inputs a command's options give (range, limit, sweep), which must
 // take scenario_uses(), range_uses() or limit_uses(); throws an input_error()
 // naming the option of a refused value. Whether they make a scenario is
@@ -95,8 +105,9 @@ Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 ScenarioInputs read_scenario_options(const InputOptions& options);
 
 // The choices that join the options, and the ground and environment names,
-// for a command's help.
-std::string scenario_help();
+// for a command's help; of the field limit, with `field_limit` (not for
+// limit, which finds it).
+std::string scenario_help(bool field_limit = true);
 
 }  // namespace looprange::studies
 

@@ -263,7 +263,7 @@ Checked<> read_scenario(const CsvRecord& record, const ScenarioColumns& columns,
   }
   // Whether the inputs make a scenario means little while some are refused.
   if (!problems.empty()) return Refusal{problems};
-  return check_scenario(inputs, InputNaming::column);
+  return prepare_scenario(inputs, InputNaming::column);
 }
 
 }  // namespace looprange::studies

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "studies/scenario/library_test_support.h"
+#include "studies/scenario/presets.h"
 #include "studies/scenario/scenario_test_support.h"
 
 namespace looprange::studies {
@@ -50,8 +52,35 @@ std::vector<ScenarioResult> every_kind() {
   path.protection_ratio.reset();
   path.service_level = 30;
   path.path = coast_and_back();
-  return {run_scenario(ground), run_scenario(airborne),
-          run_scenario(known_ground), run_scenario(path)};
+  // With presets: an E-field mask and a victim's service level; an E-field
+  // limit and a victim's wanted field; a victim's bandwidth, noise-limited.
+  const Library library = testing::small_library();
+  const auto with_presets = [&](ScenarioInputs in) {
+    in.presets = apply_presets(in, library).or_throw();
+    return in;
+  };
+  ScenarioInputs masked = ground;
+  masked.frequency = 1.5e6;
+  masked.field_limit.reset();
+  masked.distance.reset();
+  masked.limit = "e";
+  masked.noise.reset();
+  masked.victim = "level";
+  ScenarioInputs in_E = ground;
+  in_E.field_limit.reset();
+  in_E.e_field_limit = 90;
+  in_E.noise.reset();
+  in_E.victim = "pair";
+  ScenarioInputs noise_victim = ground;
+  noise_victim.bandwidth.reset();
+  noise_victim.victim = "level";
+  return {run_scenario(ground),
+          run_scenario(airborne),
+          run_scenario(known_ground),
+          run_scenario(path),
+          run_scenario(with_presets(masked)),
+          run_scenario(with_presets(in_E)),
+          run_scenario(with_presets(noise_victim))};
 }
 
 TEST(NumberColumns, AreTheColumnsThatHoldNumbers) {

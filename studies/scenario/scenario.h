@@ -22,6 +22,7 @@
 #include "studies/scenario/noise_decile.h"
 #include "studies/scenario/notes.h"
 #include "studies/scenario/place_noise_source.h"
+#include "studies/scenario/preset_origins.h"
 
 namespace looprange::studies {
 
@@ -31,6 +32,9 @@ struct ScenarioInputs {
 #define SCENARIO_INPUT(descriptor, member, type, need, ...) type member{};
 #include "studies/scenario/scenario_inputs.def"
 #undef SCENARIO_INPUT
+  // Not an input: where the values came from, once apply_presets() has
+  // filled in what the presets give.
+  PresetOrigins presets{};
 };
 
 // The answer to the inverse question: the largest field strength limit
@@ -96,6 +100,18 @@ struct ScenarioResult {
   // With a separation: the answer, and every value above is that of the
   // scenario at its limit H_dBuA_max.
   std::optional<LimitAnswer> limit;
+  // Where a preset or an E-field limit took part: the origins, and each
+  // value's as its *_source column writes it ("given", "default", "limit
+  // fcc-15-209-490k-1705k", "victim ndb-adf", "E field"); empty otherwise
+  // and where the value is not used.
+  PresetOrigins presets;
+  std::string H_dBuA_source;
+  std::string r_source;
+  std::string BW_source;
+  std::string Max_E_int_source;
+  std::string E_wanted_source;
+  std::string protection_ratio_source;
+  std::string I_N_source;
   NoteList notes;
 };
 

@@ -7,6 +7,7 @@
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/scenario/place_noise_source.h"
+#include "studies/scenario/presets.h"
 
 namespace looprange::studies {
 namespace {
@@ -83,8 +84,10 @@ SweepPlan read_sweep(const InputOptions& options) {
   // check covers a numeric sweep; its points are within the limits. Each
   // name of a named axis is checked.
   for (long i = 0; i < points_to_check(&plan.outer()); ++i)
-    for (long j = 0; j < points_to_check(plan.inner()); ++j)
-      check_scenario(plan.point(i, j), InputNaming::option).or_throw();
+    for (long j = 0; j < points_to_check(plan.inner()); ++j) {
+      ScenarioInputs point = plan.point(i, j);
+      prepare_scenario(point, InputNaming::option).or_throw();
+    }
   return plan;
 }
 
@@ -116,6 +119,10 @@ long run_sweep(const SweepPlan& plan,
         places.month(static_cast<int>(axis.at(i)));
   long faults = 0;
   SweepPoint point;
+  // A point's presets depend on its values (a mask's limit on the
+  // frequency): applied to a copy of each point, a refusal its error.
+  const bool presets = has_presets(inputs);
+  ScenarioInputs prepared;
   for (long i = 0; i < plan.outer().count; ++i) {
     for (long j = 0; j < plan.inner_count(); ++j) {
       set_point(inputs, plan, i, j);
@@ -123,23 +130,30 @@ long run_sweep(const SweepPlan& plan,
       point.outer = i;
       point.inner = j;
       std::optional<ScenarioResult> result;
+      const ScenarioInputs* run = &inputs;
+      Checked<> ready;
+      if (presets) {
+        prepared = inputs;
+        ready = prepare_scenario(prepared, InputNaming::option);
+        run = &prepared;
+      }
       // Only the ends of a span reach sigma 0 or epsilon 1: the one point
       // where both meet is refused, the rest computed.
       const Checked<> ground =
           inputs.sigma ? check_ground_constants(*inputs.sigma, *inputs.epsilon)
                        : Checked<>{};
-      if (!ground) {
-        point.error = ground.reason();
+      if (!ground || !ready) {
+        point.error = !ground ? ground.reason() : ready.reason();
         ++faults;
       } else {
         try {
-          result = run_scenario(inputs, curves, &places);
+          result = run_scenario(*run, curves, &places);
         } catch (const ArithmeticFault& f) {
           point.error = fault_message(f.fault);
           ++faults;
         }
       }
-      point.inputs = &inputs;
+      point.inputs = run;
       point.result = result ? &*result : nullptr;
       visit(point);
       point.error.clear();
