@@ -669,11 +669,16 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
 
   // Whether the rules can differ from one element to the next: they depend
   // on which inputs are given, on the flags and on the environment.
+  // With a preset of the library they can differ with any argument (a
+  // frequency outside the limit mask).
   bool rules_vary = false;
-  for (const ArgumentArray& a : given.arrays)
+  bool preset = false;
+  for (const ArgumentArray& a : given.arrays) {
     rules_vary = rules_vary || (a.array.ndim() > 0 &&
                                 (a.argument->kind == ArgumentKind::flag ||
                                  a.argument->kind == ArgumentKind::name));
+    preset = preset || a.argument->preset;
+  }
 
   const std::span<const Column> columns =
       function == Function::limit ? limit_columns() : range_columns();
@@ -728,13 +733,14 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
       // with none, on which inputs are given), then the scenarios.
       ElementWalk check_walk(shape, given.arrays);
       const std::size_t checked =
-          rules_vary ? count : std::min<std::size_t>(count, 1);
+          rules_vary || preset ? count : std::min<std::size_t>(count, 1);
       for (std::size_t i = 0;
            error.empty() && i < checked && !interruption.poll();
            ++i, check_walk.next()) {
         set_element(*checker, check_walk);
         error = checker->check();
-        if (!error.empty() && rules_vary) error += at_element(shape, i);
+        if (!error.empty() && (rules_vary || (preset && count > 1)))
+          error += at_element(shape, i);
       }
       // No element: the rules on which inputs are given, all the same.
       if (error.empty() && count == 0) {

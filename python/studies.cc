@@ -22,6 +22,7 @@
 #include "studies/report/value_text.h"
 #include "studies/scenario/noise_decile.h"
 #include "studies/scenario/place_noise_source.h"
+#include "studies/scenario/presets.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario.h"
 
@@ -71,7 +72,17 @@ Argument argument_of(const InputUse& use) {
     argument.lowest = input.limits.lowest;
     argument.highest = input.limits.highest;
   }
-  if (input.names) argument.names = input.names->names();
+  // The library's names are read from its files, which may be missing.
+  try {
+    if (input.names) argument.names = input.names->names();
+  } catch (const studies::CommandError& e) {
+    throw std::runtime_error(e.message);
+  }
+  argument.preset =
+      &input == &studies::kLimitMask || &input == &studies::kVictim;
+  // None is the default distance, or the limit mask's own: a number here
+  // would be a distance given, which a mask refuses.
+  if (&input == &studies::kMeasuringDistance) argument.default_number.reset();
   return argument;
 }
 
@@ -485,6 +496,12 @@ std::string RangeRunner::check() const {
 
 void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   if (state_->inputs.latitude) require_folder(state_->has_folder);
+  // The presets of this element, which check() saw allowed.
+  if (studies::has_presets(state_->inputs))
+    if (const studies::Checked<> ready = studies::prepare_scenario(
+            state_->inputs, InputNaming::argument);
+        !ready)
+      throw ArgumentError{ready.reason()};
   studies::ScenarioResult result;
   try {
     result =

@@ -53,6 +53,9 @@ struct Argument {
   double lowest = 0, highest = 0;       // numbers: accepted, both included
   std::vector<std::string_view> names;  // names: the accepted ones
   const studies::InputDescriptor* entry;
+  // A preset of the library (limit, victim): the rules can then differ
+  // with any other argument (a frequency outside the mask).
+  bool preset = false;
 };
 
 // Whether a number argument accepts `value`: within its range, and whole
