@@ -498,8 +498,8 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   if (state_->inputs.latitude) require_folder(state_->has_folder);
   // The presets of this element, which check() saw allowed.
   if (studies::has_presets(state_->inputs))
-    if (const studies::Checked<> ready = studies::prepare_scenario(
-            state_->inputs, InputNaming::argument);
+    if (const studies::Checked<> ready =
+            studies::prepare_scenario(state_->inputs, InputNaming::argument);
         !ready)
       throw ArgumentError{ready.reason()};
   studies::ScenarioResult result;

@@ -51,8 +51,9 @@ TEST(BatchStreaming, WritesEachJsonLineWholeBeforeTheNextRowIsRead) {
       "exec {run[1]}>&-; "
       "for l in \"$first\" \"$second\"; do "
       "echo \"${l%%,*} ${l: -18}\"; done; wait";
-  EXPECT_EQ(output_of(script),
-            "{\"row\":2 \"I_N_source\":null}\n{\"row\":3 \"I_N_source\":null}\n");
+  EXPECT_EQ(
+      output_of(script),
+      "{\"row\":2 \"I_N_source\":null}\n{\"row\":3 \"I_N_source\":null}\n");
 }
 
 }  // namespace

@@ -27,12 +27,10 @@ using NumberMember = std::optional<double> ScenarioInputs::*;
 using PathMember = std::shared_ptr<const GroundPath> ScenarioInputs::*;
 // A name of the library (a limit mask, a victim), as its rows spell it.
 using LibraryNameMember = std::string_view ScenarioInputs::*;
-using ScenarioMember =
-    std::variant<NumberMember, bool ScenarioInputs::*,
-                 const Ground * ScenarioInputs::*,
-                 const NoiseEnvironment * ScenarioInputs::*,
-                 const NoiseDecile * ScenarioInputs::*, PathMember,
-                 LibraryNameMember>;
+using ScenarioMember = std::variant<
+    NumberMember, bool ScenarioInputs::*, const Ground * ScenarioInputs::*,
+    const NoiseEnvironment * ScenarioInputs::*,
+    const NoiseDecile * ScenarioInputs::*, PathMember, LibraryNameMember>;
 
 struct ScenarioField {
   const InputDescriptor* input;

@@ -41,13 +41,13 @@ inline VictimRow victim_row(std::string id, double f_low_Hz, double f_high_Hz,
 // (SECONDARY, a required S/N and a bandwidth, on 150 kHz alone).
 inline Library small_library() {
   Library library;
-  library.limits.push_back(limit_row("h-1", "h", 100e3, 200e3,
-                                     LimitQuantity::H_dBuA_m, 42, 10));
-  library.limits.push_back(limit_row("h-2", "h", 300e3, 400e3,
-                                     LimitQuantity::H_dBuA_m, 20, 10));
+  library.limits.push_back(
+      limit_row("h-1", "h", 100e3, 200e3, LimitQuantity::H_dBuA_m, 42, 10));
+  library.limits.push_back(
+      limit_row("h-2", "h", 300e3, 400e3, LimitQuantity::H_dBuA_m, 20, 10));
   library.limits.back().status = SourceStatus::secondary;
-  library.limits.push_back(limit_row("e-1", "e", 1e6, 2e6,
-                                     LimitQuantity::E_dBuV_m, 29.54, 30));
+  library.limits.push_back(
+      limit_row("e-1", "e", 1e6, 2e6, LimitQuantity::E_dBuV_m, 29.54, 30));
   VictimRow level =
       victim_row("level", 100e3, 200e3, VictimCriterion::service_level);
   level.service_level_dBuV_m = 27.96;
@@ -56,11 +56,11 @@ inline Library small_library() {
       victim_row("pair", 500e3, 1600e3, VictimCriterion::wanted_field_and_pr);
   pair.wanted_field_dBuV_m = 60;
   pair.protection_ratio_dB = 40;
-  VictimRow no_ratio =
-      victim_row("no-ratio", 77.5e3, 77.5e3,
-                 VictimCriterion::wanted_field_and_pr);
+  VictimRow no_ratio = victim_row("no-ratio", 77.5e3, 77.5e3,
+                                  VictimCriterion::wanted_field_and_pr);
   no_ratio.wanted_field_dBuV_m = 60;
-  VictimRow snr = victim_row("snr", 150e3, 150e3, VictimCriterion::required_snr);
+  VictimRow snr =
+      victim_row("snr", 150e3, 150e3, VictimCriterion::required_snr);
   snr.protection_ratio_dB = 8;
   snr.receiver_bandwidth_Hz = 500;
   snr.status = SourceStatus::secondary;

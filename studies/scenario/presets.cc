@@ -28,9 +28,9 @@ Checked<> apply_limit_mask(ScenarioInputs& in, const Library& library,
                            PresetOrigins& origins) {
   if (in.limit.empty()) return {};
   if (in.e_field_limit || in.field_limit)
-    return Refusal{std::string(in.e_field_limit ? "--e-field-limit"
-                                                : "--field-limit") +
-                   ": give a field limit or --limit, which sets it, not both"};
+    return Refusal{
+        std::string(in.e_field_limit ? "--e-field-limit" : "--field-limit") +
+        ": give a field limit or --limit, which sets it, not both"};
   if (in.distance)
     return Refusal{
         "--distance: a limit mask's limit holds at its own measuring "
@@ -84,7 +84,8 @@ Checked<> apply_wanted_field(ScenarioInputs& in, const VictimRow& victim,
 Checked<> apply_victim(ScenarioInputs& in, const Library& library,
                        PresetOrigins& origins) {
   if (in.victim.empty()) return {};
-  const Checked<const VictimRow*> found = find_victim(library.victims, in.victim);
+  const Checked<const VictimRow*> found =
+      find_victim(library.victims, in.victim);
   if (!found) return Refusal{"--victim: " + found.reason()};
   const VictimRow& victim = **found;
   origins.victim = &victim;

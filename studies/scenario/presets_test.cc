@@ -171,55 +171,48 @@ TEST(Presets, RefusesWhatTheyCannotSettle) {
     return in;
   };
   const Case cases[] = {
-      {"outside the mask",
-       with([](ScenarioInputs& in) {
+      {"outside the mask", with([](ScenarioInputs& in) {
          in.limit = "h";
          in.frequency = 250e3;
          in.service_level = 20;
        }),
        "--limit: 250 kHz lies outside every band of the limit mask h; the "
        "nearest below: 100-200 kHz (h-1), above: 300-400 kHz (h-2)"},
-      {"a limit and a mask",
-       with([](ScenarioInputs& in) {
+      {"a limit and a mask", with([](ScenarioInputs& in) {
          in.limit = "h";
          in.field_limit = 40;
          in.service_level = 20;
        }),
        "--field-limit: give a field limit or --limit, which sets it, not "
        "both"},
-      {"a distance and a mask",
-       with([](ScenarioInputs& in) {
+      {"a distance and a mask", with([](ScenarioInputs& in) {
          in.limit = "h";
          in.distance = 3;
          in.service_level = 20;
        }),
        "--distance: a limit mask's limit holds at its own measuring "
        "distance, which --limit sets: leave --distance out"},
-      {"a limit in H and in E",
-       with([](ScenarioInputs& in) {
+      {"a limit in H and in E", with([](ScenarioInputs& in) {
          in.field_limit = 40;
          in.e_field_limit = 90;
          in.service_level = 20;
        }),
        "--e-field-limit: give the field limit once, in dBuA/m "
        "(--field-limit) or in dBuV/m (--e-field-limit)"},
-      {"no ratio in the source",
-       with([](ScenarioInputs& in) {
+      {"no ratio in the source", with([](ScenarioInputs& in) {
          in.field_limit = 40;
          in.victim = "no-ratio";
        }),
        "--protection-ratio: required, and the source of the victim no-ratio "
        "gives no protection ratio: give --protection-ratio"},
-      {"no bandwidth in the source",
-       with([](ScenarioInputs& in) {
+      {"no bandwidth in the source", with([](ScenarioInputs& in) {
          in.field_limit = 40;
          in.bandwidth.reset();
          in.victim = "pair";
        }),
        "--bandwidth: required, and the source of the victim pair gives no "
        "receiver bandwidth: give --bandwidth"},
-      {"no wanted field in the source",
-       with([](ScenarioInputs& in) {
+      {"no wanted field in the source", with([](ScenarioInputs& in) {
          in.field_limit = 40;
          in.victim = "snr";
        }),

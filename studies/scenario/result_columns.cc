@@ -168,15 +168,20 @@ constexpr ResultColumn kColumns[]{
      [](const Result& r) { return optional_number(r.presets.E_limit_dBuV_m); }},
     {{"limit", "Limit mask", "", kText, 16},
      [](const Result& r) {
-       return r.presets.limit_row ? Value(std::string_view(r.presets.limit_row->mask)) : Value();
+       return r.presets.limit_row
+                  ? Value(std::string_view(r.presets.limit_row->mask))
+                  : Value();
      }},
     {{"limit_row", "Limit mask's row", "", kText, 24},
      [](const Result& r) {
-       return r.presets.limit_row ? Value(std::string_view(r.presets.limit_row->id)) : Value();
+       return r.presets.limit_row
+                  ? Value(std::string_view(r.presets.limit_row->id))
+                  : Value();
      }},
     {{"victim", "Victim service", "", kText, 20},
      [](const Result& r) {
-       return r.presets.victim ? Value(std::string_view(r.presets.victim->id)) : Value();
+       return r.presets.victim ? Value(std::string_view(r.presets.victim->id))
+                               : Value();
      }},
     {{"H_dBuA_source", "Field strength limit from", "", kText, 24},
      [](const Result& r) { return text_or_nothing(r.H_dBuA_source); }},
@@ -189,7 +194,9 @@ constexpr ResultColumn kColumns[]{
     {{"E_wanted_source", "Wanted field from", "", kText, 20},
      [](const Result& r) { return text_or_nothing(r.E_wanted_source); }},
     {{"protection_ratio_source", "Protection ratio from", "", kText, 20},
-     [](const Result& r) { return text_or_nothing(r.protection_ratio_source); }},
+     [](const Result& r) {
+       return text_or_nothing(r.protection_ratio_source);
+     }},
     {{"I_N_source", "Interference-to-noise ratio from", "", kText, 20},
      [](const Result& r) { return text_or_nothing(r.I_N_source); }},
 };

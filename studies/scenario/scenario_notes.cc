@@ -83,8 +83,7 @@ NoteList scenario_notes(const ScenarioInputs& in,
     if (!limit->curve_refusal.empty()) notes.add(Note::curve_no_value);
   }
   const PresetOrigins& presets = result.presets;
-  if (presets.limit_row &&
-      presets.limit_row->status != SourceStatus::verified)
+  if (presets.limit_row && presets.limit_row->status != SourceStatus::verified)
     notes.add(Note::limit_unverified);
   if (presets.E_limit_dBuV_m) notes.add(Note::limit_from_E_field);
   if (presets.victim && presets.victim->status != SourceStatus::verified)
