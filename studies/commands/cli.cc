@@ -48,6 +48,8 @@ std::string description() {
 }
 
 constexpr InputUse kP372Option[]{{&kP372Data}};
+constexpr InputUse kSpectrumOptions[]{
+    {&kHarmonics}, {&kEmissionsFile}, {&kSpectrumVictim}};
 constexpr InputUse kQuietOption[]{{&kQuiet}};
 constexpr InputUse kAggregateOptions[]{
     {&kPositionsFile},  {&kDensity},  {&kNearestDevice}, {&kFarthestDevice},
@@ -171,6 +173,14 @@ std::span<const Subcommand> program_commands() {
           .options = options_of({limit_uses(), kP372Option, kOutputOptions}),
           .footer = limit_footer,
           .run = run_limit_command,
+      },
+      {
+          .name = "spectrum",
+          .summary = "A device's carrier and harmonics against the victims",
+          .options = options_of({spectrum_uses(), kSpectrumOptions, kP372Option,
+                                 kRowOutputOptions}),
+          .footer = spectrum_footer,
+          .run = run_spectrum_command,
       },
       {
           .name = "aggregate",

@@ -62,6 +62,8 @@ int run_scenario_command(const InputOptions& options, TextOutput& out,
 
 int run_range_command(const InputOptions& options, TextOutput& out);
 int run_limit_command(const InputOptions& options, TextOutput& out);
+int run_spectrum_command(const InputOptions& options, TextOutput& out);
+std::string spectrum_footer();
 std::string limit_footer();
 int run_aggregate_command(const InputOptions& options, TextOutput& out);
 std::string aggregate_footer();

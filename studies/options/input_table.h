@@ -56,6 +56,35 @@ inline constexpr NumberLimits kChartSideLimits{"px", "", kMinChartSide_px,
 #include "studies/scenario/scenario_inputs.def"
 #undef SCENARIO_INPUT
 
+// The emissions of `spectrum`: the carrier (--frequency) and its harmonics
+// up to the N-th, and emissions of a CSV file (frequency, level); the
+// victims by name, several.
+inline constexpr InputDescriptor kHarmonics{
+    .name = "harmonics",
+    .label = "Emissions: the carrier and its harmonics up to the N-th",
+    .kind = InputKind::whole_number,
+    .limits = {"", "", 1, 1000},
+    .default_number = 1,
+};
+inline constexpr InputDescriptor kEmissionsFile{
+    .name = "emissions",
+    .label =
+        "CSV of emissions: frequency and level (at the measuring distance)",
+    .kind = InputKind::text,
+    .value_name = "FILE",
+    .nonempty = true,
+};
+inline constexpr InputDescriptor kSpectrumVictim{
+    .name = "victim",
+    .label =
+        "Victim service of the library; again for more; default: every "
+        "one whose band holds an emission",
+    .kind = InputKind::name,
+    .names = &kVictimNames,
+    .value_name = "VICTIM",
+    .repeatable = true,
+};
+
 // The inputs of the models alone.
 
 // Distances over the earth are in metres like every other length, with

@@ -335,6 +335,16 @@ std::span<const InputUse> limit_uses() {
   return uses;
 }
 
+std::span<const InputUse> spectrum_uses() {
+  static const std::vector<InputUse> uses = [] {
+    std::vector<InputUse> list;
+    for (const ScenarioField& field : kFields)
+      if (field.input != &kVictim) list.push_back({field.input, field.need});
+    return list;
+  }();
+  return uses;
+}
+
 std::vector<std::string_view> swept_field_names() {
   std::vector<std::string_view> names;
   for (const ScenarioField& field : kFields)

@@ -47,6 +47,8 @@ std::span<const ScenarioField> scenario_fields();
 std::span<const InputUse> scenario_uses();
 std::span<const InputUse> range_uses();
 std::span<const InputUse> limit_uses();
+// Those of spectrum: all but the victim, which it takes several of.
+std::span<const InputUse> spectrum_uses();
 
 // The field of this name or output key ("frequency" or "freq"); nullptr
 // when there is none. Names are matched exactly.

@@ -1,0 +1,127 @@
+"""looprange-batch spectrum: every row is range (with --separation, limit)
+run at the emission's frequency with the same inputs, key for key and bit
+for bit, over random carriers, masks and victims; and the hand-worked
+cases of the wireless charger and the 13.56 MHz reader."""
+
+import json
+import random
+
+import pytest
+
+from conftest import batch_json, run_batch
+
+
+def spectrum_rows(*args):
+    status, out, err = run_batch("spectrum", *args, "--format", "jsonl")
+    assert status in (0, 2), err
+    return [json.loads(line) for line in out.splitlines()]
+
+
+def forward_args(row, fixed):
+    """The options of range for a row: its frequency, the limit it took
+    (the mask's row, or a level given with its distance), its victim."""
+    args = ["--frequency", repr(row["freq"])]
+    if row["limit"]:
+        args += ["--limit", row["limit"]]
+    else:
+        args += ["--field-limit", repr(row["H_dBuA"]), "--distance",
+                 repr(row["r"])]
+    if row["victim"]:
+        args += ["--victim", row["victim"]]
+    return args + fixed
+
+
+def random_cases(count, seed=20270104):
+    draw = random.Random(seed)
+    cases = []
+    for _ in range(count):
+        mask = draw.choice(["fcc-15-209", "fcc-15-225"])
+        carrier = (13.56e6 if mask == "fcc-15-225" else
+                   round(10 ** draw.uniform(4.2, 6.3), -2))
+        fixed = ["--ground", draw.choice(["land-3ms", "sea-average-salinity",
+                                          "dry-ground"]),
+                 "--bandwidth", "9k"]
+        # A criterion of the options, for the emissions no victim holds
+        # (and in place of the victims' own): the noise, or a level.
+        if draw.random() < 0.5:
+            fixed += ["--noise-environment", draw.choice(["rural", "city"])]
+        else:
+            fixed += ["--service-level", str(draw.choice([0, 20, 40]))]
+        separation = ["--separation", str(draw.choice([100, 1000, 5000]))] \
+            if draw.random() < 0.4 else []
+        cases.append((carrier, mask, fixed, separation))
+    return cases
+
+
+@pytest.mark.parametrize("carrier,mask,fixed,separation", random_cases(8))
+def test_every_row_is_the_forward_model(carrier, mask, fixed, separation):
+    rows = spectrum_rows("--frequency", repr(carrier), "--harmonics", "4",
+                         "--limit", mask, *fixed, *separation)
+    compared = 0
+    for row in rows:
+        if row.get("error"):
+            continue
+        command = "limit" if separation else "range"
+        theirs = batch_json(command, *forward_args(row, fixed), *separation)
+        for key, value in theirs.items():
+            assert row[key] == value, (key, row["freq"], row["victim"])
+        compared += 1
+    assert compared > 0
+
+
+def row_of(rows, freq, victim):
+    found = [r for r in rows
+             if r.get("freq") == freq and r.get("victim") == victim]
+    assert len(found) == 1, (freq, victim)
+    return found[0]
+
+
+def test_the_wireless_chargers_harmonics_on_the_victims():
+    rows = spectrum_rows("--frequency", "85k", "--harmonics", "9",
+                         "--limit", "fcc-15-209", "--ground", "land-3ms",
+                         "--bandwidth", "9k")
+    # 85 kHz x 9 = 765 kHz on a 9 kHz channel centre.
+    ninth = row_of(rows, 765e3, "mw-broadcast-region1")
+    assert (ninth["harmonic"], ninth["channel"], ninth["channel_offset"]) == \
+        (9, 765e3, 0)
+    # x 2 = 170 kHz in LF broadcasting, 1 kHz below 171 kHz.
+    second = row_of(rows, 170e3, "lw-broadcast-region1")
+    assert (second["harmonic"], second["channel"],
+            second["channel_offset"]) == (2, 171e3, -1e3)
+    # 15.209 at 490 kHz: 24000/490 uV/m = 33.80 dBuV/m at 30 m.
+    carrier = spectrum_rows("--frequency", "490k", "--limit", "fcc-15-209",
+                            "--ground", "land-3ms", "--bandwidth", "9k",
+                            "--victim", "ndb-adf")[0]
+    assert carrier["E_limit"] == pytest.approx(33.80, abs=0.005)
+    assert carrier["r"] == 30
+
+
+def test_a_readers_second_harmonic_is_under_15_209():
+    rows = spectrum_rows("--frequency", "13.56M", "--harmonics", "2",
+                         "--limit", "fcc-15-225", "--ground", "land-3ms",
+                         "--noise-environment", "rural", "--bandwidth", "9k")
+    second = [r for r in rows if r["harmonic"] == 2][0]
+    assert second["freq"] == 27.12e6
+    assert second["limit_row"] == "fcc-15-209-1705k-30M"
+    assert second["E_limit"] == pytest.approx(29.54, abs=0.005)
+    assert second["H_dBuA"] == pytest.approx(-21.96, abs=0.005)
+    assert second["r"] == 30
+
+
+def test_an_inductive_masks_harmonics_need_their_levels(tmp_path):
+    status, out, err = run_batch("spectrum", "--frequency", "85k",
+                                 "--harmonics", "2", "--limit", "nl2015-ind",
+                                 "--ground", "land-3ms", "--bandwidth", "9k",
+                                 "--format", "jsonl")
+    assert status == 2
+    row = json.loads(out.splitlines()[0])
+    assert row["harmonic"] == 2
+    assert "give the emission's level (--emissions)" in row["error"]
+    emissions = tmp_path / "emissions.csv"
+    emissions.write_text("frequency,level\n170k,10\n")
+    rows = spectrum_rows("--frequency", "85k", "--harmonics", "2",
+                         "--emissions", str(emissions), "--limit",
+                         "nl2015-ind", "--ground", "land-3ms",
+                         "--bandwidth", "9k")
+    assert [(r["harmonic"], r["H_dBuA"], r["r"], r["H_dBuA_source"])
+            for r in rows] == [(2, 10, 10, "given")]

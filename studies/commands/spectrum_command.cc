@@ -1,0 +1,205 @@
+// looprange-batch spectrum: the carrier and harmonics of one device (and
+// emissions of a file), each under its limit, against the victims of the
+// library: a row per emission and victim, each `range` (and with a
+// separation `limit`) at the emission's frequency.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "studies/commands/command.h"
+#include "studies/messages/errors.h"
+#include "studies/messages/text_helpers.h"
+#include "studies/options/input_table.h"
+#include "studies/options/library_data.h"
+#include "studies/options/scenario_fields.h"
+#include "studies/report/record_writer.h"
+#include "studies/scenario/library_band.h"
+#include "studies/scenario/place_noise_source.h"
+#include "studies/scenario/result_columns.h"
+#include "studies/scenario/victim_service.h"
+#include "studies/study/spectrum_study.h"
+
+namespace looprange::studies {
+namespace {
+
+struct Row {
+  const SpectrumPoint* point = nullptr;
+  std::optional<ScenarioResult> result;
+  std::optional<NearestChannel> channel;
+  std::string error;
+};
+
+// The columns text shows unless --columns or --all chooses.
+constexpr std::string_view kTextColumns[]{
+    "freq",       "harmonic",      "victim", "channel_offset", "H_dBuA",
+    "r",          "H_dBuA_source", "E_int",  "d_interference", "d_curve",
+    "H_dBuA_max", "margin_dB",     "notes"};
+
+bool in_text_by_default(std::string_view key) {
+  return std::find(std::begin(kTextColumns), std::end(kTextColumns), key) !=
+         std::end(kTextColumns);
+}
+
+std::vector<const VictimRow*> named_victims(const InputOptions& options,
+                                            const Library& library) {
+  std::vector<const VictimRow*> victims;
+  for (const std::string& name : options.texts(kSpectrumVictim)) {
+    const Checked<const VictimRow*> victim = find_victim(library.victims, name);
+    if (!victim)
+      throw input_error(refusal_message(kSpectrumVictim, InputNaming::option,
+                                        victim.reason()));
+    victims.push_back(*victim);
+  }
+  return victims;
+}
+
+// Worst first: the longest range, or with a separation the least margin
+// (the largest limit below the mask's by most); rows without one after.
+std::optional<double> badness(const Row& row) {
+  if (!row.result) return std::nullopt;
+  const ScenarioResult& r = *row.result;
+  if (r.limit)
+    return r.presets.mask_H_dBuA
+               ? std::optional<double>(*r.presets.mask_H_dBuA -
+                                       r.limit->H_dBuA_max)
+               : std::optional<double>(-r.limit->H_dBuA_max);
+  return r.rec.d_interference.value();
+}
+
+// "765 kHz, mw-broadcast-region1: ", before the reason of an error row.
+std::string where(const SpectrumPoint& point) {
+  std::string text = frequency_text(point.emission->f_Hz);
+  if (point.victim) text += ", " + point.victim->id;
+  return text + ": ";
+}
+
+}  // namespace
+
+int run_spectrum_command(const InputOptions& options, TextOutput& out) {
+  const OutputChoice output = read_output_choice(options);
+  const Library& library = shipped_library();
+  const ScenarioInputs base = read_scenario_options(options);
+  if (!base.frequency)
+    throw input_error("--frequency: required, but not given");
+  const double carrier_Hz = *base.frequency;
+  const long harmonics = std::lround(options.number(kHarmonics));
+  std::vector<Emission> given;
+  if (options.given(kEmissionsFile))
+    given = read_emissions_file(std::string(options.text(kEmissionsFile)));
+  const std::vector<Emission> emissions = spectrum_emissions(
+      carrier_Hz, harmonics, kFrequencyLimits.highest, given);
+  const std::vector<const VictimRow*> victims = named_victims(options, library);
+  const std::vector<SpectrumPoint> points =
+      spectrum_points(base, carrier_Hz, emissions, victims, library);
+  if (points.empty())
+    throw input_error(
+        "--victim: no victim of the library holds an emission: give "
+        "--victim, or a criterion (--service-level, --noise or "
+        "--noise-environment)");
+  // The carrier's first scenario is refused as range refuses it: what it
+  // breaks the options break.
+  if (points.front().emission->harmonic == 1 && !points.front().error.empty())
+    throw input_error(points.front().error);
+
+  CurveCache curves;
+  PlaceNoiseSource places(options.text(kP372Data));
+  std::vector<Row> rows;
+  long faults = 0;
+  for (const SpectrumPoint& point : points) {
+    Row row{&point, std::nullopt, std::nullopt, point.error};
+    if (point.victim)
+      row.channel = nearest_channel(*point.victim, point.emission->f_Hz);
+    if (row.error.empty()) {
+      try {
+        row.result = run_scenario(point.inputs, curves, &places);
+      } catch (const ArithmeticFault& f) {
+        row.error = fault_message(f.fault);
+      }
+    }
+    if (!row.error.empty()) ++faults;
+    rows.push_back(std::move(row));
+  }
+  if (output.format == OutputFormat::text)
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+      const std::optional<double> x = badness(a), y = badness(b);
+      if (!x || !y) return x.has_value() && !y.has_value();
+      return *x > *y;
+    });
+
+  const bool inverse = base.separation.has_value();
+  std::vector<Column> columns{
+      {"harmonic", "Harmonic", "", ColumnKind::count, 0, ColumnRole::label},
+      {"channel", "Victim's nearest channel", "Hz", ColumnKind::number},
+      {"channel_offset", "Offset from the channel", "Hz", ColumnKind::number},
+  };
+  std::vector<const ResultColumn*> results;
+  for (const ResultColumn& c : result_columns()) results.push_back(&c);
+  if (inverse)
+    for (const ResultColumn& c : limit_columns()) results.push_back(&c);
+  for (const ResultColumn* c : results) {
+    Column column = *c;
+    column.in_text = in_text_by_default(c->key);
+    columns.push_back(column);
+  }
+  for (Column& column : columns)
+    if (column.key == "harmonic" || column.key == "channel_offset")
+      column.in_text = true;
+    else if (column.key == "channel")
+      column.in_text = false;
+  columns.push_back(
+      {"error", "Error", "", ColumnKind::text, 0, ColumnRole::error});
+
+  const std::unique_ptr<RecordWriter> writer =
+      make_record_writer(out, output, RecordCount::rows);
+  writer->begin(columns);
+  std::vector<Value> values(columns.size());
+  for (const Row& row : rows) {
+    const Emission& e = *row.point->emission;
+    std::fill(values.begin(), values.end(), Value());
+    if (e.harmonic) values[0] = *e.harmonic;
+    if (row.channel) {
+      values[1] = row.channel->centre_Hz;
+      values[2] = row.channel->offset_Hz;
+    }
+    if (!row.result) {
+      writer->error_row(values, terminal_safe(where(*row.point) + row.error));
+      continue;
+    }
+    for (std::size_t i = 0; i < results.size(); ++i)
+      values[3 + i] = results[i]->value_of(*row.result);
+    writer->row(values);
+  }
+  std::vector<std::string> notes;
+  if (!base.limit.empty() && !spurious_rule(base.limit) && harmonics > 1)
+    notes.push_back(
+        "The band rows of " + std::string(base.limit) +
+        " limit devices operating in those bands, not another device's\n"
+        "harmonics: a harmonic's level must be given (--emissions).");
+  writer->end(notes);
+  if (faults == 0) return kExitSuccess;
+  report_error("some emissions could not be computed (see their rows)");
+  return kExitBadInput;
+}
+
+std::string spectrum_footer() {
+  return wrap(
+             "A row per emission and victim: the carrier (--frequency), its "
+             "harmonics up to --harmonics N and the emissions of --emissions "
+             "FILE (columns frequency and level, the level at the measuring "
+             "distance as --field-limit takes it), against each --victim, or "
+             "every victim of the library whose band holds the emission. The "
+             "carrier's limit is --limit's (or the field limit given); a "
+             "harmonic's comes from the mask only where it has a rule for "
+             "emissions outside its bands (fcc-15-225 refers them to "
+             "fcc-15-209, 15.225(d)); under any other mask, or a field limit "
+             "given, a harmonic's level must be given. Each row is range (with "
+             "--separation, limit) at the emission's frequency with the same "
+             "inputs; channel_offset is its offset from the victim's nearest "
+             "channel centre. Text is sorted worst first: the longest range, "
+             "or with --separation the least margin.") +
+         scenario_help();
+}
+
+}  // namespace looprange::studies
