@@ -219,7 +219,8 @@ class RangeRunner {
   // flag as 0 or 1, a name as its index in the argument's names.
   void set(std::size_t argument, double value);
 
-  // The first rule the scenario breaks, naming the argument, or empty.
+  // Applies the presets of the library (limit, victim) and says the first
+  // rule the scenario breaks, naming the argument, or empty.
   std::string check() const;
 
   // Runs the scenario and writes its row into `columns` (range_columns()'s
