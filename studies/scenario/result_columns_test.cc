@@ -54,7 +54,8 @@ std::vector<ScenarioResult> every_kind() {
   path.path = coast_and_back();
   // With presets: an E-field mask and a victim's service level; an E-field
   // limit and a victim's wanted field; a victim's bandwidth, noise-limited.
-  const Library library = testing::small_library();
+  // The results point into the library's rows, which outlive them.
+  static const Library library = testing::small_library();
   const auto with_presets = [&](ScenarioInputs in) {
     in.presets = apply_presets(in, library).or_throw();
     return in;
