@@ -129,27 +129,51 @@ int run_spectrum_command(const InputOptions& options, TextOutput& out) {
     });
 
   const bool inverse = base.separation.has_value();
-  std::vector<Column> columns{
-      {"harmonic", "Harmonic", "", ColumnKind::count, 0, ColumnRole::label},
-      {"channel", "Victim's nearest channel", "Hz", ColumnKind::number},
-      {"channel_offset", "Offset from the channel", "Hz", ColumnKind::number},
-  };
+  // The emission and the victim first, then the result's columns (those
+  // of limit with a separation), then the error.
   std::vector<const ResultColumn*> results;
   for (const ResultColumn& c : result_columns()) results.push_back(&c);
   if (inverse)
     for (const ResultColumn& c : limit_columns()) results.push_back(&c);
-  for (const ResultColumn* c : results) {
-    Column column = *c;
-    column.in_text = in_text_by_default(c->key);
-    columns.push_back(column);
+  const auto result_at = [&](std::string_view key) {
+    return static_cast<int>(
+        std::find_if(results.begin(), results.end(),
+                     [&](const ResultColumn* c) { return c->key == key; }) -
+        results.begin());
+  };
+  enum Own { kHarmonic = -1, kChannel = -2, kOffset = -3, kError = -4 };
+  std::vector<int> sources{kHarmonic, result_at("freq"), result_at("victim"),
+                           kChannel, kOffset};
+  for (int i = 0; i < static_cast<int>(results.size()); ++i)
+    if (std::find(sources.begin(), sources.end(), i) == sources.end())
+      sources.push_back(i);
+  sources.push_back(kError);
+  std::vector<Column> columns;
+  for (const int source : sources) {
+    switch (source) {
+      case kHarmonic:
+        columns.push_back({"harmonic", "Harmonic", "", ColumnKind::count, 0,
+                           ColumnRole::label});
+        break;
+      case kChannel:
+        columns.push_back({"channel", "Victim's nearest channel", "Hz",
+                           ColumnKind::number, 0, ColumnRole::value, false});
+        break;
+      case kOffset:
+        columns.push_back({"channel_offset", "Offset from the channel", "Hz",
+                           ColumnKind::number});
+        break;
+      case kError:
+        columns.push_back(
+            {"error", "Error", "", ColumnKind::text, 0, ColumnRole::error});
+        break;
+      default: {
+        Column column = *results[static_cast<std::size_t>(source)];
+        column.in_text = in_text_by_default(column.key);
+        columns.push_back(column);
+      }
+    }
   }
-  for (Column& column : columns)
-    if (column.key == "harmonic" || column.key == "channel_offset")
-      column.in_text = true;
-    else if (column.key == "channel")
-      column.in_text = false;
-  columns.push_back(
-      {"error", "Error", "", ColumnKind::text, 0, ColumnRole::error});
 
   const std::unique_ptr<RecordWriter> writer =
       make_record_writer(out, output, RecordCount::rows);
@@ -157,19 +181,20 @@ int run_spectrum_command(const InputOptions& options, TextOutput& out) {
   std::vector<Value> values(columns.size());
   for (const Row& row : rows) {
     const Emission& e = *row.point->emission;
-    std::fill(values.begin(), values.end(), Value());
-    if (e.harmonic) values[0] = *e.harmonic;
-    if (row.channel) {
-      values[1] = row.channel->centre_Hz;
-      values[2] = row.channel->offset_Hz;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      const int source = sources[i];
+      Value& value = values[i] = Value();
+      if (source == kHarmonic && e.harmonic) value = *e.harmonic;
+      if (source == kChannel && row.channel) value = row.channel->centre_Hz;
+      if (source == kOffset && row.channel) value = row.channel->offset_Hz;
+      if (source >= 0 && row.result)
+        value =
+            results[static_cast<std::size_t>(source)]->value_of(*row.result);
     }
-    if (!row.result) {
+    if (row.result)
+      writer->row(values);
+    else
       writer->error_row(values, terminal_safe(where(*row.point) + row.error));
-      continue;
-    }
-    for (std::size_t i = 0; i < results.size(); ++i)
-      values[3 + i] = results[i]->value_of(*row.result);
-    writer->row(values);
   }
   std::vector<std::string> notes;
   if (!base.limit.empty() && !spurious_rule(base.limit) && harmonics > 1)
