@@ -31,13 +31,27 @@ def forward_args(row, fixed):
     return args + fixed
 
 
+VICTIMS = ["lw-broadcast-region1", "mw-broadcast-region1", "us-am-classB-day",
+           "us-am-first-adjacent", "ndb-adf", "navtex-518k",
+           "radio-astronomy-13mhz"]
+
+
 def random_cases(count, seed=20270104):
+    """Carriers under an FCC mask (harmonics by 15.209) or an inductive
+    mask (harmonics' levels from a file), against the victims holding each
+    emission or a few named; a criterion of the options or the victims';
+    with or without a separation."""
     draw = random.Random(seed)
     cases = []
     for _ in range(count):
-        mask = draw.choice(["fcc-15-209", "fcc-15-225"])
-        carrier = (13.56e6 if mask == "fcc-15-225" else
-                   round(10 ** draw.uniform(4.2, 6.3), -2))
+        mask = draw.choice(["fcc-15-209", "fcc-15-225", "nl2015-ind",
+                            "erc-70-03-annex9"])
+        carrier = {"fcc-15-225": 13.56e6,
+                   "erc-70-03-annex9": round(draw.uniform(20e3, 135e3), -2)
+                   }.get(mask, round(10 ** draw.uniform(4.2, 6.3), -2))
+        levels = ([(n * carrier, round(draw.uniform(-20, 40), 1))
+                   for n in range(2, 5)]
+                  if mask in ("nl2015-ind", "erc-70-03-annex9") else [])
         fixed = ["--ground", draw.choice(["land-3ms", "sea-average-salinity",
                                           "dry-ground"]),
                  "--bandwidth", "9k"]
@@ -45,20 +59,36 @@ def random_cases(count, seed=20270104):
         # (and in place of the victims' own): the noise, or a level.
         if draw.random() < 0.5:
             fixed += ["--noise-environment", draw.choice(["rural", "city"])]
-        else:
+        elif draw.random() < 0.5:
             fixed += ["--service-level", str(draw.choice([0, 20, 40]))]
+        victims = []
+        if draw.random() < 0.5:
+            for victim in draw.sample(VICTIMS, 2):
+                victims += ["--victim", victim]
         separation = ["--separation", str(draw.choice([100, 1000, 5000]))] \
             if draw.random() < 0.4 else []
-        cases.append((carrier, mask, fixed, separation))
+        cases.append((carrier, mask, levels, fixed, victims, separation))
     return cases
 
 
-@pytest.mark.parametrize("carrier,mask,fixed,separation", random_cases(8))
-def test_every_row_is_the_forward_model(carrier, mask, fixed, separation):
-    rows = spectrum_rows("--frequency", repr(carrier), "--harmonics", "4",
-                         "--limit", mask, *fixed, *separation)
+@pytest.mark.parametrize("carrier,mask,levels,fixed,victims,separation",
+                         random_cases(16))
+def test_every_row_is_the_forward_model(tmp_path, carrier, mask, levels,
+                                        fixed, victims, separation):
+    emissions = tmp_path / "emissions.csv"
+    emissions.write_text("frequency,level\n" + "".join(
+        "%r,%r\n" % (f, level) for f, level in levels))
+    status, out, err = run_batch(
+        "spectrum", "--frequency", repr(carrier), "--harmonics", "4",
+        "--limit", mask, *(["--emissions", emissions] if levels else []),
+        *fixed, *victims, *separation, "--format", "jsonl")
+    if status == 2 and not out:
+        # Refused whole: nothing to study (no victim holds an emission and
+        # no criterion is given), as its message says.
+        assert "no victim of the library holds an emission" in err, err
+        return
     compared = 0
-    for row in rows:
+    for row in map(json.loads, out.splitlines()):
         if row.get("error"):
             continue
         command = "limit" if separation else "range"

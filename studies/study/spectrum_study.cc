@@ -29,6 +29,9 @@ std::string set_limit(ScenarioInputs& in, const Emission& e,
                       std::optional<double> carrier_distance_m,
                       const Library& library) {
   if (!e.level.empty()) {
+    if (in.separation)
+      return "a level given is not a limit to find for --separation: study "
+             "the emissions of --emissions without it";
     in.limit = {};
     in.field_limit.reset();
     in.e_field_limit.reset();
