@@ -3,6 +3,7 @@
 // library: a row per emission and victim, each `range` (and with a
 // separation `limit`) at the emission's frequency.
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -68,6 +69,13 @@ std::optional<double> badness(const Row& row) {
   return r.rec.d_interference.value();
 }
 
+// What the values of a table point into.
+struct SpectrumState {
+  std::vector<Emission> emissions;
+  std::vector<SpectrumPoint> points;
+  std::vector<Row> rows;
+};
+
 // "765 kHz, mw-broadcast-region1: ", before the reason of an error row.
 std::string where(const SpectrumPoint& point) {
   std::string text = frequency_text(point.emission->f_Hz);
@@ -77,9 +85,9 @@ std::string where(const SpectrumPoint& point) {
 
 }  // namespace
 
-int run_spectrum_command(const InputOptions& options, TextOutput& out) {
-  const OutputChoice output = read_output_choice(options);
+SpectrumTable spectrum_table(const InputOptions& options, bool worst_first) {
   const Library& library = shipped_library();
+  auto state = std::make_shared<SpectrumState>();
   const ScenarioInputs base = read_scenario_options(options);
   if (!base.frequency)
     throw input_error("--frequency: required, but not given");
@@ -88,11 +96,12 @@ int run_spectrum_command(const InputOptions& options, TextOutput& out) {
   std::vector<Emission> given;
   if (options.given(kEmissionsFile))
     given = read_emissions_file(std::string(options.text(kEmissionsFile)));
-  const std::vector<Emission> emissions = spectrum_emissions(
-      carrier_Hz, harmonics, kFrequencyLimits.highest, given);
+  state->emissions = spectrum_emissions(carrier_Hz, harmonics,
+                                        kFrequencyLimits.highest, given);
   const std::vector<const VictimRow*> victims = named_victims(options, library);
-  const std::vector<SpectrumPoint> points =
-      spectrum_points(base, carrier_Hz, emissions, victims, library);
+  state->points = spectrum_points(base, carrier_Hz, state->emissions, victims,
+                                  library);
+  const std::vector<SpectrumPoint>& points = state->points;
   if (points.empty())
     throw input_error(
         "--victim: no victim of the library holds an emission: give "
@@ -103,10 +112,10 @@ int run_spectrum_command(const InputOptions& options, TextOutput& out) {
   if (points.front().emission->harmonic == 1 && !points.front().error.empty())
     throw input_error(points.front().error);
 
+  SpectrumTable table;
   CurveCache curves;
   PlaceNoiseSource places(options.text(kP372Data));
-  std::vector<Row> rows;
-  long faults = 0;
+  std::vector<Row>& rows = state->rows;
   for (const SpectrumPoint& point : points) {
     Row row{&point, std::nullopt, std::nullopt, point.error};
     if (point.victim)
@@ -118,10 +127,10 @@ int run_spectrum_command(const InputOptions& options, TextOutput& out) {
         row.error = fault_message(f.fault);
       }
     }
-    if (!row.error.empty()) ++faults;
+    if (!row.error.empty()) ++table.faults;
     rows.push_back(std::move(row));
   }
-  if (output.format == OutputFormat::text)
+  if (worst_first)
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
       const std::optional<double> x = badness(a), y = badness(b);
       if (!x || !y) return x.has_value() && !y.has_value();
@@ -148,7 +157,7 @@ int run_spectrum_command(const InputOptions& options, TextOutput& out) {
     if (std::find(sources.begin(), sources.end(), i) == sources.end())
       sources.push_back(i);
   sources.push_back(kError);
-  std::vector<Column> columns;
+  std::vector<Column>& columns = table.columns;
   for (const int source : sources) {
     switch (source) {
       case kHarmonic:
@@ -175,35 +184,45 @@ int run_spectrum_command(const InputOptions& options, TextOutput& out) {
     }
   }
 
-  const std::unique_ptr<RecordWriter> writer =
-      make_record_writer(out, output, RecordCount::rows);
-  writer->begin(columns);
-  std::vector<Value> values(columns.size());
   for (const Row& row : rows) {
     const Emission& e = *row.point->emission;
+    SpectrumTable::Line& line = table.lines.emplace_back();
+    line.values.resize(columns.size());
     for (std::size_t i = 0; i < sources.size(); ++i) {
       const int source = sources[i];
-      Value& value = values[i] = Value();
+      Value& value = line.values[i];
       if (source == kHarmonic && e.harmonic) value = *e.harmonic;
       if (source == kChannel && row.channel) value = row.channel->centre_Hz;
       if (source == kOffset && row.channel) value = row.channel->offset_Hz;
       if (source >= 0 && row.result)
-        value =
-            results[static_cast<std::size_t>(source)]->value_of(*row.result);
+        value = results[static_cast<std::size_t>(source)]->value_of(
+            *row.result);
     }
-    if (row.result)
-      writer->row(values);
-    else
-      writer->error_row(values, terminal_safe(where(*row.point) + row.error));
+    if (!row.result) line.error = where(*row.point) + row.error;
   }
-  std::vector<std::string> notes;
   if (!base.limit.empty() && !spurious_rule(base.limit) && harmonics > 1)
-    notes.push_back(
+    table.notes.push_back(
         "The band rows of " + std::string(base.limit) +
         " limit devices operating in those bands, not another device's\n"
         "harmonics: a harmonic's level must be given (--emissions).");
-  writer->end(notes);
-  if (faults == 0) return kExitSuccess;
+  table.owner = state;
+  return table;
+}
+
+int run_spectrum_command(const InputOptions& options, TextOutput& out) {
+  const OutputChoice output = read_output_choice(options);
+  const SpectrumTable table =
+      spectrum_table(options, output.format == OutputFormat::text);
+  const std::unique_ptr<RecordWriter> writer =
+      make_record_writer(out, output, RecordCount::rows);
+  writer->begin(table.columns);
+  for (const SpectrumTable::Line& line : table.lines)
+    if (line.error.empty())
+      writer->row(line.values);
+    else
+      writer->error_row(line.values, terminal_safe(line.error));
+  writer->end(table.notes);
+  if (table.faults == 0) return kExitSuccess;
   report_error("some emissions could not be computed (see their rows)");
   return kExitBadInput;
 }
