@@ -905,6 +905,51 @@ PYBIND11_MODULE(_core, m) {
   m.def("noise", &noise, "values"_a);
   m.def("interference_range", &interference_range, "values"_a);
   m.def("limit", &limit, "values"_a);
+  m.def(
+      "spectrum",
+      [](const std::vector<std::pair<std::string, std::string>>& options) {
+        std::vector<SpectrumColumn> columns;
+        {
+          py::gil_scoped_release release;
+          columns = spectrum_record(options);
+        }
+        // (key, kind, values): numbers with NaN for none, flags, texts with
+        // None for none, tuples of codes.
+        py::list record;
+        for (const SpectrumColumn& c : columns) {
+          py::list values;
+          for (std::size_t i = 0; i < c.none.size(); ++i) {
+            switch (c.type) {
+              case ColumnType::number:
+                values.append(c.numbers[i]);
+                break;
+              case ColumnType::flag:
+                values.append(static_cast<bool>(c.flags[i]));
+                break;
+              case ColumnType::texts:
+                if (c.none[i])
+                  values.append(py::none());
+                else
+                  values.append(py::tuple(py::cast(c.texts[i])));
+                break;
+              case ColumnType::text:
+                if (c.none[i] || c.texts[i].empty())
+                  values.append(py::none());
+                else
+                  values.append(c.texts[i].front());
+                break;
+            }
+          }
+          const char* kind = c.type == ColumnType::number ? "number"
+                             : c.type == ColumnType::flag ? "flag"
+                                                          : "text";
+          record.append(py::make_tuple(c.key, kind, values));
+        }
+        return record;
+      },
+      "options"_a,
+      "spectrum's rows for its options as (name, text) pairs: (key, kind, "
+      "values) per column.");
   m.def("set_library_folder", &set_library_folder, "folder"_a,
         "Where the library's data files are, unless LOOPRANGE_LIBRARY_DATA "
         "says.");

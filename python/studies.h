@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "propagation/mixed_path.h"
@@ -166,6 +167,24 @@ struct Column {
   std::string_view key;  // the CSV column and JSON key
   ColumnType type;
 };
+
+// One column of spectrum's rows: numbers (NaN for none), flags, or texts
+// (a list of codes for notes); `none` marks a row without a value.
+struct SpectrumColumn {
+  std::string key;
+  ColumnType type = ColumnType::number;
+  std::vector<double> numbers;
+  std::vector<bool> flags;
+  std::vector<std::vector<std::string>> texts;  // one text, or the codes
+  std::vector<bool> none;
+};
+
+// looprange-batch spectrum's rows, in the order of the emissions, for the
+// options given as (name, text) pairs, a name more than once for a
+// repeatable option; every column of its CSV and JSON, and "error".
+// Throws ArgumentError with the command's message, naming arguments.
+std::vector<SpectrumColumn> spectrum_record(
+    const std::vector<std::pair<std::string, std::string>>& options);
 
 // The columns of interference_range, in the order of `range`'s JSON; of
 // limit, in the order of `limit`'s (range's, then the answer's).

@@ -204,3 +204,12 @@ def limit(
     victim: ArrayLike | None = None,
     p372_data: _Folder = None,
 ) -> LimitRecord: ...
+
+def spectrum(
+    *,
+    frequency: float,
+    harmonics: int = 1,
+    emissions: _Folder = None,
+    victim: str | list[str] | None = None,
+    **options: object,
+) -> dict[str, NDArray[np.float64] | NDArray[np.bool_] | NDArray[np.object_]]: ...

@@ -6,6 +6,7 @@ cases of the wireless charger and the 13.56 MHz reader."""
 import json
 import random
 
+import numpy as np
 import pytest
 
 from conftest import batch_json, run_batch
@@ -155,3 +156,42 @@ def test_an_inductive_masks_harmonics_need_their_levels(tmp_path):
                          "--bandwidth", "9k")
     assert [(r["harmonic"], r["H_dBuA"], r["r"], r["H_dBuA_source"])
             for r in rows] == [(2, 10, 10, "given")]
+
+
+@pytest.mark.parametrize("options", [
+    {"limit": "fcc-15-209", "ground": "land-3ms", "bandwidth": 9e3},
+    {"limit": "fcc-15-209", "ground": "land-3ms", "bandwidth": 9e3,
+     "victim": ["mw-broadcast-region1", "us-am-primary-2mV"],
+     "separation": 1e3},
+])
+def test_the_python_function_gives_the_commands_rows(options):
+    import looprange
+    mine = looprange.spectrum(frequency=85e3, harmonics=9, **options)
+    args = []
+    for name, value in options.items():
+        for one in value if isinstance(value, list) else [value]:
+            args += ["--" + name.replace("_", "-"), one]
+    theirs = spectrum_rows("--frequency", "85k", "--harmonics", "9", *args)
+    assert len(mine["freq"]) == len(theirs)
+    for i, row in enumerate(theirs):
+        for key in mine:
+            value = mine[key][i]
+            expected = row.get(key)
+            if isinstance(value, tuple):
+                value = list(value)
+            if isinstance(value, float) and value != value:
+                value = None  # NaN: null in JSON
+            if ("error" in row and key not in row and
+                    isinstance(value, np.bool_) and not value):
+                value = None  # an error row has no flags
+            assert value == expected, (key, i)
+
+
+def test_the_python_function_refuses_as_the_command_does():
+    import looprange
+    with pytest.raises(ValueError) as refused:
+        looprange.spectrum(frequency=85e3, limit="fcc-15-225",
+                           ground="land-3ms", bandwidth=9e3, victim="ndb-adf")
+    assert str(refused.value) == (
+        "limit: 85 kHz lies outside every band of the limit mask fcc-15-225; "
+        "the nearest: 13.11-13.41 MHz (fcc-15-225-c-low)")

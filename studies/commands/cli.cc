@@ -56,6 +56,15 @@ constexpr InputUse kAggregateOptions[]{
     {&kActivity},       {&kTrials},   {&kTrialsFrom},    {&kSeed},
     {&kMaxProbability}, {&kSlopeLaw}, {&kQuiet}};
 
+}  // namespace
+
+std::vector<InputUse> spectrum_command_options() {
+  return options_of(
+      {spectrum_uses(), kSpectrumOptions, kP372Option, kRowOutputOptions});
+}
+
+namespace {
+
 // The subcommands of `chart`, in the order of its help.
 std::span<const Subcommand> chart_commands() {
   static const std::vector<Subcommand> commands{
@@ -177,8 +186,7 @@ std::span<const Subcommand> program_commands() {
       {
           .name = "spectrum",
           .summary = "A device's carrier and harmonics against the victims",
-          .options = options_of({spectrum_uses(), kSpectrumOptions, kP372Option,
-                                 kRowOutputOptions}),
+          .options = spectrum_command_options(),
           .footer = spectrum_footer,
           .run = run_spectrum_command,
       },

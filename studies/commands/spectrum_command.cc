@@ -3,8 +3,8 @@
 // library: a row per emission and victim, each `range` (and with a
 // separation `limit`) at the emission's frequency.
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,8 +99,8 @@ SpectrumTable spectrum_table(const InputOptions& options, bool worst_first) {
   state->emissions = spectrum_emissions(carrier_Hz, harmonics,
                                         kFrequencyLimits.highest, given);
   const std::vector<const VictimRow*> victims = named_victims(options, library);
-  state->points = spectrum_points(base, carrier_Hz, state->emissions, victims,
-                                  library);
+  state->points =
+      spectrum_points(base, carrier_Hz, state->emissions, victims, library);
   const std::vector<SpectrumPoint>& points = state->points;
   if (points.empty())
     throw input_error(
@@ -195,8 +195,8 @@ SpectrumTable spectrum_table(const InputOptions& options, bool worst_first) {
       if (source == kChannel && row.channel) value = row.channel->centre_Hz;
       if (source == kOffset && row.channel) value = row.channel->offset_Hz;
       if (source >= 0 && row.result)
-        value = results[static_cast<std::size_t>(source)]->value_of(
-            *row.result);
+        value =
+            results[static_cast<std::size_t>(source)]->value_of(*row.result);
     }
     if (!row.result) line.error = where(*row.point) + row.error;
   }
