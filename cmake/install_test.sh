@@ -26,6 +26,7 @@ expected=(
   share/doc/looprange/docs/noise.png
   share/doc/looprange/docs/range-by-hour.png
   share/doc/looprange/docs/spectrum.md
+  share/doc/looprange/docs/spectrum.png
   share/doc/looprange/docs/sweep.png
   share/doc/looprange/docs/validation-p368.svg
   share/doc/looprange/docs/validation.md

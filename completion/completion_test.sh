@@ -43,7 +43,7 @@ expect "ra" "range"
 expect "''" "range limit spectrum aggregate batch sweep groundwave noise chart library"
 expect "library ''" "limits victims"
 expect "chart sw" "sweep"
-expect "chart ''" "groundwave groundwave-distance groundwave-path noise noise-map sweep"
+expect "chart ''" "groundwave spectrum groundwave-distance groundwave-path noise noise-map sweep"
 expect "--v" "--version"
 # Options of the subcommand typed, not of another.
 expect "range --gr" "--ground"

@@ -76,6 +76,14 @@ std::span<const Subcommand> chart_commands() {
           .run = run_groundwave_chart_command,
       },
       {
+          .name = "spectrum",
+          .summary = "Range (or margin) per emission and victim of spectrum",
+          .options = options_of({spectrum_uses(), kSpectrumOptions,
+                                 kP372Option, chart_file_options()}),
+          .footer = spectrum_chart_footer,
+          .run = run_spectrum_chart_command,
+      },
+      {
           .name = "groundwave-distance",
           .summary = "Ground-wave field against distance over each ground",
           .options = options_of({

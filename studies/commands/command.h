@@ -81,6 +81,8 @@ struct SpectrumTable {
 SpectrumTable spectrum_table(const InputOptions& options, bool worst_first);
 // The options spectrum takes, in the order of its help.
 std::vector<InputUse> spectrum_command_options();
+int run_spectrum_chart_command(const InputOptions& options, TextOutput& out);
+std::string spectrum_chart_footer();
 int run_spectrum_command(const InputOptions& options, TextOutput& out);
 std::string spectrum_footer();
 std::string limit_footer();
