@@ -78,8 +78,8 @@ std::span<const Subcommand> chart_commands() {
       {
           .name = "spectrum",
           .summary = "Range (or margin) per emission and victim of spectrum",
-          .options = options_of({spectrum_uses(), kSpectrumOptions,
-                                 kP372Option, chart_file_options()}),
+          .options = options_of({spectrum_uses(), kSpectrumOptions, kP372Option,
+                                 chart_file_options()}),
           .footer = spectrum_chart_footer,
           .run = run_spectrum_chart_command,
       },
