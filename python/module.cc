@@ -678,11 +678,16 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
 
   // Whether the rules can differ from one element to the next: they depend
   // on which inputs are given, on the flags and on the environment.
+  // With a preset of the library they can differ with any argument (a
+  // frequency outside the limit mask).
   bool rules_vary = false;
-  for (const ArgumentArray& a : given.arrays)
+  bool preset = false;
+  for (const ArgumentArray& a : given.arrays) {
     rules_vary = rules_vary || (a.array.ndim() > 0 &&
                                 (a.argument->kind == ArgumentKind::flag ||
                                  a.argument->kind == ArgumentKind::name));
+    preset = preset || a.argument->preset;
+  }
 
   const std::span<const Column> columns =
       function == Function::limit ? limit_columns() : range_columns();
@@ -737,13 +742,14 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
       // with none, on which inputs are given), then the scenarios.
       ElementWalk check_walk(shape, given.arrays);
       const std::size_t checked =
-          rules_vary ? count : std::min<std::size_t>(count, 1);
+          rules_vary || preset ? count : std::min<std::size_t>(count, 1);
       for (std::size_t i = 0;
            error.empty() && i < checked && !interruption.poll();
            ++i, check_walk.next()) {
         set_element(*checker, check_walk);
         error = checker->check();
-        if (!error.empty() && rules_vary) error += at_element(shape, i);
+        if (!error.empty() && (rules_vary || (preset && count > 1)))
+          error += at_element(shape, i);
       }
       // No element: the rules on which inputs are given, all the same.
       if (error.empty() && count == 0) {
@@ -908,6 +914,54 @@ PYBIND11_MODULE(_core, m) {
   m.def("noise", &noise, "values"_a);
   m.def("interference_range", &interference_range, "values"_a);
   m.def("limit", &limit, "values"_a);
+  m.def(
+      "spectrum",
+      [](const std::vector<std::pair<std::string, std::string>>& options) {
+        std::vector<SpectrumColumn> columns;
+        {
+          py::gil_scoped_release release;
+          columns = spectrum_record(options);
+        }
+        // (key, kind, values): numbers with NaN for none, flags, texts with
+        // None for none, tuples of codes.
+        py::list record;
+        for (const SpectrumColumn& c : columns) {
+          py::list values;
+          for (std::size_t i = 0; i < c.none.size(); ++i) {
+            switch (c.type) {
+              case ColumnType::number:
+                values.append(c.numbers[i]);
+                break;
+              case ColumnType::flag:
+                values.append(static_cast<bool>(c.flags[i]));
+                break;
+              case ColumnType::texts:
+                if (c.none[i])
+                  values.append(py::none());
+                else
+                  values.append(py::tuple(py::cast(c.texts[i])));
+                break;
+              case ColumnType::text:
+                if (c.none[i] || c.texts[i].empty())
+                  values.append(py::none());
+                else
+                  values.append(c.texts[i].front());
+                break;
+            }
+          }
+          const char* kind = c.type == ColumnType::number ? "number"
+                             : c.type == ColumnType::flag ? "flag"
+                                                          : "text";
+          record.append(py::make_tuple(c.key, kind, values));
+        }
+        return record;
+      },
+      "options"_a,
+      "spectrum's rows for its options as (name, text) pairs: (key, kind, "
+      "values) per column.");
+  m.def("set_library_folder", &set_library_folder, "folder"_a,
+        "Where the library's data files are, unless LOOPRANGE_LIBRARY_DATA "
+        "says.");
   m.def("arguments", &argument_list, "function"_a,
         "The arguments of a function as the input table describes them.");
   m.def(

@@ -4,16 +4,19 @@
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "model/interference.h"
 #include "propagation/ground.h"
 #include "propagation/noise.h"
 #include "propagation/place_noise.h"
+#include "studies/commands/command.h"
 #include "studies/messages/errors.h"
 #include "studies/options/input_descriptor.h"
 #include "studies/options/input_rules.h"
 #include "studies/options/input_table.h"
+#include "studies/options/library_data.h"
 #include "studies/options/path_option.h"
 #include "studies/options/resolve_scenario.h"
 #include "studies/options/scenario_fields.h"
@@ -70,7 +73,17 @@ Argument argument_of(const InputUse& use) {
     argument.lowest = input.limits.lowest;
     argument.highest = input.limits.highest;
   }
-  if (input.names) argument.names = input.names->names();
+  // The library's names are read from its files, which may be missing.
+  try {
+    if (input.names) argument.names = input.names->names();
+  } catch (const studies::CommandError& e) {
+    throw std::runtime_error(e.message);
+  }
+  argument.preset =
+      &input == &studies::kLimitMask || &input == &studies::kVictim;
+  // None is the default distance, or the limit mask's own: a number here
+  // would be a distance given, which a mask refuses.
+  if (&input == &studies::kMeasuringDistance) argument.default_number.reset();
   return argument;
 }
 
@@ -180,6 +193,87 @@ std::string number_refusal(const Argument& argument, double value) {
 
 std::string name_refusal(const Argument& argument, std::string_view text) {
   return studies::read_name(text, *argument.entry->names).reason();
+}
+
+std::vector<SpectrumColumn> spectrum_record(
+    const std::vector<std::pair<std::string, std::string>>& given) {
+  const std::vector<InputUse> uses = studies::spectrum_command_options();
+  studies::InputOptions options(uses);
+  for (const auto& [name, text] : given) {
+    std::size_t i = 0;
+    while (i < uses.size() && uses[i].input->name != name) ++i;
+    if (i == uses.size())
+      throw ArgumentError{"spectrum() has no argument " + name};
+    options.add(i, text);
+  }
+  studies::SpectrumTable table;
+  try {
+    table = studies::spectrum_table(options, false);
+  } catch (const studies::CommandError& e) {
+    throw ArgumentError{studies::named(e.message, InputNaming::argument)};
+  } catch (const ArithmeticFault& f) {
+    throw ModelFault{studies::fault_message(f.fault)};
+  }
+  std::vector<SpectrumColumn> columns;
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    const studies::Column& column = table.columns[c];
+    if (!column.in_data) continue;
+    SpectrumColumn out{
+        std::string(column.key), ColumnType::text, {}, {}, {}, {}};
+    if (column.kind == studies::ColumnKind::number ||
+        column.kind == studies::ColumnKind::count)
+      out.type = ColumnType::number;
+    else if (column.kind == studies::ColumnKind::flag)
+      out.type = ColumnType::flag;
+    else if (column.key == "notes")
+      out.type = ColumnType::texts;
+    for (const studies::SpectrumTable::Line& line : table.lines) {
+      // A row without a result keeps its labels and error, as the
+      // command's JSON does.
+      const bool failed = !line.error.empty();
+      const studies::Value value =
+          column.role == studies::ColumnRole::error
+              ? studies::Value(std::string_view(line.error))
+          : failed && column.role == studies::ColumnRole::value
+              ? studies::Value()
+              : line.values[c];
+      bool none = false;
+      double number = std::nan("");
+      bool flag = false;
+      std::vector<std::string> texts;
+      std::visit(
+          [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, double>) {
+              number = v;
+            } else if constexpr (std::is_same_v<V, long>) {
+              number = static_cast<double>(v);
+            } else if constexpr (std::is_same_v<V, bool>) {
+              flag = v;
+            } else if constexpr (std::is_same_v<V, std::string_view>) {
+              none = v.empty() && column.role == studies::ColumnRole::error;
+              texts.emplace_back(v);
+            } else if constexpr (std::is_same_v<V, studies::Named>) {
+              texts.emplace_back(v.code);
+            } else if constexpr (std::is_same_v<V, studies::TextList>) {
+              texts.assign(v.begin(), v.end());
+            } else {
+              none = true;
+            }
+          },
+          value);
+      out.numbers.push_back(number);
+      out.flags.push_back(flag);
+      out.texts.push_back(std::move(texts));
+      out.none.push_back(none);
+    }
+    columns.push_back(std::move(out));
+  }
+  return columns;
+}
+
+void set_library_folder(std::string folder) {
+  studies::set_library_folder_fallback(std::move(folder));
 }
 
 std::span<const Argument> arguments(Function function) {
@@ -453,6 +547,10 @@ void RangeRunner::set(std::size_t argument, double value) {
           in.*member = value != 0;
         } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
           // The path is the same for every scenario (set_path()).
+        } else if constexpr (std::is_same_v<Member,
+                                            studies::LibraryNameMember>) {
+          // The names are the library's own, which lives as long.
+          in.*member = given.names[static_cast<std::size_t>(value)];
         } else {
           using Named = std::remove_cvref_t<decltype(*(in.*member))>;
           in.*member = studies::find_named<Named>(
@@ -468,11 +566,14 @@ std::string RangeRunner::check() const {
 
 void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   if (state_->inputs.latitude) require_folder(state_->has_folder);
+  // The rules were checked where they can differ (check()); the presets of
+  // this element, which check() saw allowed, are applied again.
+  const studies::Checked<studies::Scenario> scenario =
+      studies::resolve_checked(state_->inputs, InputNaming::argument);
+  if (!scenario) throw ArgumentError{scenario.reason()};
   studies::ScenarioResult result;
   try {
-    // The rules were checked where they can differ (check()).
-    result = studies::run_scenario(studies::resolve_checked(state_->inputs),
-                                   state_->curves, &state_->places);
+    result = studies::run_scenario(*scenario, state_->curves, &state_->places);
   } catch (const studies::CommandError& e) {
     throw ArgumentError{"p372_data: " + e.message};
   } catch (const P372DataError& e) {
