@@ -18,12 +18,19 @@ them.
 """
 
 import inspect
+import os
 import textwrap
+
+import numpy as np
 
 from . import _core
 
+# The limit masks and victims of limit= and victim= are the package's own
+# copy of the library, unless LOOPRANGE_LIBRARY_DATA names another folder.
+_core.set_library_folder(os.path.join(os.path.dirname(__file__), "library"))
+
 __all__ = ["groundwave", "e1kw", "noise", "interference_range", "limit",
-           "aggregate", "GROUNDS",
+           "aggregate", "spectrum", "GROUNDS",
            "NOISE_ENVIRONMENTS", "RANGE_KEYS", "LIMIT_KEYS"]
 
 
@@ -140,6 +147,53 @@ def _aggregate_function():
 
 
 aggregate = _aggregate_function()
+
+
+def _option_text(value):
+    if isinstance(value, (bool, np.bool_)):
+        return "yes"
+    if isinstance(value, (int, float, np.integer, np.floating)):
+        return repr(float(value))
+    return os.fspath(value) if isinstance(value, os.PathLike) else str(value)
+
+
+def spectrum(*, frequency, harmonics=1, emissions=None, victim=None,
+             **options):
+    """One device's carrier, harmonics and emissions against the victims.
+
+    The rows of looprange-batch spectrum, bit for bit, in the order of the
+    emissions (victim after victim): `frequency` the carrier, `harmonics`
+    up to the N-th, `emissions` a CSV file (columns frequency and level),
+    `victim` a name of the library or a list of them (default: every victim
+    whose band holds an emission), and the other keyword arguments those of
+    interference_range (scalars: limit, field_limit, ground, separation,
+    ...). Returns a dict of arrays, one element a row, under the keys of the
+    command's CSV: harmonic, freq, victim, channel, channel_offset, every
+    key of range (and of limit with a separation) and error (None for a
+    row with a result). A refused argument raises ValueError with the
+    command's message.
+    """
+    pairs = [("frequency", _option_text(frequency)),
+             ("harmonics", _option_text(harmonics))]
+    if emissions is not None:
+        pairs.append(("emissions", _option_text(emissions)))
+    for name in [victim] if isinstance(victim, str) else (victim or []):
+        pairs.append(("victim", str(name)))
+    for keyword, value in options.items():
+        if value is None or value is False:
+            continue
+        pairs.append((keyword.replace("_", "-"), _option_text(value)))
+    record = {}
+    for key, kind, values in _core.spectrum(pairs):
+        if kind == "number":
+            record[key] = np.array(values, dtype=np.float64)
+        elif kind == "flag":
+            record[key] = np.array(values, dtype=bool)
+        else:
+            column = np.empty(len(values), dtype=object)
+            column[:] = values
+            record[key] = column
+    return record
 
 
 # The names the name arguments take, and the keys of interference_range's

@@ -83,6 +83,18 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
     {"devices_beyond_model",
      "Devices stand beyond what the propagation model holds (at ground\n"
      "level 80/f(MHz)^(1/3) km, airborne 1000 km): their field is extrapolated."},
+    {"limit_unverified",
+     "The limit mask's row was not verified in its primary text (status\n"
+     "SECONDARY or UNVERIFIED): check the limit against the text itself."},
+    {"limit_from_E_field",
+     "The E-field limit is converted to H by 51.5 dB, the free-space\n"
+     "impedance: at the measuring distance the point can lie in the near\n"
+     "field, and the rule texts define no conversion of their own."},
+    {"victim_unverified",
+     "The victim's criterion was not verified in its primary text (status\n"
+     "SECONDARY or UNVERIFIED): check it against the text itself."},
+    {"victim_out_of_band",
+     "The frequency lies outside the victim service's band."},
 }};
 
 // Every note has its entry: a table longer than the notes does not

@@ -36,10 +36,14 @@ enum class Note {
   separation_beyond_curve,    // no H_dBuA_max_curve beyond the curve's end
   devices_in_near_field,      // a population nearer than 2.354 lab_rad
   devices_beyond_model,       // a population beyond what the model holds
+  limit_unverified,           // the limit mask's row not verified in its text
+  limit_from_E_field,         // an E-field limit converted by 51.5 dB
+  victim_unverified,          // the victim's criterion not verified
+  victim_out_of_band,         // the frequency outside the victim's band
 };
 // The last note: a note added after it must take its place here, or its
 // text in notes.cc is one too many for the table.
-inline constexpr Note kLastNote = Note::devices_beyond_model;
+inline constexpr Note kLastNote = Note::victim_out_of_band;
 inline constexpr std::size_t kNoteCount =
     static_cast<std::size_t>(kLastNote) + 1;
 

@@ -9,6 +9,8 @@
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "studies/report/engineering_text.h"
+#include "studies/scenario/limit_mask.h"
+#include "studies/scenario/victim_service.h"
 
 namespace looprange::studies {
 
@@ -94,6 +96,13 @@ NoteList scenario_notes(const Scenario& scenario,
     if (limit->curve_beyond_end) notes.add(Note::separation_beyond_curve);
     if (!limit->curve_refusal.empty()) notes.add(Note::curve_no_value);
   }
+  const PresetOrigins& presets = result.presets;
+  if (presets.limit_row && presets.limit_row->status != SourceStatus::verified)
+    notes.add(Note::limit_unverified);
+  if (presets.E_limit_dBuV_m) notes.add(Note::limit_from_E_field);
+  if (presets.victim && presets.victim->status != SourceStatus::verified)
+    notes.add(Note::victim_unverified);
+  if (presets.victim_out_of_band) notes.add(Note::victim_out_of_band);
   return notes;
 }
 

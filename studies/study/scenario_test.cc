@@ -506,15 +506,18 @@ TEST(RunScenario, AnswersTheInverseQuestion) {
 }
 
 // Help says "required" of the fields the table marks so: the check
-// requires those and no other.
+// requires those, and those a preset gives where one is named (the field
+// limit, the bandwidth), which help's text says; no other.
 TEST(CheckScenario, RequiresTheFieldsTheTableMarksRequired) {
   for (const ScenarioField& field : scenario_fields()) {
     ScenarioInputs in = reference_inputs();
     std::visit([&in](auto member) { in.*member = {}; }, field.member);
     const std::string required =
         "--" + std::string(field.input->name) + ": required, but not given";
+    const bool by_preset =
+        field.input == &kFieldLimit || field.input == &kBandwidth;
     EXPECT_EQ(check_scenario(in, InputNaming::option).reason() == required,
-              field.need == Need::required_later)
+              field.need == Need::required_later || by_preset)
         << field.input->name;
   }
 }
