@@ -29,6 +29,7 @@ expected=(
   share/doc/looprange/docs/commands/limit.md
   share/doc/looprange/docs/commands/noise.md
   share/doc/looprange/docs/commands/range.md
+  share/doc/looprange/docs/commands/spectrum.md
   share/doc/looprange/docs/commands/sweep.md
   share/doc/looprange/docs/curve_range.png
   share/doc/looprange/docs/groundwave-distance.png
@@ -46,6 +47,8 @@ expected=(
   share/doc/looprange/docs/range-by-hour.png
   share/doc/looprange/docs/report-example.png
   share/doc/looprange/docs/report.md
+  share/doc/looprange/docs/spectrum.md
+  share/doc/looprange/docs/spectrum.png
   share/doc/looprange/docs/sweep.png
   share/doc/looprange/docs/validation-p368.svg
   share/doc/looprange/docs/validation.md
@@ -65,7 +68,8 @@ case $studies in
   *) studies=0 ;;
 esac
 if [ -n "$python" ]; then
-  for file in __init__.py __init__.pyi py.typed "$module"; do
+  for file in __init__.py _docs.py __init__.pyi py.typed "$module" \
+      library/limits.csv library/victims.csv; do
     expected+=("$python_dir/looprange/$file")
   done
 fi

@@ -40,10 +40,10 @@ expect() {
 
 # Subcommands, nested ones, and past options with values.
 expect "ra" "range"
-expect "''" "range limit aggregate field batch sweep groundwave noise chart library"
+expect "''" "range limit spectrum aggregate field batch sweep groundwave noise chart library"
 expect "library ''" "limits victims"
 expect "chart sw" "sweep"
-expect "chart ''" "aggregate-cdf aggregate-density groundwave groundwave-distance groundwave-path noise noise-map sweep"
+expect "chart ''" "aggregate-cdf aggregate-density groundwave spectrum groundwave-distance groundwave-path noise noise-map sweep"
 expect "--v" "--version"
 # Options of the subcommand typed, not of another.
 expect "range --gr" "--ground"

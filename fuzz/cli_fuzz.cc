@@ -12,10 +12,11 @@
 // is drawn, is that folder too. `batch FILE` (which reads a file) is left
 // out, and so are a population's trials (`aggregate`, `chart
 // aggregate-cdf` and `chart aggregate-density`), sweeps and distance
-// spans of more than 100 points and charts larger than 2000 pixels a side,
-// so that every run is quick. Beyond "no crash, no sanitizer report", the
-// exit status must be one the program documents (0, 1 or 2), and PLplot
-// must not end the process.
+// spans of more than 100 points, a spectrum of more than 20 harmonics (each
+// a scenario on a field curve of its own) and charts larger than 2000
+// pixels a side, so that every run is quick. Beyond "no crash, no sanitizer
+// report", the exit status must be one the program documents (0, 1 or 2), and
+// PLplot must not end the process.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,6 +50,7 @@ double count_of(std::string_view text) {
 }
 
 constexpr double kMostChartSide_px = 2000;
+constexpr double kMostHarmonics = 20;
 
 // The value of an argument `--NAME=VALUE`, or the argument itself (the
 // value after `--NAME`).
@@ -62,14 +64,19 @@ std::string_view value_part(std::string_view argument) {
 
 // Whether the argument is left out: a subcommand that reads a file or runs
 // a population's trials, which take their time, a span (FROM:TO:COUNT,
-// NAME:FROM:TO:COUNT) of too many points, or a chart side (after `sized`,
-// the option before it being --width or --height) past the bound.
-bool barred(std::string_view argument, bool sized) {
+// NAME:FROM:TO:COUNT) of too many points, a chart side (after `sized`, the
+// option before it being --width or --height) or a count of harmonics
+// (after `harmonics`, the option before it being --harmonics) past the
+// bound.
+bool barred(std::string_view argument, bool sized, bool harmonics) {
   if (argument == "batch" || argument.starts_with("aggregate")) return true;
   const std::string_view value = value_part(argument);
   if ((sized || argument.starts_with("--width=") ||
        argument.starts_with("--height=")) &&
       !(count_of(value) <= kMostChartSide_px))
+    return true;
+  if ((harmonics || argument.starts_with("--harmonics=")) &&
+      !(count_of(value) <= kMostHarmonics))
     return true;
   const std::vector<std::string_view> parts =
       looprange::studies::split(value, ':');
@@ -168,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     std::string_view previous;
     for (std::string_view argument : looprange::studies::split(bytes, '\0')) {
       const bool sized = previous == "--width" || previous == "--height";
-      if (barred(argument, sized) || arguments.size() > kMostArguments)
+      if (barred(argument, sized, previous == "--harmonics") ||
+          arguments.size() > kMostArguments)
         return 0;
       if (previous == "--output" || previous == "--report")
         arguments.push_back(folder.file(argument));

@@ -15,6 +15,7 @@
 #include "propagation/convention_texts.h"
 #include "python/aggregate.h"
 #include "python/calls.h"
+#include "python/spectrum_call.h"
 
 namespace looprange::python {
 namespace {
@@ -102,6 +103,12 @@ PYBIND11_MODULE(_core, m) {
   m.def("interference_range", &interference_range, "values"_a);
   m.def("limit", &limit, "values"_a);
   m.def("field", &field, "values"_a);
+  m.def("spectrum", &spectrum, "options"_a,
+        "spectrum's rows for its options as (name, text) pairs: (key, kind, "
+        "values) per column.");
+  m.def("set_library_folder", &set_library_folder, "folder"_a,
+        "Where the library's data files are, unless LOOPRANGE_LIBRARY_DATA "
+        "says.");
   m.def("arguments", &argument_list, "function"_a,
         "The arguments of a function as the input table describes them.");
   m.def(

@@ -196,11 +196,16 @@ class Elements {
   // with no element on which inputs are given; the first refusal, or
   // empty.
   std::string check(Runner& checker, Interruption& interruption) const {
+    // With a preset of the library they can differ with any argument (a
+    // frequency outside the limit mask).
     bool rules_vary = false;
-    for (const ArgumentArray& a : given_.arrays)
+    bool preset = false;
+    for (const ArgumentArray& a : given_.arrays) {
       rules_vary = rules_vary || (a.array.ndim() > 0 &&
                                   (a.argument->kind == ArgumentKind::flag ||
                                    a.argument->kind == ArgumentKind::name));
+      preset = preset || a.argument->preset;
+    }
     std::string error;
     ElementWalk walk(shape_, given_.arrays);
     // Rules that read the values: each element too, named where the call
@@ -210,14 +215,16 @@ class Elements {
       set_element(checker, walk);
       values_vary = checker.checks_values();
     }
-    const std::size_t checked =
-        rules_vary || values_vary ? count_ : std::min<std::size_t>(count_, 1);
+    const std::size_t checked = rules_vary || values_vary || preset
+                                    ? count_
+                                    : std::min<std::size_t>(count_, 1);
     for (std::size_t i = 0;
          error.empty() && i < checked && !interruption.poll();
          ++i, walk.next()) {
       set_element(checker, walk);
       error = checker.check();
-      if (!error.empty() && (rules_vary || values_vary))
+      if (!error.empty() &&
+          (rules_vary || values_vary || (preset && count_ > 1)))
         error += at_element(shape_, i);
     }
     // No element: the rules on which inputs are given, where they are the

@@ -158,7 +158,17 @@ Argument argument_of(const InputUse& use) {
     argument.lowest = input.limits.lowest;
     argument.highest = input.limits.highest;
   }
-  if (input.names) argument.names = input.names->names();
+  // The library's names are read from its files, which may be missing.
+  try {
+    if (input.names) argument.names = input.names->names();
+  } catch (const studies::CommandError& e) {
+    throw std::runtime_error(e.message);
+  }
+  argument.preset =
+      &input == &studies::kLimitMask || &input == &studies::kVictim;
+  // None is the default distance, or the limit mask's own: a number here
+  // would be a distance given, which a mask refuses.
+  if (&input == &studies::kMeasuringDistance) argument.default_number.reset();
   return argument;
 }
 

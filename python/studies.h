@@ -56,6 +56,9 @@ struct Argument {
   double lowest = 0, highest = 0;       // numbers: accepted, both included
   std::vector<std::string_view> names;  // names: the accepted ones
   const studies::InputDescriptor* entry;
+  // A preset of the library (limit, victim): the rules can then differ
+  // with any other argument (a frequency outside the mask).
+  bool preset = false;
 };
 
 // Whether a number argument accepts `value`: within its range, and whole
@@ -86,6 +89,11 @@ enum class Function {
 
 // The arguments of a function, in the order of its signature.
 std::span<const Argument> arguments(Function function);
+
+// The folder of the library's data files (limits.csv, victims.csv) unless
+// LOOPRANGE_LIBRARY_DATA names one: the package's own copy, set on import
+// before anything reads the library.
+void set_library_folder(std::string folder);
 
 // The argument with this keyword; std::out_of_range when there is none.
 const Argument& argument(Function function, std::string_view keyword);
@@ -147,6 +155,24 @@ struct Column {
 // field those of `field`.
 std::span<const Column> record_columns(Function function,
                                        bool at_place = false);
+
+// One column of spectrum's rows: numbers (NaN for none), flags, or texts
+// (a list of codes for notes); `none` marks a row without a value.
+struct SpectrumColumn {
+  std::string key;
+  ColumnType type = ColumnType::number;
+  std::vector<double> numbers;
+  std::vector<bool> flags;
+  std::vector<std::vector<std::string>> texts;  // one text, or the codes
+  std::vector<bool> none;
+};
+
+// looprange-batch spectrum's rows, in the order of the emissions, for the
+// options `given` as (name, text) pairs, a name more than once for a
+// repeatable option; every column of its CSV and JSON, and "error".
+// Throws ArgumentError with the command's message, naming arguments.
+std::vector<SpectrumColumn> spectrum_record(
+    const std::vector<std::pair<std::string, std::string>>& given);
 
 // The distinct values of a text column, each row holding the index of its
 // own: a column of a million rows has a handful.

@@ -50,25 +50,8 @@ class FieldRunner : public Runner {
       at_m_ = value;
       return;
     }
-    const Argument& given = arguments(Function::field)[argument];
-    studies::ScenarioInputs& in = inputs_;
-    std::visit(
-        [&](auto member) {
-          using Member = decltype(member);
-          if constexpr (std::is_same_v<Member, studies::NumberMember>) {
-            in.*member = value;
-          } else if constexpr (std::is_same_v<
-                                   Member, bool studies::ScenarioInputs::*>) {
-            in.*member = value != 0;
-          } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
-            // The path_ is the same for every element (clear()).
-          } else {
-            using Named = std::remove_cvref_t<decltype(*(in.*member))>;
-            in.*member = studies::find_named<Named>(
-                given.names[static_cast<std::size_t>(value)]);
-          }
-        },
-        fields_[argument]->member);
+    set_scenario_input(inputs_, *fields_[argument],
+                       arguments(Function::field)[argument], value);
   }
 
   std::string check() const override {

@@ -105,10 +105,11 @@ void RangeRunner::clear() {
   inputs_.path = path_;
 }
 
-void RangeRunner::set(std::size_t argument, double value) {
-  const Argument& given = arguments(function_)[argument];
-  const studies::ScenarioField& field = *fields_[argument];
-  studies::ScenarioInputs& in = inputs_;
+}  // namespace
+
+void set_scenario_input(studies::ScenarioInputs& in,
+                        const studies::ScenarioField& field,
+                        const Argument& given, double value) {
   std::visit(
       [&](auto member) {
         using Member = decltype(member);
@@ -118,7 +119,11 @@ void RangeRunner::set(std::size_t argument, double value) {
                                             bool studies::ScenarioInputs::*>) {
           in.*member = value != 0;
         } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
-          // The path_ is the same for every scenario (set_path()).
+          // The path is the same for every element: the runner sets it.
+        } else if constexpr (std::is_same_v<Member,
+                                            studies::LibraryNameMember>) {
+          // The names are the library's own, which lives as long.
+          in.*member = given.names[static_cast<std::size_t>(value)];
         } else {
           using Named = std::remove_cvref_t<decltype(*(in.*member))>;
           in.*member = studies::find_named<Named>(
@@ -128,17 +133,27 @@ void RangeRunner::set(std::size_t argument, double value) {
       field.member);
 }
 
+namespace {
+
+void RangeRunner::set(std::size_t argument, double value) {
+  set_scenario_input(inputs_, *fields_[argument],
+                     arguments(function_)[argument], value);
+}
+
 std::string RangeRunner::check() const {
   return studies::resolve(inputs_, InputNaming::argument).reason();
 }
 
 void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
   if (inputs_.latitude) require_folder(has_folder_);
+  // The rules were checked where they can differ (check()); the presets of
+  // this element, which check() saw allowed, are applied again.
+  const studies::Checked<studies::Scenario> scenario =
+      studies::resolve_checked(inputs_, InputNaming::argument);
+  if (!scenario) throw ArgumentError{scenario.reason()};
   studies::ScenarioResult result;
   try {
-    // The rules were checked where they can differ (check()).
-    result = studies::run_scenario(studies::resolve_checked(inputs_), curves_,
-                                   &places_);
+    result = studies::run_scenario(*scenario, curves_, &places_);
   } catch (const studies::CommandError& e) {
     throw ArgumentError{"p372_data: " + e.message};
   } catch (const P372DataError& e) {

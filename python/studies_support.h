@@ -14,6 +14,7 @@
 #include "python/studies.h"
 #include "studies/options/input_rules.h"
 #include "studies/options/path_option.h"
+#include "studies/options/scenario_fields.h"
 #include "studies/report/value_text.h"
 
 namespace looprange::python {
@@ -35,6 +36,12 @@ void write_value(const studies::Value& value, std::size_t row,
 
 // The argument of a command's use of a table entry.
 Argument argument_of(const studies::InputUse& use);
+
+// Sets the scenario's input `field` from argument `given` of a call: a
+// number, a flag (0 or 1) or a name (its index in the argument's names).
+void set_scenario_input(studies::ScenarioInputs& in,
+                        const studies::ScenarioField& field,
+                        const Argument& given, double value);
 
 // The runners of noise, groundwave and e1kw (make_runner()).
 std::unique_ptr<Runner> make_noise_runner(const std::string& p372_data);

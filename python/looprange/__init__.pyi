@@ -125,12 +125,23 @@ class RangeRecord(TypedDict):
     noise_decile: _Texts
     E_1km: _Numbers
     d_tangent: _Numbers
+    E_limit: _Numbers
+    limit: _Texts
+    limit_row: _Texts
+    victim: _Texts
+    H_dBuA_source: _Texts
+    r_source: _Texts
+    BW_source: _Texts
+    Max_E_int_source: _Texts
+    E_wanted_source: _Texts
+    protection_ratio_source: _Texts
+    I_N_source: _Texts
 
 def interference_range(
     *,
     frequency: ArrayLike,
     field_limit: ArrayLike | None = None,
-    distance: ArrayLike = 10.0,
+    distance: ArrayLike | None = None,
     airborne: ArrayLike = False,
     E1kW: ArrayLike | None = None,
     ground: ArrayLike | None = None,
@@ -149,11 +160,14 @@ def interference_range(
     no_galactic: ArrayLike = False,
     noise_decile: ArrayLike | None = None,
     i_n: ArrayLike | None = None,
-    bandwidth: ArrayLike,
+    bandwidth: ArrayLike | None = None,
     broadband: ArrayLike = False,
     receiver_height: ArrayLike | None = None,
     loop_height: ArrayLike | None = None,
     dipole_moment: ArrayLike | None = None,
+    e_field_limit: ArrayLike | None = None,
+    limit: ArrayLike | None = None,
+    victim: ArrayLike | None = None,
     p372_data: _Folder = None,
 ) -> RangeRecord: ...
 
@@ -161,12 +175,15 @@ class LimitRecord(RangeRecord):
     separation: _Numbers
     H_dBuA_max: _Numbers
     H_dBuA_max_curve: _Numbers
+    H_dBuA_mask: _Numbers
+    margin_dB: _Numbers
+    margin_curve_dB: _Numbers
 
 def limit(
     *,
     frequency: ArrayLike,
     separation: ArrayLike,
-    distance: ArrayLike = 10.0,
+    distance: ArrayLike | None = None,
     airborne: ArrayLike = False,
     E1kW: ArrayLike | None = None,
     ground: ArrayLike | None = None,
@@ -185,10 +202,12 @@ def limit(
     no_galactic: ArrayLike = False,
     noise_decile: ArrayLike | None = None,
     i_n: ArrayLike | None = None,
-    bandwidth: ArrayLike,
+    bandwidth: ArrayLike | None = None,
     broadband: ArrayLike = False,
     receiver_height: ArrayLike | None = None,
     loop_height: ArrayLike | None = None,
+    limit: ArrayLike | None = None,
+    victim: ArrayLike | None = None,
     p372_data: _Folder = None,
 ) -> LimitRecord: ...
 
@@ -217,7 +236,7 @@ def aggregate(
     *,
     frequency: float,
     field_limit: float | None = None,
-    distance: float = 10.0,
+    distance: float | None = None,
     airborne: bool = False,
     E1kW: float | None = None,
     ground: str | None = None,
@@ -236,11 +255,14 @@ def aggregate(
     no_galactic: bool = False,
     noise_decile: str | None = None,
     i_n: float | None = None,
-    bandwidth: float,
+    bandwidth: float | None = None,
     broadband: bool = False,
     receiver_height: float | None = None,
     loop_height: float | None = None,
     dipole_moment: float | None = None,
+    e_field_limit: float | None = None,
+    limit: str | None = None,
+    victim: str | None = None,
     positions: str | None = None,
     density: float | None = None,
     r_min: float = 1.0,
@@ -254,3 +276,12 @@ def aggregate(
     p372_data: _Folder = None,
     return_trials: bool = False,
 ) -> dict[str, Any] | tuple[dict[str, Any], NDArray[np.float64]]: ...
+
+def spectrum(
+    *,
+    frequency: float,
+    harmonics: int = 1,
+    emissions: _Folder = None,
+    victim: str | list[str] | None = None,
+    **options: object,
+) -> dict[str, NDArray[np.float64] | NDArray[np.bool_] | NDArray[np.object_]]: ...

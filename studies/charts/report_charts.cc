@@ -106,6 +106,12 @@ Chart range_limit_chart(const ScenarioInputs& in, const ScenarioResult& answer,
   const double separation_m = in.separation.value_or(0.0);
   ScenarioInputs forward = in;
   forward.separation.reset();
+  // The limits are the chart's own: of a limit mask only the measuring
+  // distance it set stays.
+  if (!forward.limit.empty()) {
+    forward.limit = {};
+    forward.distance = answer.rec.r.value();
+  }
   ChartSeries range;
   range.label = "Interference range d_interference";
   constexpr int kLimits = 81;
@@ -114,7 +120,8 @@ Chart range_limit_chart(const ScenarioInputs& in, const ScenarioResult& answer,
     const double H = H_max - kSpan_dB + 2 * kSpan_dB * i / (kLimits - 1);
     forward.field_limit = H;
     const ScenarioResult r =
-        run_scenario(resolve_checked(forward), curves, places);
+        run_scenario(resolve_checked(forward, InputNaming::option).or_throw(),
+                     curves, places);
     range.x.push_back(H);
     range.y.push_back(r.rec.d_interference.value());
   }

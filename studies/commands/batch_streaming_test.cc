@@ -50,9 +50,10 @@ TEST(BatchStreaming, WritesEachJsonLineWholeBeforeTheNextRowIsRead) {
       "read -t 60 -r second <&\"${run[0]}\"; "
       "exec {run[1]}>&-; "
       "for l in \"$first\" \"$second\"; do "
-      "echo \"${l%%,*} ${l: -17}\"; done; wait";
-  EXPECT_EQ(output_of(script),
-            "{\"row\":2 \"d_tangent\":null}\n{\"row\":3 \"d_tangent\":null}\n");
+      "echo \"${l%%,*} ${l: -18}\"; done; wait";
+  EXPECT_EQ(
+      output_of(script),
+      "{\"row\":2 \"I_N_source\":null}\n{\"row\":3 \"I_N_source\":null}\n");
 }
 
 }  // namespace

@@ -53,7 +53,18 @@ std::string description() {
 }
 
 constexpr InputUse kP372Option[]{{&kP372Data}};
+constexpr InputUse kSpectrumOptions[]{
+    {&kHarmonics}, {&kEmissionsFile}, {&kSpectrumVictim}};
 constexpr InputUse kQuietOption[]{{&kQuiet}};
+
+}  // namespace
+
+std::vector<InputUse> spectrum_command_options() {
+  return options_of(
+      {spectrum_uses(), kSpectrumOptions, kP372Option, kRowOutputOptions});
+}
+
+namespace {
 
 // The subcommands of `chart`, in the order of its help.
 std::span<const Subcommand> chart_commands() {
@@ -64,6 +75,14 @@ std::span<const Subcommand> chart_commands() {
           .options = chart_file_options(kGroundsChartWidth_px),
           .footer = groundwave_chart_footer,
           .run = run_groundwave_chart_command,
+      },
+      {
+          .name = "spectrum",
+          .summary = "Range (or margin) per emission and victim of spectrum",
+          .options = options_of({spectrum_uses(), kSpectrumOptions, kP372Option,
+                                 chart_file_options()}),
+          .footer = spectrum_chart_footer,
+          .run = run_spectrum_chart_command,
       },
       {
           .name = "groundwave-distance",
@@ -180,7 +199,7 @@ std::span<const Subcommand> program_commands() {
           .summary = "One scenario: its range and every derived value",
           .options = options_of(
               {range_uses(), kP372Option, kOutputOptions, kReportOptions}),
-          .footer = scenario_help,
+          .footer = [] { return scenario_help(); },
           .run = run_range_command,
       },
       {
@@ -190,6 +209,13 @@ std::span<const Subcommand> program_commands() {
               {limit_uses(), kP372Option, kOutputOptions, kReportOptions}),
           .footer = limit_footer,
           .run = run_limit_command,
+      },
+      {
+          .name = "spectrum",
+          .summary = "A device's carrier and harmonics against the victims",
+          .options = spectrum_command_options(),
+          .footer = spectrum_footer,
+          .run = run_spectrum_command,
       },
       {
           .name = "aggregate",

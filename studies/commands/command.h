@@ -7,6 +7,7 @@
 #define LOOPRANGE_STUDIES_COMMANDS_COMMAND_H_
 
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,6 +62,28 @@ int run_scenario_command(const InputOptions& options, TextOutput& out,
 
 int run_range_command(const InputOptions& options, TextOutput& out);
 int run_limit_command(const InputOptions& options, TextOutput& out);
+// The rows of spectrum for its options, as its output writes them (text's
+// worst first): the columns, each row's values and, for a row without a
+// result, why; the notes after them. Throws an input_error() as the command
+// refuses its options.
+struct SpectrumTable {
+  std::vector<Column> columns;
+  struct Line {
+    std::vector<Value> values;
+    std::string error;  // empty: a result
+  };
+  std::vector<Line> lines;
+  std::vector<std::string> notes;
+  long faults = 0;                    // lines without a result
+  std::shared_ptr<const void> owner;  // what the values point into
+};
+SpectrumTable spectrum_table(const InputOptions& options, bool worst_first);
+// The options spectrum takes, in the order of its help.
+std::vector<InputUse> spectrum_command_options();
+int run_spectrum_chart_command(const InputOptions& options, TextOutput& out);
+std::string spectrum_chart_footer();
+int run_spectrum_command(const InputOptions& options, TextOutput& out);
+std::string spectrum_footer();
 std::string limit_footer();
 int run_aggregate_command(const InputOptions& options, TextOutput& out);
 // The record aggregate writes of a study (views into it).

@@ -23,7 +23,7 @@ std::string limit_footer() {
              "changes), H_dBuA_max is the largest limit up to which every "
              "limit keeps the range within the separation; the note "
              "limit_not_monotonic says when a higher one does again.") +
-         scenario_help();
+         scenario_help(false);
 }
 
 }  // namespace looprange::studies

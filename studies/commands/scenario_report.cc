@@ -80,6 +80,11 @@ void write_one(const InputOptions& options, const ScenarioInputs& in,
                          : "The interference range of a loop");
   report.section("Inputs");
   report.inputs(scenario_report_inputs(options, in, result));
+  if (const std::vector<std::string> rows = library_rows(result);
+      !rows.empty()) {
+    report.subsection("Library");
+    report.list(rows);
+  }
   report.subsection("Criterion");
   report.paragraph(criterion_words(result));
 

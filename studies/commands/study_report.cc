@@ -17,9 +17,13 @@
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/report/engineering_text.h"
 #include "studies/report/file_sha256.h"
 #include "studies/report/provenance.h"
+#include "studies/scenario/limit_mask.h"
 #include "studies/scenario/place_noise_source.h"
+#include "studies/scenario/result_columns.h"
+#include "studies/scenario/victim_service.h"
 
 namespace looprange::studies {
 namespace {
@@ -90,6 +94,29 @@ ReportInput computed(std::string label, std::string name, Column column,
           .source = std::move(source)};
 }
 
+// Where a value a preset gave came from: its *_source text ("limit
+// fcc-15-209-490k-1705k", "victim ndb-adf") with the library row's
+// citation and status (library_rows() gives its source in full); or the
+// E-field limit it was converted from.
+std::string preset_source(Origin origin, const std::string& source_text,
+                          const PresetOrigins& presets) {
+  if (origin == Origin::E_field)
+    return "converted: the E-field limit given" +
+           (presets.E_limit_dBuV_m
+                ? ", " + engineering_string(*presets.E_limit_dBuV_m, "dBuV/m")
+                : std::string()) +
+           ", to H by 51.5 dB";
+  std::string text = "preset: " + source_text;
+  if (source_text.starts_with("limit ") && presets.limit_row)
+    text += ", " + presets.limit_row->document + " " +
+            presets.limit_row->clause + ", " +
+            std::string(name_of(kSourceStatuses, presets.limit_row->status));
+  else if (presets.victim)
+    text +=
+        ", " + std::string(name_of(kSourceStatuses, presets.victim->status));
+  return text;
+}
+
 }  // namespace
 
 void keep_command_line(std::span<const std::string> args) {
@@ -145,6 +172,10 @@ std::vector<ReportInput> scenario_report_inputs(
     if (!given && !varies && std::holds_alternative<bool>(value) &&
         !std::get<bool>(value))
       continue;  // a flag not given
+    // A default a preset replaced: the preset's value follows.
+    if (!given && &input == &kMeasuringDistance &&
+        result.presets.distance == Origin::preset)
+      continue;
     std::string source = varies   ? "varies: see the rows"
                          : !given ? "default"
                          : std::holds_alternative<bool>(value)
@@ -184,7 +215,47 @@ std::vector<ReportInput> scenario_report_inputs(
         "Noise field in 2.7 kHz", "E_noise",
         {.key = "E_noise", .unit = "dBuV/m", .kind = ColumnKind::number},
         rec.E_noise.value(), "computed: " + result.E_noise_source));
+  // The values a limit mask, a victim or an E-field limit gave.
+  const PresetOrigins& presets = result.presets;
+  const struct {
+    const InputDescriptor& input;
+    Origin origin;
+    const std::string& source;
+  } preset_values[] = {
+      {kFieldLimit, presets.field_limit, result.H_dBuA_source},
+      {kMeasuringDistance, presets.distance, result.r_source},
+      {kBandwidth, presets.bandwidth, result.BW_source},
+      {kServiceLevel, presets.service_level, result.Max_E_int_source},
+      {kWantedField, presets.wanted_field, result.E_wanted_source},
+      {kProtectionRatio, presets.protection_ratio,
+       result.protection_ratio_source},
+      {kInterferenceToNoise, presets.i_n, result.I_N_source},
+  };
+  for (const auto& preset : preset_values) {
+    if (preset.origin != Origin::preset && preset.origin != Origin::E_field)
+      continue;
+    for (const ResultColumn& column : result_columns())
+      if (column.key == preset.input.key)
+        inputs.push_back(
+            computed(std::string(preset.input.label), std::string(column.key),
+                     column, column.value_of(result),
+                     preset_source(preset.origin, preset.source, presets)));
+  }
   return inputs;
+}
+
+std::vector<std::string> library_rows(const ScenarioResult& result) {
+  std::vector<std::string> rows;
+  if (const LimitRow* row = result.presets.limit_row)
+    rows.push_back("Limit " + row->id + " of the mask " + row->mask + ": " +
+                   row->document + " " + row->clause + ", " +
+                   std::string(name_of(kSourceStatuses, row->status)) +
+                   ". Source: " + row->source + ".");
+  if (const VictimRow* victim = result.presets.victim)
+    rows.push_back("Victim " + victim->id + ", " + victim->service + ": " +
+                   std::string(name_of(kSourceStatuses, victim->status)) +
+                   ". Source: " + victim->source + ".");
+  return rows;
 }
 
 std::vector<ReportPiece> criterion_words(const ScenarioResult& result) {

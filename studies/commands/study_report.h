@@ -39,13 +39,18 @@ ReportDocument begin_report(const InputOptions& options,
 
 // The inputs of a scenario: each given (typed, with the text typed) or
 // taken by default, then the values computed from them (E_1kW over a
-// ground or path, the ground's constants, the noise of an environment),
-// each saying what it came from. `varying` are a study's swept or
+// ground or path, the ground's constants, the noise of an environment)
+// and those a limit mask, a victim or an E-field limit gave, each saying
+// what it came from. `varying` are a study's swept or
 // per-row inputs, said so instead.
 std::vector<ReportInput> scenario_report_inputs(
     const InputOptions& options, const ScenarioInputs& in,
     const ScenarioResult& result,
     std::span<const ScenarioField* const> varying = {});
+
+// The rows of the library a result's presets took their values from, each
+// with its citation, status and source in full; none without presets.
+std::vector<std::string> library_rows(const ScenarioResult& result);
 
 // The protection criterion in words, with its figures.
 std::vector<ReportPiece> criterion_words(const ScenarioResult& result);

@@ -65,6 +65,12 @@ void SweepReport::write(const RowOutput& rows) {
     report.inputs(
         scenario_report_inputs(options_, *first_inputs_, *first_, varying),
         first_row);
+    if (const std::vector<std::string> library = library_rows(*first_);
+        !library.empty()) {
+      report.subsection("Library");
+      report.paragraph("As at row " + std::to_string(first_row) + ":");
+      report.list(library);
+    }
     report.subsection("Criterion");
     std::vector<ReportPiece> criterion{
         words("As at row " + std::to_string(first_row) +

@@ -108,7 +108,8 @@ std::string value_name(const InputDescriptor& input) {
 }
 
 bool value_spelt_out(const InputDescriptor& input) {
-  return input.kind == InputKind::name &&
+  // A list read at run time (the library's) is named, not spelt out.
+  return input.kind == InputKind::name && input.value_name.empty() &&
          input.names->names().size() <= kNamesListedInline;
 }
 

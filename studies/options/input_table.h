@@ -14,6 +14,7 @@
 #include "propagation/groundwave_heights.h"
 #include "propagation/groundwave_power.h"
 #include "studies/options/input_descriptor.h"
+#include "studies/options/library_data.h"
 #include "studies/scenario/scenario.h"
 
 namespace looprange::studies {
@@ -39,6 +40,10 @@ inline constexpr NameList kNumberColumnNames{
 inline constexpr NameList kOutputFormatNames{"output format",
                                              output_format_names};
 inline constexpr NameList kChartFormatNames{"chart format", chart_format_names};
+// Read from the library's files when first asked for.
+inline constexpr NameList kLimitMaskNames{"limit mask of the library",
+                                          limit_mask_names};
+inline constexpr NameList kVictimNames{"victim of the library", victim_names};
 
 // The entry of a table of names by its listed name, one lookup per table,
 // found by the entry's type: every reader of a name (options, scenario
@@ -72,6 +77,35 @@ inline constexpr NumberLimits kChartSideLimits{"px", "", kMinChartSide_px,
   inline constexpr InputDescriptor descriptor{__VA_ARGS__};
 #include "studies/options/scenario_inputs.def"
 #undef SCENARIO_INPUT
+
+// The emissions of `spectrum`: the carrier (--frequency) and its harmonics
+// up to the N-th, and emissions of a CSV file (frequency, level); the
+// victims by name, several.
+inline constexpr InputDescriptor kHarmonics{
+    .name = "harmonics",
+    .label = "Emissions: the carrier and its harmonics up to the N-th",
+    .kind = InputKind::whole_number,
+    .limits = {"", "", 1, 1000},
+    .default_number = 1,
+};
+inline constexpr InputDescriptor kEmissionsFile{
+    .name = "emissions",
+    .label =
+        "CSV of emissions: frequency and level (at the measuring distance)",
+    .kind = InputKind::text,
+    .value_name = "FILE",
+    .nonempty = true,
+};
+inline constexpr InputDescriptor kSpectrumVictim{
+    .name = "victim",
+    .label =
+        "Victim service of the library; again for more; default: every "
+        "one whose band holds an emission",
+    .kind = InputKind::name,
+    .names = &kVictimNames,
+    .value_name = "VICTIM",
+    .repeatable = true,
+};
 
 // The inputs of the models alone.
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "studies/options/library_data.h"
+#include "studies/options/presets.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/scenario/loop_moment.h"
 #include "studies/scenario/place_noise_source.h"
@@ -11,13 +13,20 @@
 namespace looprange::studies {
 namespace {
 
-// The inputs with the presets they name applied, each filling the inputs
-// not given, so that an input given replaces the preset's value: none yet
-// (the library's limits and victims will be applied here, into `preset`,
-// a copy made only for a row that names one).
-const ScenarioInputs& with_presets(const ScenarioInputs& given,
-                                   std::optional<ScenarioInputs>& /*preset*/) {
-  return given;
+// The inputs with the presets they name applied (presets.h), each filling
+// the inputs not given, so that an input given replaces the preset's
+// value: into `preset`, a copy made only for inputs that name one, with
+// where each value came from in `origins`; a refusal names as `naming`
+// says.
+Checked<const ScenarioInputs*> with_presets(
+    const ScenarioInputs& given, std::optional<ScenarioInputs>& preset,
+    PresetOrigins& origins, InputNaming naming) {
+  if (!has_presets(given)) return &given;
+  preset = given;
+  Checked<PresetOrigins> applied = apply_presets(*preset, shipped_library());
+  if (!applied) return Refusal{named(applied.reason(), naming)};
+  origins = *applied;
+  return &*preset;
 }
 
 Receiver receiver_of(const ScenarioInputs& in) {
@@ -81,7 +90,7 @@ Threshold threshold_of(const ScenarioInputs& in) {
 // what was not given: the measuring distance, and those of a choice's own
 // inputs (the decile and I/N of a noise-limited scenario), which the rules
 // look at as given.
-Scenario build(const ScenarioInputs& in) {
+Scenario build(const ScenarioInputs& in, const PresetOrigins& origins) {
   return Scenario{
       .freq_Hz = *in.frequency,
       .source = in.separation ? Source{Separation{*in.separation}}
@@ -92,6 +101,7 @@ Scenario build(const ScenarioInputs& in) {
       .threshold = threshold_of(in),
       .BW_Hz = *in.bandwidth,
       .broadband = in.broadband,
+      .presets = origins,
   };
 }
 
@@ -99,15 +109,23 @@ Scenario build(const ScenarioInputs& in) {
 
 Checked<Scenario> resolve(const ScenarioInputs& given, InputNaming naming) {
   std::optional<ScenarioInputs> preset;
-  const ScenarioInputs& in = with_presets(given, preset);
-  if (Checked<> rules = check_scenario(in, naming); !rules)
+  PresetOrigins origins;
+  const Checked<const ScenarioInputs*> in =
+      with_presets(given, preset, origins, naming);
+  if (!in) return Refusal{in.reason()};
+  if (Checked<> rules = check_scenario(**in, naming); !rules)
     return Refusal{rules.reason()};
-  return build(in);
+  return build(**in, origins);
 }
 
-Scenario resolve_checked(const ScenarioInputs& given) {
+Checked<Scenario> resolve_checked(const ScenarioInputs& given,
+                                  InputNaming naming) {
   std::optional<ScenarioInputs> preset;
-  return build(with_presets(given, preset));
+  PresetOrigins origins;
+  const Checked<const ScenarioInputs*> in =
+      with_presets(given, preset, origins, naming);
+  if (!in) return Refusal{in.reason()};
+  return build(**in, origins);
 }
 
 bool curve_applies(bool E1kW, bool ground) { return !E1kW && ground; }

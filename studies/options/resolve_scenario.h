@@ -21,8 +21,12 @@ namespace looprange::studies {
 Checked<Scenario> resolve(const ScenarioInputs& given, InputNaming naming);
 
 // The same for inputs the rules were checked for already (the points of a
-// sweep, which its plan checked): the rules are not checked again.
-Scenario resolve_checked(const ScenarioInputs& given);
+// sweep, which its plan checked; the elements of a Python call): the rules
+// are not checked again, but the presets are applied, and may refuse, since
+// what they give depends on each point's values (a mask's limit on the
+// frequency).
+Checked<Scenario> resolve_checked(const ScenarioInputs& given,
+                                  InputNaming naming);
 
 // The range on the field curve is found over a known ground: a standard
 // one, its constants or a path, not E1kW given in its place (for an

@@ -105,6 +105,21 @@ Checked<> check_ground_wave(const ScenarioInputs& in) {
   return {};
 }
 
+// The limit and the victim by name, from the library.
+constexpr std::string_view kLimitPresetHelp =
+    "The field limit is --field-limit in dBuA/m, --e-field-limit in dBuV/m "
+    "(or --field-limit in dBuV/m), converted to H by 51.5 dB, or --limit, "
+    "a limit mask of the library, which sets the limit and the measuring "
+    "distance at the frequency.";
+constexpr std::string_view kMaskMarginHelp =
+    "--limit, a limit mask of the library, sets the measuring distance at "
+    "the frequency, and its limit (H_dBuA_mask) is the one the largest "
+    "limit is held against (margin_dB, margin_curve_dB).";
+constexpr std::string_view kVictimPresetHelp =
+    "--victim, a victim service of the library, sets the bandwidth and the "
+    "criterion as far as its source gives them; an option given replaces its "
+    "value. looprange-batch library limits and library victims list them.";
+
 // The interference is limited by a level the service sets, or by the
 // noise, given or computed: exactly one.
 constexpr std::string_view kThresholdHelp =
@@ -269,6 +284,13 @@ Checked<std::shared_ptr<const GroundPath>> read_as(PathMember,
   return std::make_shared<const GroundPath>(*path);
 }
 
+// A mask or a victim, by its name in the library's rows.
+Checked<std::string_view> read_as(LibraryNameMember,
+                                  const InputDescriptor& input,
+                                  std::string_view text, DecimalMark) {
+  return read_name(text, *input.names);
+}
+
 // A ground or an environment, found by the name as listed.
 template <typename Named>
 Checked<const Named*> read_as(const Named* ScenarioInputs::*,
@@ -326,6 +348,8 @@ std::vector<InputUse> uses_but(const InputDescriptor& left_out,
   std::vector<InputUse> list;
   for (const ScenarioField& field : kFields) {
     if (field.input == instead) continue;
+    // A field limit left out is left out in E too.
+    if (&left_out == &kFieldLimit && field.input == &kEFieldLimit) continue;
     if (field.input != &left_out)
       list.push_back({field.input, field.need});
     else if (instead)
@@ -353,6 +377,16 @@ std::span<const InputUse> limit_uses() {
     std::vector<InputUse> list = uses_but(kFieldLimit, &kSeparation);
     std::erase_if(list,
                   [](const InputUse& use) { return use.input == &kMoment; });
+    return list;
+  }();
+  return uses;
+}
+
+std::span<const InputUse> spectrum_uses() {
+  static const std::vector<InputUse> uses = [] {
+    std::vector<InputUse> list;
+    for (const ScenarioField& field : kFields)
+      if (field.input != &kVictim) list.push_back({field.input, field.need});
     return list;
   }();
   return uses;
@@ -390,6 +424,8 @@ Value field_value(const ScenarioInputs& in, const ScenarioField& field) {
           return value;
         } else if constexpr (std::is_same_v<Member, PathMember>) {
           return value ? Value(std::string_view(value->text)) : Value();
+        } else if constexpr (std::is_same_v<Member, LibraryNameMember>) {
+          return value.empty() ? Value() : Value(value);
         } else {
           return value ? Value(value->name) : Value();
         }
@@ -397,8 +433,29 @@ Value field_value(const ScenarioInputs& in, const ScenarioField& field) {
       field.member);
 }
 
+namespace {
+
+// Whether a field limit is written in dBuV/m, as FCC limits are: "48.5
+// dBuV/m", "48.5dBµV/m".
+bool in_dBuV_m(std::string_view text) {
+  text = trim(text);
+  for (std::string_view unit : {"dBuV/m", "dB\u00b5V/m"})
+    if (text.size() > unit.size() && text.ends_with(unit)) return true;
+  return false;
+}
+
+const ScenarioField& field_of(const InputDescriptor& input) {
+  for (const ScenarioField& field : kFields)
+    if (field.input == &input) return field;
+  throw std::logic_error("not a scenario field");
+}
+
+}  // namespace
+
 Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
                     std::string_view text, DecimalMark mark) {
+  if (field.input == &kFieldLimit && in_dBuV_m(text))
+    return set_field(in, field_of(kEFieldLimit), text, mark);
   return std::visit(
       [&](auto member) -> Checked<> {
         const auto value = read_as(member, *field.input, text, mark);
@@ -425,8 +482,10 @@ ScenarioInputs read_scenario_options(const InputOptions& options) {
   return inputs;
 }
 
-std::string scenario_help() {
-  return wrap(std::string(kGroundWaveHelp) + " " + std::string(kThresholdHelp) +
+std::string scenario_help(bool field_limit) {
+  return wrap(std::string(field_limit ? kLimitPresetHelp : kMaskMarginHelp) +
+              " " + std::string(kVictimPresetHelp)) +
+         wrap(std::string(kGroundWaveHelp) + " " + std::string(kThresholdHelp) +
               " " + std::string(kWantedFieldHelp) + " " +
               std::string(kPlaceHelp) + " " + std::string(kNoGalacticHelp) +
               " " + std::string(kNoiseCriterionHelp) + " " +

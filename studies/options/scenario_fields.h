@@ -25,11 +25,12 @@ namespace looprange::studies {
 
 using NumberMember = std::optional<double> ScenarioInputs::*;
 using PathMember = std::shared_ptr<const GroundPath> ScenarioInputs::*;
-using ScenarioMember =
-    std::variant<NumberMember, bool ScenarioInputs::*,
-                 const Ground * ScenarioInputs::*,
-                 const NoiseEnvironment * ScenarioInputs::*,
-                 const NoiseDecile * ScenarioInputs::*, PathMember>;
+// A name of the library (a limit mask, a victim), as its rows spell it.
+using LibraryNameMember = std::string_view ScenarioInputs::*;
+using ScenarioMember = std::variant<
+    NumberMember, bool ScenarioInputs::*, const Ground * ScenarioInputs::*,
+    const NoiseEnvironment * ScenarioInputs::*,
+    const NoiseDecile * ScenarioInputs::*, PathMember, LibraryNameMember>;
 
 struct ScenarioField {
   const InputDescriptor* input;
@@ -46,6 +47,8 @@ std::span<const ScenarioField> scenario_fields();
 std::span<const InputUse> scenario_uses();
 std::span<const InputUse> range_uses();
 std::span<const InputUse> limit_uses();
+// Those of spectrum: all but the victim, which it takes several of.
+std::span<const InputUse> spectrum_uses();
 
 // The field of this name or output key ("frequency" or "freq"); nullptr
 // when there is none. Names are matched exactly.
@@ -68,7 +71,8 @@ std::string field_names();
 Value field_value(const ScenarioInputs& in, const ScenarioField& field);
 
 // Sets the field from its text, or says why the text is refused; `mark`
-// is the decimal mark a number may have.
+// is the decimal mark a number may have. A field limit in dBuV/m is an
+// E-field limit (--e-field-limit).
 Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
                     std::string_view text,
                     DecimalMark mark = DecimalMark::point);
@@ -95,8 +99,9 @@ Checked<> check_scenario(const ScenarioInputs& in, InputNaming naming);
 ScenarioInputs read_scenario_options(const InputOptions& options);
 
 // The choices that join the options, and the ground and environment names,
-// for a command's help.
-std::string scenario_help();
+// for a command's help; of the field limit, with `field_limit` (not for
+// limit, which finds it).
+std::string scenario_help(bool field_limit = true);
 
 }  // namespace looprange::studies
 

@@ -103,13 +103,13 @@ TEST(SweepAxis, RefusesMalformedAxes) {
        "field-limit, distance, E1kW, ground, sigma, epsilon, service-level, "
        "wanted-field, protection-ratio, noise, noise-environment, latitude, "
        "longitude, month, local-hour, noise-decile, i-n, bandwidth, "
-       "separation, receiver-height, loop-height, dipole-moment"},
+       "separation, receiver-height, loop-height, dipole-moment, e-field-limit, limit, victim"},
       {"airborne:yes,no",
        "'airborne' is not an input a sweep can vary; one of: frequency, "
        "field-limit, distance, E1kW, ground, sigma, epsilon, service-level, "
        "wanted-field, protection-ratio, noise, noise-environment, latitude, "
        "longitude, month, local-hour, noise-decile, i-n, bandwidth, "
-       "separation, receiver-height, loop-height, dipole-moment"},
+       "separation, receiver-height, loop-height, dipole-moment, e-field-limit, limit, victim"},
       {"frequency:1k:30M:5",
        "frequency FROM: 1k is outside the accepted range, 9 kHz to 30 MHz"},
       {"frequency:9k:31M:5",

@@ -102,6 +102,18 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
      "d_curve, beside it, is the range on the ground-wave curve of the ground\n"
      "given (at the heights given), curve_vs_model_dB the curve against free\n"
      "space at d_interference."},
+    {"limit_unverified",
+     "The limit mask's row was not verified in its primary text (status\n"
+     "SECONDARY or UNVERIFIED): check the limit against the text itself."},
+    {"limit_from_E_field",
+     "The E-field limit is converted to H by 51.5 dB, the free-space\n"
+     "impedance: at the measuring distance the point can lie in the near\n"
+     "field, and the rule texts define no conversion of their own."},
+    {"victim_unverified",
+     "The victim's criterion was not verified in its primary text (status\n"
+     "SECONDARY or UNVERIFIED): check it against the text itself."},
+    {"victim_out_of_band",
+     "The frequency lies outside the victim service's band."},
 }};
 
 // Every note has its entry: a table longer than the notes does not

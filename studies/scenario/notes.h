@@ -40,10 +40,14 @@ enum class Note {
   heights_field_rises,         // the field rises under a raised antenna
   heights_beyond_slope_model,  // a raised curve far from the slope model
   airborne_curve_beside,       // d_curve over a ground beside free space
+  limit_unverified,            // the limit mask's row not verified in its text
+  limit_from_E_field,          // an E-field limit converted by 51.5 dB
+  victim_unverified,           // the victim's criterion not verified
+  victim_out_of_band,          // the frequency outside the victim's band
 };
 // The last note: a note added after it must take its place here, or its
 // text in notes.cc is one too many for the table.
-inline constexpr Note kLastNote = Note::airborne_curve_beside;
+inline constexpr Note kLastNote = Note::victim_out_of_band;
 inline constexpr std::size_t kNoteCount =
     static_cast<std::size_t>(kLastNote) + 1;
 

@@ -1,5 +1,8 @@
 #include "studies/scenario/result_columns.h"
 
+#include "studies/scenario/limit_mask.h"
+#include "studies/scenario/victim_service.h"
+
 namespace looprange::studies {
 namespace {
 
@@ -164,6 +167,44 @@ constexpr ResultColumn kColumns[]{
      [](const Result& r) { return optional_number(r.E_1km); }},
     {{"d_tangent", "Tangent's touch point", "m", kNumber},
      [](const Result& r) { return optional_number(r.d_tangent); }},
+    // Where presets took part (presets.h): the limit mask's row and the
+    // victim, an E-field limit before its conversion, and where each value
+    // came from; empty otherwise.
+    {{"E_limit", "Field strength limit as an E field", "dBuV/m", kNumber},
+     [](const Result& r) { return optional_number(r.presets.E_limit_dBuV_m); }},
+    {{"limit", "Limit mask", "", kText, 16},
+     [](const Result& r) {
+       return r.presets.limit_row
+                  ? Value(std::string_view(r.presets.limit_row->mask))
+                  : Value();
+     }},
+    {{"limit_row", "Limit mask's row", "", kText, 24},
+     [](const Result& r) {
+       return r.presets.limit_row
+                  ? Value(std::string_view(r.presets.limit_row->id))
+                  : Value();
+     }},
+    {{"victim", "Victim service", "", kText, 20},
+     [](const Result& r) {
+       return r.presets.victim ? Value(std::string_view(r.presets.victim->id))
+                               : Value();
+     }},
+    {{"H_dBuA_source", "Field strength limit from", "", kText, 24},
+     [](const Result& r) { return text_or_nothing(r.H_dBuA_source); }},
+    {{"r_source", "Measuring distance from", "", kText, 24},
+     [](const Result& r) { return text_or_nothing(r.r_source); }},
+    {{"BW_source", "Receiver bandwidth from", "", kText, 20},
+     [](const Result& r) { return text_or_nothing(r.BW_source); }},
+    {{"Max_E_int_source", "Acceptable interference from", "", kText, 20},
+     [](const Result& r) { return text_or_nothing(r.Max_E_int_source); }},
+    {{"E_wanted_source", "Wanted field from", "", kText, 20},
+     [](const Result& r) { return text_or_nothing(r.E_wanted_source); }},
+    {{"protection_ratio_source", "Protection ratio from", "", kText, 20},
+     [](const Result& r) {
+       return text_or_nothing(r.protection_ratio_source);
+     }},
+    {{"I_N_source", "Interference-to-noise ratio from", "", kText, 20},
+     [](const Result& r) { return text_or_nothing(r.I_N_source); }},
 };
 
 // The answer to the inverse question (a result with a separation).
@@ -184,6 +225,23 @@ constexpr ResultColumn kLimitColumns[]{
      }},
     {{"H_dBuA_max_curve", "Largest limit, curve", "dBuA/m", kNumber},
      limit_curve},
+    // With a limit mask: its limit at the measuring distance, and the
+    // margin of the largest limit over it (positive: the mask keeps the
+    // range within the separation).
+    {{"H_dBuA_mask", "Limit mask's limit", "dBuA/m", kNumber},
+     [](const Result& r) { return optional_number(r.presets.mask_H_dBuA); }},
+    {{"margin_dB", "Margin over the mask", "dB", kNumber},
+     [](const Result& r) {
+       return r.limit && r.presets.mask_H_dBuA
+                  ? Value(r.limit->H_dBuA_max - *r.presets.mask_H_dBuA)
+                  : Value();
+     }},
+    {{"margin_curve_dB", "Margin over the mask, curve", "dB", kNumber},
+     [](const Result& r) {
+       return r.limit && r.limit->H_dBuA_max_curve && r.presets.mask_H_dBuA
+                  ? Value(*r.limit->H_dBuA_max_curve - *r.presets.mask_H_dBuA)
+                  : Value();
+     }},
 };
 
 }  // namespace

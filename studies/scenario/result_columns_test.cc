@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "studies/scenario/field_impedance.h"
+#include "studies/scenario/library_test_support.h"
 #include "studies/scenario/scenario_test_support.h"
 
 namespace looprange::studies {
@@ -50,8 +52,56 @@ std::vector<ScenarioResult> every_kind() {
   path.receiver = AtGround{KnownPath{coast}};
   path.propagation =
       MixedPathInputs{path.freq_Hz, kDefaultRefractivity, coast->sections};
-  return {run_scenario(ground), run_scenario(airborne),
-          run_scenario(known_ground), run_scenario(path)};
+  // With presets, their origins as resolve() gives them: an E-field mask's
+  // limit and a victim's service level; an E-field limit and a victim's
+  // wanted field; a victim's bandwidth, noise-limited. The results point
+  // into the library's rows, which outlive them.
+  static const Library library = testing::small_library();
+  const LimitRow& e_field_row = library.limits[2];  // 29.54 dBuV/m at 30 m
+  const VictimRow& level = library.victims[0];      // 100-200 kHz
+  const VictimRow& pair = library.victims[1];       // 500-1600 kHz
+  Scenario masked = ground;
+  masked.freq_Hz = 1.5e6;
+  masked.source = FieldLimit{H_dBuA_m_of_E(e_field_row.level)};
+  masked.r_m = e_field_row.measuring_distance_m;
+  masked.threshold = ServiceLevel{*level.service_level_dBuV_m};
+  PresetOrigins& masked_from = masked.presets;
+  masked_from.any = true;
+  masked_from.limit_row = &e_field_row;
+  masked_from.victim = &level;
+  masked_from.E_limit_dBuV_m = e_field_row.level;
+  masked_from.field_limit = Origin::preset;
+  masked_from.distance = Origin::preset;
+  masked_from.bandwidth = Origin::given;
+  masked_from.service_level = Origin::preset;
+  masked_from.victim_out_of_band = true;
+  Scenario in_E = ground;
+  in_E.source = FieldLimit{H_dBuA_m_of_E(90)};
+  in_E.threshold =
+      WantedField{*pair.wanted_field_dBuV_m, *pair.protection_ratio_dB};
+  PresetOrigins& in_E_from = in_E.presets;
+  in_E_from.any = true;
+  in_E_from.victim = &pair;
+  in_E_from.E_limit_dBuV_m = 90;
+  in_E_from.field_limit = Origin::E_field;
+  in_E_from.distance = Origin::given;
+  in_E_from.bandwidth = Origin::given;
+  in_E_from.wanted_field = Origin::preset;
+  in_E_from.protection_ratio = Origin::preset;
+  in_E_from.victim_out_of_band = true;
+  Scenario noise_victim = ground;
+  noise_victim.BW_Hz = *level.receiver_bandwidth_Hz;
+  PresetOrigins& noise_victim_from = noise_victim.presets;
+  noise_victim_from.any = true;
+  noise_victim_from.victim = &level;
+  noise_victim_from.field_limit = Origin::given;
+  noise_victim_from.distance = Origin::given;
+  noise_victim_from.bandwidth = Origin::preset;
+  noise_victim_from.i_n = Origin::fallback;
+  return {run_scenario(ground),       run_scenario(airborne),
+          run_scenario(known_ground), run_scenario(path),
+          run_scenario(masked),       run_scenario(in_E),
+          run_scenario(noise_victim)};
 }
 
 TEST(NumberColumns, AreTheColumnsThatHoldNumbers) {

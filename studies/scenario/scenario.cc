@@ -5,6 +5,7 @@
 
 #include "studies/messages/errors.h"
 #include "studies/report/value_text.h"
+#include "studies/scenario/preset_sources.h"
 #include "studies/scenario/scenario_notes.h"
 
 #include "model/calculation_cycle.h"
@@ -203,6 +204,8 @@ ScenarioResult run_scenario(const Scenario& scenario, CurveCache& curves,
       result.limit->curve_refusal = curve.refusal;
     }
   }
+  result.presets = scenario.presets;
+  set_preset_sources(result);
   result.notes = scenario_notes(scenario, result);
   return result;
 }

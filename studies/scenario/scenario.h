@@ -29,6 +29,7 @@
 #include "studies/scenario/noise_decile.h"
 #include "studies/scenario/notes.h"
 #include "studies/scenario/place_noise_source.h"
+#include "studies/scenario/preset_origins.h"
 
 namespace looprange::studies {
 
@@ -108,6 +109,10 @@ struct Scenario {
   Threshold threshold = ServiceLevel{0};
   double BW_Hz = 0;  // of the victim receiver
   bool broadband = false;
+  // Where the values came from where a limit mask, a victim or an E-field
+  // limit took part (resolve() applies them); the result shows them as its
+  // *_source columns.
+  PresetOrigins presets{};
 };
 
 // The answer to the inverse question: the largest field strength limit
@@ -173,6 +178,18 @@ struct ScenarioResult {
   // With a separation: the answer, and every value above is that of the
   // scenario at its limit H_dBuA_max.
   std::optional<LimitAnswer> limit;
+  // Where a preset or an E-field limit took part: the origins, and each
+  // value's as its *_source column writes it ("given", "default", "limit
+  // fcc-15-209-490k-1705k", "victim ndb-adf", "E field"); empty otherwise
+  // and where the value is not used.
+  PresetOrigins presets;
+  std::string H_dBuA_source;
+  std::string r_source;
+  std::string BW_source;
+  std::string Max_E_int_source;
+  std::string E_wanted_source;
+  std::string protection_ratio_source;
+  std::string I_N_source;
   NoteList notes;
 };
 

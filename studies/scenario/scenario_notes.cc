@@ -10,6 +10,8 @@
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "studies/report/engineering_text.h"
+#include "studies/scenario/limit_mask.h"
+#include "studies/scenario/victim_service.h"
 
 namespace looprange::studies {
 
@@ -112,6 +114,13 @@ NoteList scenario_notes(const Scenario& scenario,
   if (raised && ground_level && curve && curve->curve_vs_model_dB &&
       std::fabs(*curve->curve_vs_model_dB) > kCurveFarFromModel_dB)
     notes.add(Note::heights_beyond_slope_model);
+  const PresetOrigins& presets = result.presets;
+  if (presets.limit_row && presets.limit_row->status != SourceStatus::verified)
+    notes.add(Note::limit_unverified);
+  if (presets.E_limit_dBuV_m) notes.add(Note::limit_from_E_field);
+  if (presets.victim && presets.victim->status != SourceStatus::verified)
+    notes.add(Note::victim_unverified);
+  if (presets.victim_out_of_band) notes.add(Note::victim_out_of_band);
   return notes;
 }
 

@@ -509,17 +509,21 @@ TEST(RunScenario, AnswersTheInverseQuestion) {
 }
 
 // Help says "required" of the fields the table marks so: the check
-// requires those and no other.
+// requires those, and those a preset gives where one is named (the field
+// limit, the bandwidth), which help's text says; no other.
 TEST(CheckScenario, RequiresTheFieldsTheTableMarksRequired) {
   for (const ScenarioField& field : scenario_fields()) {
     ScenarioInputs in = reference_inputs();
     std::visit([&in](auto member) { in.*member = {}; }, field.member);
     const std::string required =
         "--" + std::string(field.input->name) + ": required, but not given";
-    // The field limit, which the loop's moment may replace, is optional in
-    // the table and required when neither is given.
+    // The field limit, which the loop's moment or a preset may replace, and
+    // the bandwidth, which a preset may give, are optional in the table and
+    // required when nothing gives them.
+    const bool by_preset =
+        field.input == &kFieldLimit || field.input == &kBandwidth;
     EXPECT_EQ(check_scenario(in, InputNaming::option).reason() == required,
-              field.need == Need::required_later || field.input == &kFieldLimit)
+              field.need == Need::required_later || by_preset)
         << field.input->name;
   }
 }

@@ -125,16 +125,21 @@ long run_sweep(const SweepPlan& plan,
       point.inner = j;
       std::optional<ScenarioResult> result;
       // Only the ends of a span reach sigma 0 or epsilon 1: the one point
-      // where both meet is refused, the rest computed.
+      // where both meet is refused, the rest computed. A point's presets
+      // depend on its values (a mask's limit on the frequency): a refusal
+      // of theirs is the point's error.
       const Checked<> ground =
           inputs.sigma ? check_ground_constants(*inputs.sigma, *inputs.epsilon)
                        : Checked<>{};
-      if (!ground) {
-        point.error = ground.reason();
+      const Checked<Scenario> scenario =
+          ground ? resolve_checked(inputs, InputNaming::option)
+                 : Checked<Scenario>{Refusal{ground.reason()}};
+      if (!scenario) {
+        point.error = scenario.reason();
         ++faults;
       } else {
         try {
-          result = run_scenario(resolve_checked(inputs), curves, &places);
+          result = run_scenario(*scenario, curves, &places);
         } catch (const ArithmeticFault& f) {
           point.error = fault_message(f.fault);
           ++faults;

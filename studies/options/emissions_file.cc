@@ -1,0 +1,80 @@
+#include "studies/options/emissions_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "studies/messages/errors.h"
+#include "studies/messages/text_helpers.h"
+#include "studies/options/input_table.h"
+#include "studies/options/scenario_fields.h"
+
+namespace looprange::studies {
+namespace {
+
+std::optional<std::size_t> column(const CsvRecord& header,
+                                  std::string_view name) {
+  for (std::size_t i = 0; i < header.fields.size(); ++i)
+    if (trim(header.fields[i]) == name) return i;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Checked<std::vector<Emission>> read_emissions(CsvReader& reader) {
+  const char separator = reader.detect_separator();
+  const DecimalMark mark =
+      separator == ',' ? DecimalMark::point : DecimalMark::point_or_comma;
+  CsvRecord record;
+  if (!reader.next_or_stop_at_limit(record))
+    return Refusal{"no header: the file is empty"};
+  if (!record.error.empty())
+    return Refusal{"line " + std::to_string(record.line) + ": " + record.error};
+  const std::optional<std::size_t> frequency = column(record, "frequency");
+  const std::optional<std::size_t> level = column(record, "level");
+  if (!frequency || !level)
+    return Refusal{"the header names no column 'frequency' and 'level'"};
+  std::vector<Emission> emissions;
+  while (reader.next(record)) {
+    const std::string where = "line " + std::to_string(record.line) + ": ";
+    if (!record.error.empty()) return Refusal{where + record.error};
+    const auto field = [&](std::size_t i) {
+      return i < record.fields.size() ? trim(record.fields[i])
+                                      : std::string_view();
+    };
+    const Checked<double> f =
+        read_number(field(*frequency), kFrequency.limits, mark);
+    if (!f) return Refusal{where + "frequency: " + f.reason()};
+    Emission emission{*f, std::nullopt, std::string(field(*level))};
+    if (!emission.level.empty()) {
+      // Read as --field-limit reads it, so that a refusal is said here.
+      ScenarioInputs probe;
+      const Checked<> set = set_field(
+          probe, *find_scenario_field(kFieldLimit.name), emission.level, mark);
+      if (!set) return Refusal{where + "level: " + set.reason()};
+    }
+    emissions.push_back(std::move(emission));
+  }
+  if (reader.read_error() != 0)
+    return Refusal{std::string("cannot be read: ") +
+                   std::strerror(reader.read_error())};
+  if (emissions.empty()) return Refusal{"no emission: only a header"};
+  return emissions;
+}
+
+std::vector<Emission> read_emissions_file(const std::string& path) {
+  const std::string name = option_name(kEmissionsFile) + ": " + printable(path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    throw input_error(name + ": cannot be read: " + std::strerror(errno));
+  CsvReader reader(fd);
+  Checked<std::vector<Emission>> emissions = read_emissions(reader);
+  ::close(fd);
+  if (!emissions) throw input_error(name + ": " + emissions.reason());
+  return std::move(emissions).or_throw();
+}
+
+}  // namespace looprange::studies
