@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "python/argument_dict.h"
 #include "python/studies.h"
 
 namespace looprange::python {
@@ -91,43 +92,8 @@ py::object aggregate(const py::sequence& values, bool trials) {
   return py::make_tuple(record, levels);
 }
 
-const char* kind_name(ArgumentKind kind) {
-  switch (kind) {
-    case ArgumentKind::number:
-      return "number";
-    case ArgumentKind::whole_number:
-      return "whole_number";
-    case ArgumentKind::flag:
-      return "flag";
-    case ArgumentKind::name:
-      return "name";
-    case ArgumentKind::text:
-      break;
-  }
-  return "text";
-}
-
 // As _core.arguments() gives those of the other functions.
-py::list argument_list() {
-  py::list list;
-  for (const Argument& a : aggregate_arguments()) {
-    py::dict entry;
-    entry["keyword"] = a.keyword;
-    entry["kind"] = kind_name(a.kind);
-    entry["label"] = std::string(a.label);
-    entry["unit"] = std::string(a.unit);
-    entry["range"] = a.range;
-    entry["default"] = a.default_number
-                           ? py::object(py::float_(*a.default_number))
-                           : py::none();
-    entry["required"] = a.required;
-    py::list names;
-    for (std::string_view name : a.names) names.append(std::string(name));
-    entry["names"] = names;
-    list.append(entry);
-  }
-  return list;
-}
+py::list argument_list() { return argument_dicts(aggregate_arguments()); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "propagation/convention_texts.h"
 #include "python/aggregate.h"
+#include "python/argument_dict.h"
 #include "python/calls.h"
 #include "python/spectrum_call.h"
 
@@ -34,22 +35,6 @@ Function function_named(const std::string& name) {
   throw ArgumentError{"no function " + name};
 }
 
-const char* kind_name(ArgumentKind kind) {
-  switch (kind) {
-    case ArgumentKind::number:
-      return "number";
-    case ArgumentKind::whole_number:
-      return "whole_number";
-    case ArgumentKind::flag:
-      return "flag";
-    case ArgumentKind::name:
-      return "name";
-    case ArgumentKind::text:
-      break;
-  }
-  return "text";
-}
-
 py::list keys_of(std::span<const Column> columns) {
   py::list keys;
   for (const Column& c : columns) keys.append(std::string(c.key));
@@ -57,25 +42,7 @@ py::list keys_of(std::span<const Column> columns) {
 }
 
 py::list argument_list(const std::string& function) {
-  py::list list;
-  for (const Argument& a : arguments(function_named(function))) {
-    py::dict entry;
-    entry["keyword"] = a.keyword;
-    entry["kind"] = kind_name(a.kind);
-    entry["label"] = std::string(a.label);
-    entry["unit"] = std::string(a.unit);
-    entry["range"] = a.range;
-    entry["default"] = a.default_number
-                           ? py::object(py::float_(*a.default_number))
-                           : py::none();
-    entry["required"] = a.required;
-    entry["keyword_only"] = a.keyword_only;
-    py::list names;
-    for (std::string_view name : a.names) names.append(std::string(name));
-    entry["names"] = names;
-    list.append(entry);
-  }
-  return list;
+  return argument_dicts(arguments(function_named(function)));
 }
 
 }  // namespace

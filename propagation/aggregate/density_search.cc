@@ -7,12 +7,11 @@
 #include <functional>
 
 #include "propagation/aggregate/aggregate_trials.h"
+#include "propagation/aggregate/search_support.h"
 
 namespace looprange {
 
 namespace {
-
-constexpr double kZ95 = 1.959963984540054;
 
 // The lowest density searched, as a fraction of the highest.
 constexpr double kLowestFraction = 1e-12;

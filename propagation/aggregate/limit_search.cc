@@ -4,21 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "propagation/aggregate/search_support.h"
+
 namespace looprange {
-
-namespace {
-
-constexpr double kZ95 = 1.959963984540054;
-
-// floor(x) for x = P N, a typed probability times the trials: a product
-// that should be whole but lies an ulp below is taken as whole.
-double whole_part(double x) {
-  const double nearest = std::round(x);
-  return std::fabs(x - nearest) <= 1e-9 * std::max(1.0, x) ? nearest
-                                                           : std::floor(x);
-}
-
-}  // namespace
 
 LimitShift largest_limit_shift(const TrialStats& stats, double threshold_dBuV_m,
                                double max_probability) {

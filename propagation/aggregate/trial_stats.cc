@@ -4,14 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "propagation/aggregate/search_support.h"
+
 namespace looprange {
-
-namespace {
-
-// The two-sided 95 % point of the normal distribution.
-constexpr double kZ95 = 1.959963984540054;
-
-}  // namespace
 
 double level_at_rank(const TrialStats& stats, std::uint64_t rank) {
   if (rank <= stats.empty) return -std::numeric_limits<double>::infinity();
