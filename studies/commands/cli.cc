@@ -213,7 +213,8 @@ std::span<const Subcommand> program_commands() {
       {
           .name = "spectrum",
           .summary = "A device's carrier and harmonics against the victims",
-          .options = spectrum_command_options(),
+          .options = options_of({spectrum_uses(), kSpectrumOptions, kP372Option,
+                                 kRowOutputOptions, kReportOptions}),
           .footer = spectrum_footer,
           .run = run_spectrum_command,
       },

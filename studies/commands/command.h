@@ -15,7 +15,9 @@
 #include "studies/messages/checked.h"
 #include "studies/messages/errors.h"
 #include "studies/options/command_line.h"
+#include "studies/options/emissions_file.h"
 #include "studies/options/input_table.h"
+#include "studies/options/scenario_inputs.h"
 #include "studies/report/record_writer.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/study/aggregate_study.h"
@@ -71,6 +73,11 @@ struct SpectrumTable {
   struct Line {
     std::vector<Value> values;
     std::string error;  // empty: a result
+    // What the line is of, in owner: its emission, the inputs at it and
+    // the result (none for an error).
+    const Emission* emission = nullptr;
+    const ScenarioInputs* inputs = nullptr;
+    const ScenarioResult* result = nullptr;
   };
   std::vector<Line> lines;
   std::vector<std::string> notes;

@@ -54,6 +54,14 @@ CASES = [
       "-150", "--month", "7", "--local-hour", "10", "--noise-decile",
       "lower", "--i-n", "-6", "--bandwidth", "9k", "--p372-data", P372],
      True, {("local-hour", 0): 10.0}),
+    ("a spectrum against the library's victims",
+     ["spectrum", "--frequency", "13.56M", "--harmonics", "2", "--limit",
+      "fcc-15-225", "--ground", "land-3ms", "--noise-environment", "rural",
+      "--bandwidth", "9k", "--title", HOSTILE_TITLE], False, {}),
+    ("a spectrum's margins",
+     ["spectrum", "--frequency", "85k", "--harmonics", "9", "--limit",
+      "fcc-15-209", "--ground", "land-3ms", "--bandwidth", "9k", "--victim",
+      "mw-broadcast-region1", "--separation", "1k"], False, {}),
     ("a batch with a hostile label",
      ["batch", "@FILE@"], False, {}),
     ("an aggregate",
@@ -159,7 +167,9 @@ def check_case(name, args, extra, folder, env):
         i = plain.index("--title")
         del plain[i:i + 2]
     data = json.loads(run(plain + ["--format", "json"], env).stdout)
-    by_row = ({r["row"]: r for r in data} if isinstance(data, list)
+    # A table without a row column (spectrum's) numbers its rows from 1.
+    by_row = ({r.get("row", i + 1): {"row": i + 1, **r}
+               for i, r in enumerate(data)} if isinstance(data, list)
               else {0: data})
     with open(report, encoding="utf-8") as f:
         page = f.read()

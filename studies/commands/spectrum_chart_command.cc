@@ -9,6 +9,7 @@
 #include "studies/charts/chart_file_options.h"
 #include "studies/charts/chart_units.h"
 #include "studies/commands/command.h"
+#include "studies/commands/spectrum_report.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/scenario_fields.h"
 
@@ -28,10 +29,7 @@ const double* number_at(const SpectrumTable::Line& line, std::size_t i) {
 
 }  // namespace
 
-int run_spectrum_chart_command(const InputOptions& options, TextOutput& out) {
-  const ChartFileOptions file(options);
-  file.check();
-  const SpectrumTable table = spectrum_table(options, false);
+Chart spectrum_chart(const InputOptions& options, const SpectrumTable& table) {
   const bool margin = options.given(kSeparation);
   const std::size_t freq = column_index(table, "freq");
   const std::size_t victim = column_index(table, "victim");
@@ -76,7 +74,14 @@ int run_spectrum_chart_command(const InputOptions& options, TextOutput& out) {
     for (double& x : series.x) x /= unit.scale;
     chart.series.push_back(std::move(series));
   }
-  file.write(std::move(chart),
+  return chart;
+}
+
+int run_spectrum_chart_command(const InputOptions& options, TextOutput& out) {
+  const ChartFileOptions file(options);
+  file.check();
+  const SpectrumTable table = spectrum_table(options, false);
+  file.write(spectrum_chart(options, table),
              std::to_string(table.lines.size() -
                             static_cast<std::size_t>(table.faults)) +
                  " emission rows",

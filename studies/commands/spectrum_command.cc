@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "studies/commands/command.h"
+#include "studies/commands/spectrum_report.h"
+#include "studies/commands/study_report.h"
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
@@ -198,6 +200,9 @@ SpectrumTable spectrum_table(const InputOptions& options, bool worst_first) {
         value =
             results[static_cast<std::size_t>(source)]->value_of(*row.result);
     }
+    line.emission = &e;
+    line.inputs = &row.point->inputs;
+    if (row.result) line.result = &*row.result;
     if (!row.result) line.error = where(*row.point) + row.error;
   }
   if (!base.limit.empty() && !spurious_rule(base.limit) && harmonics > 1)
@@ -211,6 +216,7 @@ SpectrumTable spectrum_table(const InputOptions& options, bool worst_first) {
 
 int run_spectrum_command(const InputOptions& options, TextOutput& out) {
   const OutputChoice output = read_output_choice(options);
+  const bool report = report_wanted(options);
   const SpectrumTable table =
       spectrum_table(options, output.format == OutputFormat::text);
   const std::unique_ptr<RecordWriter> writer =
@@ -222,6 +228,11 @@ int run_spectrum_command(const InputOptions& options, TextOutput& out) {
     else
       writer->error_row(line.values, terminal_safe(line.error));
   writer->end(table.notes);
+  // The report's rows are in the order of the JSON's, not worst first.
+  if (report)
+    write_spectrum_report(options, output.format == OutputFormat::text
+                                       ? spectrum_table(options, false)
+                                       : table);
   if (table.faults == 0) return kExitSuccess;
   report_error("some emissions could not be computed (see their rows)");
   return kExitBadInput;

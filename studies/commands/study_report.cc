@@ -168,7 +168,9 @@ std::vector<ReportInput> scenario_report_inputs(
     for (const ScenarioField* v : varying) varies = varies || v == &field;
     const Value value = field_value(in, field);
     if (std::holds_alternative<std::monostate>(value)) continue;
-    const bool given = options.given(input);
+    // A varying input may be one the command takes under another option
+    // (spectrum's victims), so it is not asked for.
+    const bool given = !varies && options.given(input);
     if (!given && !varies && std::holds_alternative<bool>(value) &&
         !std::get<bool>(value))
       continue;  // a flag not given
