@@ -1,28 +1,15 @@
 #include "studies/options/emissions_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <string_view>
 
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
+#include "studies/options/csv_file.h"
 #include "studies/options/input_table.h"
 #include "studies/options/scenario_fields.h"
 
 namespace looprange::studies {
-namespace {
-
-std::optional<std::size_t> column(const CsvRecord& header,
-                                  std::string_view name) {
-  for (std::size_t i = 0; i < header.fields.size(); ++i)
-    if (trim(header.fields[i]) == name) return i;
-  return std::nullopt;
-}
-
-}  // namespace
 
 Checked<std::vector<Emission>> read_emissions(CsvReader& reader) {
   const char separator = reader.detect_separator();
@@ -33,8 +20,9 @@ Checked<std::vector<Emission>> read_emissions(CsvReader& reader) {
     return Refusal{"no header: the file is empty"};
   if (!record.error.empty())
     return Refusal{"line " + std::to_string(record.line) + ": " + record.error};
-  const std::optional<std::size_t> frequency = column(record, "frequency");
-  const std::optional<std::size_t> level = column(record, "level");
+  const std::optional<std::size_t> frequency =
+      header_column(record, "frequency");
+  const std::optional<std::size_t> level = header_column(record, "level");
   if (!frequency || !level)
     return Refusal{"the header names no column 'frequency' and 'level'"};
   std::vector<Emission> emissions;
@@ -66,15 +54,7 @@ Checked<std::vector<Emission>> read_emissions(CsvReader& reader) {
 }
 
 std::vector<Emission> read_emissions_file(const std::string& path) {
-  const std::string name = option_name(kEmissionsFile) + ": " + printable(path);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    throw input_error(name + ": cannot be read: " + std::strerror(errno));
-  CsvReader reader(fd);
-  Checked<std::vector<Emission>> emissions = read_emissions(reader);
-  ::close(fd);
-  if (!emissions) throw input_error(name + ": " + emissions.reason());
-  return std::move(emissions).or_throw();
+  return OptionFile(kEmissionsFile, path).read(&read_emissions);
 }
 
 }  // namespace looprange::studies

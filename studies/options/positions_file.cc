@@ -1,16 +1,12 @@
 #include "studies/options/positions_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "studies/messages/text_helpers.h"
+#include "studies/options/csv_file.h"
 #include "studies/options/input_descriptor.h"
 #include "studies/options/input_table.h"
 #include "studies/report/value_text.h"
@@ -20,13 +16,6 @@ namespace {
 
 // A coordinate of the plane: either side of the victim.
 constexpr NumberLimits kCoordinateLimits{"m", "kM", -10e6, 10e6};
-
-std::optional<std::size_t> column(const CsvRecord& header,
-                                  std::string_view name) {
-  for (std::size_t i = 0; i < header.fields.size(); ++i)
-    if (trim(header.fields[i]) == name) return i;
-  return std::nullopt;
-}
 
 std::string at_line(long line) { return "line " + std::to_string(line); }
 
@@ -41,9 +30,9 @@ Checked<std::vector<double>> read_positions(CsvReader& reader) {
     return Refusal{"no header: the file is empty"};
   if (!record.error.empty())
     return Refusal{at_line(record.line) + ": " + record.error};
-  const std::optional<std::size_t> distance = column(record, "distance");
-  const std::optional<std::size_t> x = column(record, "x");
-  const std::optional<std::size_t> y = column(record, "y");
+  const std::optional<std::size_t> distance = header_column(record, "distance");
+  const std::optional<std::size_t> x = header_column(record, "x");
+  const std::optional<std::size_t> y = header_column(record, "y");
   if (!distance && !(x && y))
     return Refusal{
         "the header names neither a column 'distance' nor the columns 'x' "
@@ -89,20 +78,8 @@ Checked<std::vector<double>> read_positions(CsvReader& reader) {
 }
 
 std::vector<double> read_positions_file(const std::string& path) {
-  const std::string name = option_name(kPositionsFile) + ": " + printable(path);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    throw input_error(name + ": cannot be read: " + std::strerror(errno));
-  struct stat status;
-  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-    ::close(fd);
-    throw input_error(name + ": is a directory, not a file of positions");
-  }
-  CsvReader reader(fd);
-  Checked<std::vector<double>> distances = read_positions(reader);
-  ::close(fd);
-  if (!distances) throw input_error(name + ": " + distances.reason());
-  return std::move(distances).or_throw();
+  return OptionFile(kPositionsFile, path, "a file of positions")
+      .read(&read_positions);
 }
 
 }  // namespace looprange::studies
