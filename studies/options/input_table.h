@@ -126,6 +126,23 @@ inline constexpr InputDescriptor kGroundwaveDistances{
     .kind = InputKind::text,
     .value_name = "SPAN",
 };
+// The distances of field: one (--at) or a span (--at-span), named so
+// beside the measuring distance --distance.
+inline constexpr NumberLimits kFieldDistanceLimits{"m", "mkM", 1e-3, 10e6};
+inline constexpr InputDescriptor kFieldAt{
+    .name = "at",
+    .key = "d",
+    .label = "Distance of the field",
+    .kind = InputKind::number,
+    .limits = kFieldDistanceLimits,
+    .default_number = 1000,
+};
+inline constexpr InputDescriptor kFieldAtSpan{
+    .name = "at-span",
+    .label = "Distances FROM:TO:COUNT[:lin|log]",
+    .kind = InputKind::text,
+    .value_name = "SPAN",
+};
 inline constexpr InputDescriptor kRefractivity{
     .name = "refractivity",
     .key = "refractivity",

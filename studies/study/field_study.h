@@ -24,23 +24,6 @@
 
 namespace looprange::studies {
 
-// The distances of field: one (--at) or a span (--at-span), named so
-// beside the measuring distance --distance.
-inline constexpr NumberLimits kFieldDistanceLimits{"m", "mkM", 1e-3, 10e6};
-inline constexpr InputDescriptor kFieldAt{
-    .name = "at",
-    .key = "d",
-    .label = "Distance of the field",
-    .kind = InputKind::number,
-    .limits = kFieldDistanceLimits,
-    .default_number = 1000,
-};
-inline constexpr InputDescriptor kFieldAtSpan{
-    .name = "at-span",
-    .label = "Distances FROM:TO:COUNT[:lin|log]",
-    .kind = InputKind::text,
-    .value_name = "SPAN",
-};
 // A span's most points: a table to read, not a population (aggregate's).
 inline constexpr long kMaxFieldPoints = 100'000;
 
