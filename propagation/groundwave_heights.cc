@@ -1,5 +1,6 @@
 #include "propagation/groundwave_heights.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -83,6 +84,11 @@ double find_join_m(const FlatForms& forms, double down_to_m) {
 
 }  // namespace
 
+double reference_form_from_m(AntennaHeights heights) {
+  return std::max(kReferenceFormFrom_m,
+                  kReferenceFormHeightsRatio * (heights.tx_m + heights.rx_m));
+}
+
 std::string_view form_name(HeightsForm form) {
   return form == HeightsForm::long_range ? "long_range" : "short_range";
 }
@@ -93,7 +99,8 @@ GroundwaveHeightsCurve::GroundwaveHeightsCurve(const GroundwaveInputs& in,
       heights_(heights),
       at_ground_(heights.tx_m == 0.0 && heights.rx_m == 0.0),
       flat_(path_.q),
-      join_m_(0.0) {
+      join_m_(0.0),
+      rays_apart_m_(0.0) {
   if (at_ground_) {
     ground_.emplace(in);
     flat_gains_ = 1.0;
@@ -104,7 +111,9 @@ GroundwaveHeightsCurve::GroundwaveHeightsCurve(const GroundwaveInputs& in,
   flat_gains_ = flat_earth_height_gain(path_.q, y_tx) *
                 flat_earth_height_gain(path_.q, y_rx);
   series_.emplace(path_.q, y_tx, y_rx, path_.x_per_m * path_.switch_distance_m);
-  join_m_ = find_join_m({path_, heights_, flat_, flat_gains_}, kNearest_m);
+  rays_apart_m_ =
+      find_join_m({path_, heights_, flat_, flat_gains_}, kNearest_m);
+  join_m_ = std::min(rays_apart_m_, reference_form_from_m(heights));
 }
 
 HeightsField GroundwaveHeightsCurve::field(double distance_m) const {
@@ -184,6 +193,8 @@ HeightsField groundwave_field_at_heights(const GroundwaveInputs& in,
   const FlatForms forms{path, heights, flat,
                         flat_earth_height_gain(path.q, y_tx) *
                             flat_earth_height_gain(path.q, y_rx)};
+  if (distance_m >= reference_form_from_m(heights))
+    return field_of(distance_m, forms.long_range(distance_m));
   // The grid down to this distance decides which form it takes, as on a
   // curve.
   const double join_m = find_join_m(forms, distance_m);

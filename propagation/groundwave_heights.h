@@ -17,7 +17,13 @@
 // out to the join distance: from there on, on a grid of 50 points a decade
 // down from the switch distance, it stays within kFormJoin_dB of the
 // long-range form, which takes over there (a step of at most that much);
-// where it never comes that close, out to the switch distance.
+// where it never comes that close, out to the switch distance. But the
+// join lies no farther than reference_form_from_m(), from where the
+// heights are small against the distance and the field is the reference's
+// (P.368's quantity, checked against it there): where the rays still part
+// from it by more than kFormJoin_dB out there (over water at HF with a
+// mast, by up to about 1 dB), the step at the join is that large, and
+// rays_apart_until_m() says how far the two disagree.
 //
 // The source is a short vertical monopole of 1 kW as in groundwave.h,
 // vertical polarisation. At both heights 0 every value is groundwave.h's to
@@ -43,6 +49,11 @@ inline constexpr double kHighestAntenna_m = 50.0;
 // stay this close, dB.
 inline constexpr double kFormJoin_dB = 0.05;
 
+// The reference's height gain holds where the heights are small against
+// the distance: from 300 times their sum, and from 1 km.
+inline constexpr double kReferenceFormHeightsRatio = 300.0;
+inline constexpr double kReferenceFormFrom_m = 1000.0;
+
 // Heights above the ground in m, each 0 to kHighestAntenna_m (the
 // caller's to check).
 struct AntennaHeights {
@@ -51,6 +62,11 @@ struct AntennaHeights {
 
   bool operator==(const AntennaHeights&) const = default;
 };
+
+// The distance in m from which the field at these heights is the
+// reference's long-range form whatever the short-range one gives:
+// max(kReferenceFormFrom_m, kReferenceFormHeightsRatio (h_tx + h_rx)).
+double reference_form_from_m(AntennaHeights heights);
 
 class GroundwaveHeightsCurve;
 
@@ -108,6 +124,12 @@ class GroundwaveHeightsCurve final : public FieldCurve {
   // departs from the long-range form by kFormJoin_dB.
   double join_distance_m() const { return join_m_; }
 
+  // Where the join had to stop at reference_form_from_m(): the distance
+  // out to which the two forms part by more than kFormJoin_dB, so that
+  // between the join and it the field is the reference's but the rays'
+  // differs from it. Else the join distance itself.
+  double rays_apart_until_m() const { return rays_apart_m_; }
+
   // The field at distance_m (1 m to 10 000 km).
   HeightsField field(double distance_m) const;
 
@@ -136,6 +158,7 @@ class GroundwaveHeightsCurve final : public FieldCurve {
   std::complex<double> flat_gains_;  // g(y_tx) g(y_rx)
   std::optional<ElevatedResidueSeries> series_;
   double join_m_;
+  double rays_apart_m_;
 };
 
 // The field at one distance_m, the same as a curve gives, finding only what

@@ -243,10 +243,13 @@ TEST(GroundwaveHeights, ShortRangeWhereTheHeightsAreNotSmall) {
 }
 
 // The short-range form gives the field below the join distance, the
-// long-range form from it on, the two within 0.05 dB on the grid from
-// there to the switch distance (and so at the join itself); a single
-// evaluation gives what the curve does, to the last bit, on both sides of
-// the join and of the switch.
+// long-range form from it on. The join lies no farther than where the
+// heights are small against the distance; short of that, the two forms
+// are within 0.05 dB on the grid from the join to the switch distance (and
+// so at the join itself); where it had to stop there, they are within
+// 0.05 dB from rays_apart_until_m() on. A single evaluation gives what the
+// curve does, to the last bit, on both sides of the join and of the
+// switch.
 TEST(GroundwaveHeights, JoinOfTheTwoForms) {
   const double heights[][2] = {{0, 1.5}, {1.5, 10}, {0, 50}, {50, 50}};
   for (const char* name : {"sea-average-salinity", "land-3ms", "dry-ground"})
@@ -256,16 +259,23 @@ TEST(GroundwaveHeights, JoinOfTheTwoForms) {
         const AntennaHeights at{h[0], h[1]};
         const GroundwaveHeightsCurve curve(in, at);
         const double join = curve.join_distance_m();
+        const double apart = curve.rays_apart_until_m();
         const double sw = curve.switch_distance_m();
         ASSERT_LE(join, sw);
-        for (double d = join; d < sw; d *= std::pow(10.0, 1.0 / 50.0)) {
+        ASSERT_LE(join, reference_form_from_m(at));
+        if (join < apart) {
+          EXPECT_EQ(join, reference_form_from_m(at));
+        } else {
+          EXPECT_EQ(join, apart);
+        }
+        for (double d = apart; d < sw; d *= std::pow(10.0, 1.0 / 50.0)) {
           EXPECT_NEAR(*curve.short_range_attenuation(d).dB,
                       *curve.long_range_attenuation(d).dB, kFormJoin_dB)
               << name << ' ' << f << ' ' << h[0] << '/' << h[1] << ' ' << d;
         }
-        std::vector<double> distances{join, std::nextafter(join, 0.0),
-                                      sw,   std::nextafter(sw, 0.0),
-                                      1.0,  3e6};
+        std::vector<double> distances{
+            join, std::nextafter(join, 0.0), apart, std::nextafter(apart, 0.0),
+            sw,   std::nextafter(sw, 0.0),   1.0,   3e6};
         for (int i = 0; i <= 14; ++i)
           distances.push_back(std::pow(10.0, i / 2.0));
         for (double d : distances) {
@@ -288,13 +298,17 @@ TEST(GroundwaveHeights, JoinOfTheTwoForms) {
 // their gains are checked against Arb in height_gain_test.cc): the exact
 // field of the spherical earth, against which the flat formula's g is off
 // by up to 2.1 dB over sea at 30 MHz (1.1 dB from 300 (h_tx + h_rx) on).
-// The field the model gives (the short-range form there) stays within
-// 0.13 dB of it from 300 (h_tx + h_rx) on, 0.22 dB nearer, at worst next
-// to the switch distance over sea with both antennas at 50 m.
+// The short-range form stays within 0.13 dB of it from 300 (h_tx + h_rx)
+// on, 0.22 dB nearer, at worst next to the switch distance over sea with
+// both antennas at 50 m. The field the model gives is that form short of
+// reference_form_from_m(), and the reference's from there on, as the
+// method defines it: the cost, up to 1.1 dB, is what the
+// heights_reference_form note tells.
 TEST(GroundwaveHeights, CloseToTheConvergedSeriesWhereTheReferenceIsNot) {
   const double heights[][2] = {{0, 10}, {10, 30}, {0, 50}, {50, 50}};
   int points = 0;
   double worst_long_dB = 0.0;
+  double worst_beyond_dB = 0.0;
   for (const char* name : {"sea-low-salinity", "sea-average-salinity",
                            "fresh-water", "land-3ms", "very-dry-ground"})
     for (double f : {5e6, 13.56e6, 16.2e6, 30e6})
@@ -312,9 +326,18 @@ TEST(GroundwaveHeights, CloseToTheConvergedSeriesWhereTheReferenceIsNot) {
           if (!exact.failure().empty()) continue;  // not converged by then
           const double exact_dB =
               20 * std::log10(std::abs(exact.attenuation(x)));
-          EXPECT_NEAR(*curve.attenuation(d).dB, exact_dB,
+          EXPECT_NEAR(*curve.short_range_attenuation(d).dB, exact_dB,
                       d >= 300 * (h[0] + h[1]) ? 0.13 : 0.22)
               << name << ' ' << f << ' ' << h[0] << '/' << h[1] << ' ' << d;
+          const double model_dB = *curve.attenuation(d).dB;
+          if (d < reference_form_from_m({h[0], h[1]})) {
+            EXPECT_NEAR(model_dB, exact_dB, 0.22)
+                << name << ' ' << f << ' ' << h[0] << '/' << h[1] << ' ' << d;
+          } else {
+            EXPECT_EQ(model_dB, *curve.long_range_attenuation(d).dB);
+            worst_beyond_dB =
+                std::max(worst_beyond_dB, std::abs(model_dB - exact_dB));
+          }
           worst_long_dB = std::max(
               worst_long_dB,
               std::abs(*curve.long_range_attenuation(d).dB - exact_dB));
@@ -323,6 +346,36 @@ TEST(GroundwaveHeights, CloseToTheConvergedSeriesWhereTheReferenceIsNot) {
       }
   EXPECT_GT(points, 150);
   EXPECT_GT(worst_long_dB, 2.0);
+  EXPECT_LT(worst_beyond_dB, 1.2);
+  EXPECT_GT(worst_beyond_dB, 0.5);
+}
+
+// Where the heights are small against the distance, from
+// reference_form_from_m() on, the field at every height is the long-range
+// form, the reference's (its check values above), to the last bit, on a
+// curve and alone, over the standard grounds from 10 kHz to 30 MHz.
+TEST(GroundwaveHeights, TheReferencesFieldWhereTheHeightsAreSmall) {
+  const double heights[][2] = {
+      {0, 1.5}, {1.5, 10}, {0, 50}, {10, 30}, {50, 50}};
+  for (const Ground& g : standard_grounds())
+    for (double f : {10e3, 100e3, 1e6, 5e6, 13.56e6, 30e6})
+      for (const auto& h : heights) {
+        const GroundwaveInputs in = over(g, f);
+        const AntennaHeights at{h[0], h[1]};
+        const GroundwaveHeightsCurve curve(in, at);
+        const double from = reference_form_from_m(at);
+        EXPECT_EQ(from, std::max(1000.0, 300.0 * (h[0] + h[1])));
+        EXPECT_LE(curve.join_distance_m(), from);
+        for (double d = from; d <= 1e7; d *= std::pow(10.0, 1.0 / 7.0)) {
+          const std::optional<double> reference =
+              curve.long_range_attenuation(d).dB;
+          EXPECT_EQ(bits(curve.attenuation(d).dB), bits(reference))
+              << g.name << ' ' << f << ' ' << h[0] << '/' << h[1] << ' ' << d;
+          const HeightsField single = groundwave_field_at_heights(in, at, d);
+          EXPECT_EQ(bits(single.E_dBuV_m), bits(curve.field(d).E_dBuV_m));
+          EXPECT_EQ(single.form, HeightsForm::long_range);
+        }
+      }
 }
 
 // On the seam: at both heights 0 the model's curve is groundwave.h's, its

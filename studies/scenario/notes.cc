@@ -88,6 +88,12 @@ constexpr std::array<NoteEntry, kNoteCount> kNotes{{
      "are not small against the distance: the field there is that of the\n"
      "direct and the ground-reflected rays with the surface wave over the\n"
      "impedance plane (valid for k R >> 1), not P.368's height gain."},
+    {"heights_reference_form",
+     "d_curve, d_tangent or the separation lies from 300 (h_tx + h_rx) and\n"
+     "1 km on, where the field is P.368's height gain as the method gives\n"
+     "it, but where the direct and the ground-reflected rays over the\n"
+     "impedance plane still differ from it by more than 0.05 dB (up to\n"
+     "about 1.1 dB over water at HF): the field steps there by that much."},
     {"heights_field_rises",
      "Near the raised antenna the field rises with distance (from rise_from,\n"
      "by rise_dB: the monopole's null overhead, the two rays' lobes): d_curve\n"

@@ -37,6 +37,7 @@ enum class Note {
   devices_in_near_field,       // a population nearer than 2.354 lab_rad
   devices_beyond_model,        // a population beyond what the model holds
   heights_short_range,         // a result on the short-range form's rays
+  heights_reference_form,      // a result where the rays part from P.368's
   heights_field_rises,         // the field rises under a raised antenna
   heights_beyond_slope_model,  // a raised curve far from the slope model
   airborne_curve_beside,       // d_curve over a ground beside free space

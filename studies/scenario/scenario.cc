@@ -195,8 +195,10 @@ ScenarioResult run_scenario(const Scenario& scenario, CurveCache& curves,
     }
     result.curve = curve_range(rec, solver);
     if (const auto* raised =
-            dynamic_cast<const GroundwaveHeightsCurve*>(&solver.curve()))
+            dynamic_cast<const GroundwaveHeightsCurve*>(&solver.curve())) {
       result.short_range_join_m = raised->join_distance_m();
+      result.rays_apart_until_m = raised->rays_apart_until_m();
+    }
     if (result.limit) {
       const CurveLimit curve = curve_limit(inputs, solver, separation->d_m);
       result.limit->H_dBuA_max_curve = curve.H_dBuA_max;

@@ -175,6 +175,10 @@ struct ScenarioResult {
   // the short-range form of groundwave_heights.h, the two rays over the
   // impedance plane; none at ground level.
   std::optional<double> short_range_join_m;
+  // From the join out to this distance (m) the field is P.368's height
+  // gain although the two rays still part from it by more than 0.05 dB;
+  // the join distance where they do not.
+  std::optional<double> rays_apart_until_m;
   // With a separation: the answer, and every value above is that of the
   // scenario at its limit H_dBuA_max.
   std::optional<LimitAnswer> limit;

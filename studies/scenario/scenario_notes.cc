@@ -102,13 +102,19 @@ NoteList scenario_notes(const Scenario& scenario,
   }
   if (result.short_range_join_m) {
     const double join = *result.short_range_join_m;
-    const auto short_range = [&](const std::optional<double>& at) {
-      return at && *at < join;
+    const double apart = result.rays_apart_until_m.value_or(join);
+    const auto any_result = [&](const auto& within) {
+      return within(curve ? curve->d_curve : std::nullopt) ||
+             within(result.d_tangent) ||
+             (result.limit && within(result.limit->separation));
     };
-    if (short_range(curve ? curve->d_curve : std::nullopt) ||
-        short_range(result.d_tangent) ||
-        (result.limit && short_range(result.limit->separation)))
+    if (any_result(
+            [&](const std::optional<double>& at) { return at && *at < join; }))
       notes.add(Note::heights_short_range);
+    if (any_result([&](const std::optional<double>& at) {
+          return at && *at >= join && *at < apart;
+        }))
+      notes.add(Note::heights_reference_form);
   }
   if (raised && curve && curve->rise) notes.add(Note::heights_field_rises);
   if (raised && ground_level && curve && curve->curve_vs_model_dB &&
