@@ -6,6 +6,7 @@
 
 #include "propagation/aggregate/slope_field.h"
 #include "studies/charts/chart_on_standard_output.h"
+#include "studies/messages/errors.h"
 #include "studies/options/resolve_scenario.h"
 #include "studies/report/engineering_text.h"
 #include "studies/report/provenance.h"
@@ -154,6 +155,18 @@ std::string chart_svg(Chart chart) {
     render_chart(chart, path, kReportChartWidth_px, kReportChartHeight_px,
                  "svg");
   });
+}
+
+void add_report_chart(ReportDocument& report, std::string_view caption,
+                      const std::function<Chart()>& make) {
+  try {
+    report.chart(caption, chart_svg(make()));
+  } catch (const CommandError& e) {
+    report.paragraph("No chart: " + e.message);
+  } catch (const ChartError& e) {
+    if (e.kind == ChartError::Kind::write) throw output_error(e.message);
+    report.paragraph("No chart: " + e.message);
+  }
 }
 
 }  // namespace looprange::studies

@@ -5,11 +5,14 @@
 #ifndef LOOPRANGE_STUDIES_CHARTS_REPORT_CHARTS_H_
 #define LOOPRANGE_STUDIES_CHARTS_REPORT_CHARTS_H_
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "chart/chart.h"
 #include "studies/options/scenario_inputs.h"
+#include "studies/report/report_document.h"
 #include "studies/scenario/curve_cache.h"
 #include "studies/scenario/place_noise_source.h"
 #include "studies/scenario/scenario.h"
@@ -34,6 +37,14 @@ Chart range_limit_chart(const ScenarioInputs& in, const ScenarioResult& answer,
 // footer, drawn in a private temporary folder; throws as
 // write_chart_to_output().
 std::string chart_svg(Chart chart);
+
+// Adds to `report` the chart `make` gives, under `caption`, or says why
+// there is none: its inputs (a CommandError) or the layout refuse it. A
+// chart that cannot be written (the temporary folder full, the file size
+// limit) fails the run as a chart file does: output_error(), and the
+// report is not written.
+void add_report_chart(ReportDocument& report, std::string_view caption,
+                      const std::function<Chart()>& make);
 
 }  // namespace looprange::studies
 

@@ -63,6 +63,32 @@ const OutputCase kCases[] = {
      1,
      "looprange-batch: cannot write the output: File too large\n",
      {"rows.csv: 512 bytes"}},  // sh counts the limit in 512-byte blocks
+    // A report is written beside its place and renamed into it: one that
+    // cannot be finished leaves what was there. Its chart is drawn in a
+    // temporary file first, and a chart that cannot be written fails the
+    // run rather than leaving a report without it.
+    // 300 rows make a report of some 250 kB, its chart some 100 kB: the
+    // limit of 160 kB lets the chart through and stops the report.
+    {"ReportOverFileSizeLimit",
+     "printf old >r.html",
+     "ulimit -f 320; \"$B\" sweep --sweep frequency:1M:10M:300 "
+     "--field-limit 42 --ground land-3ms --noise 10 --bandwidth 9k "
+     "--report r.html",
+     1,
+     "looprange-batch: cannot write the report r.html: File too large\n",
+     {"r.html: old"}},
+    // (The chart's temporary folder has a name of its own each run.)
+    {"ReportChartOverFileSizeLimit",
+     "printf old >r.html",
+     "ulimit -f 20; TMPDIR=\"$PWD\" \"$B\" range --frequency 13.56M "
+     "--field-limit 42 --ground land-3ms --noise 10 --bandwidth 9k "
+     "--report r.html 2>../said; s=$?; "
+     "sed \"s|$PWD/looprange-chart-[^/]*|TMPDIR/chart-folder|\" ../said >&2; "
+     "exit $s",
+     1,
+     "looprange-batch: cannot write TMPDIR/chart-folder/chart.svg: File too "
+     "large\n",
+     {"r.html: old"}},
     {"ChartInMissingFolder",
      "",
      "\"$B\" chart noise --output missing/x.svg",

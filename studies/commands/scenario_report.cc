@@ -24,15 +24,6 @@ std::vector<std::string> note_sentences(const NoteList& notes) {
   return sentences;
 }
 
-void add_chart(ReportDocument& report, std::string_view caption,
-               const std::function<Chart()>& make) {
-  try {
-    report.chart(caption, chart_svg(make()));
-  } catch (const ChartError& e) {
-    report.paragraph("No chart: " + e.message);
-  }
-}
-
 // The answer in a sentence, with its figures.
 std::vector<ReportPiece> answer(const ScenarioResult& r) {
   std::vector<ReportPiece> p;
@@ -110,16 +101,17 @@ void write_one(const InputOptions& options, const ScenarioInputs& in,
 
   if (charts) {
     report.section("Charts");
-    add_chart(report,
-              "The loop's field against distance by the slope model, the "
-              "tolerated field and the range where they meet.",
-              [&] {
-                return field_distance_chart(
-                    result, inverse ? std::optional(result.limit->separation)
-                                    : std::nullopt);
-              });
+    add_report_chart(
+        report,
+        "The loop's field against distance by the slope model, the "
+        "tolerated field and the range where they meet.",
+        [&] {
+          return field_distance_chart(
+              result,
+              inverse ? std::optional(result.limit->separation) : std::nullopt);
+        });
     if (inverse)
-      add_chart(
+      add_report_chart(
           report,
           "The interference range against the field strength limit: "
           "the largest limit whose range stays within the separation.",

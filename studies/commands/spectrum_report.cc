@@ -266,17 +266,12 @@ void write_spectrum_report(const InputOptions& options,
   add_result(report, options, table);
 
   report.section("Charts");
-  try {
-    report.chart(margin ? "The margin over the mask of every emission, a "
-                          "curve per victim."
-                        : "The interference range of every emission, a "
-                          "curve per victim.",
-                 chart_svg(spectrum_chart(options, table)));
-  } catch (const CommandError& e) {
-    report.paragraph("No chart: " + e.message);
-  } catch (const ChartError& e) {
-    report.paragraph("No chart: " + e.message);
-  }
+  add_report_chart(report,
+                   margin ? "The margin over the mask of every emission, a "
+                            "curve per victim."
+                          : "The interference range of every emission, a "
+                            "curve per victim.",
+                   [&] { return spectrum_chart(options, table); });
 
   report.section("Data");
   std::vector<ReportDataFile> files;

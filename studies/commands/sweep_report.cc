@@ -85,16 +85,12 @@ void SweepReport::write(const RowOutput& rows) {
 
   report.section("Charts");
   if (chart_) {
-    try {
-      Chart chart = chart_->finish();
-      chart.subtitle = fixed_inputs_summary(plan_);
-      report.chart("The answer of every row against the first swept input.",
-                   chart_svg(chart));
-    } catch (const CommandError& e) {
-      report.paragraph("No chart: " + e.message);
-    } catch (const ChartError& e) {
-      report.paragraph("No chart: " + e.message);
-    }
+    add_report_chart(
+        report, "The answer of every row against the first swept input.", [&] {
+          Chart chart = chart_->finish();
+          chart.subtitle = fixed_inputs_summary(plan_);
+          return chart;
+        });
   } else {
     report.paragraph("No chart: " + chart_refusal_);
   }
