@@ -48,10 +48,12 @@ void BatchReport::write(const RowOutput& rows) {
   const std::vector<int> months(months_.begin(), months_.end());
   for (ReportDataFile& f : p372_files_used(options_.text(kP372Data), months))
     files.push_back(std::move(f));
-  if (files.empty())
-    report.paragraph("The rows came from standard input; no data file.");
-  else
+  const bool library_used = rows.summary().library_used;
+  if (!files.empty())
     report.data_files(files);
+  else if (!library_used)
+    report.paragraph("The rows came from standard input; no data file.");
+  add_library_files(report, library_used);
   add_method(report);
   write_report(options_, report.finish());
 }

@@ -119,6 +119,8 @@ void write_one(const InputOptions& options, const ScenarioInputs& in,
   }
 
   report.section("Data");
+  const bool library_used =
+      result.presets.limit_row != nullptr || result.presets.victim != nullptr;
   if (in.latitude && in.month) {
     const int month = static_cast<int>(*in.month);
     report.paragraph(
@@ -126,9 +128,10 @@ void write_one(const InputOptions& options, const ScenarioInputs& in,
         "of the month:");
     report.data_files(
         p372_files_used(options.text(kP372Data), std::span(&month, 1)));
-  } else {
+  } else if (!library_used) {
     report.paragraph("No data file: the model's own formulas and tables.");
   }
+  add_library_files(report, library_used);
   add_method(report);
   write_report(options, report.finish());
 }

@@ -287,10 +287,16 @@ void write_spectrum_report(const InputOptions& options,
   const std::vector<int> month_list(months.begin(), months.end());
   for (ReportDataFile& f : p372_files_used(options.text(kP372Data), month_list))
     files.push_back(std::move(f));
-  if (files.empty())
-    report.paragraph("No data file: the model's own formulas and tables.");
-  else
+  const bool library_used = std::any_of(
+      table.lines.begin(), table.lines.end(), [](const SpectrumTable::Line& l) {
+        return l.result && (l.result->presets.limit_row != nullptr ||
+                            l.result->presets.victim != nullptr);
+      });
+  if (!files.empty())
     report.data_files(files);
+  else if (!library_used)
+    report.paragraph("No data file: the model's own formulas and tables.");
+  add_library_files(report, library_used);
   add_method(report);
   write_report(options, report.finish());
 }

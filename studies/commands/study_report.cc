@@ -17,6 +17,7 @@
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 #include "studies/options/input_table.h"
+#include "studies/options/library_data.h"
 #include "studies/report/engineering_text.h"
 #include "studies/report/file_sha256.h"
 #include "studies/report/provenance.h"
@@ -327,6 +328,18 @@ std::vector<ReportDataFile> p372_files_used(std::string_view option_text,
         {.name = name, .sha256 = file_sha256(path).value_or("(unreadable)")});
   }
   return files;
+}
+
+void add_library_files(ReportDocument& report, bool used) {
+  if (!used) return;
+  report.paragraph(
+      "The limit masks and victim services come from the library's files:");
+  std::vector<ReportDataFile> files;
+  for (const std::string& path : shipped_library_files())
+    files.push_back(
+        {.name = "library/" + std::filesystem::path(path).filename().string(),
+         .sha256 = file_sha256(path).value_or("(unreadable)")});
+  report.data_files(files);
 }
 
 namespace {

@@ -60,6 +60,11 @@ std::vector<ReportPiece> criterion_words(const ScenarioResult& result);
 std::vector<ReportDataFile> p372_files_used(std::string_view option_text,
                                             std::span<const int> months);
 
+// The library's files, by name and SHA-256, where `used` (a result took a
+// limit mask's row or a victim from them): added to a report's "Data"
+// after a paragraph that says so.
+void add_library_files(ReportDocument& report, bool used);
+
 // The method in two paragraphs and the agreement figures of the
 // validation page.
 void add_method(ReportDocument& report);

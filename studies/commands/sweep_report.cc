@@ -96,15 +96,17 @@ void SweepReport::write(const RowOutput& rows) {
   }
 
   report.section("Data");
+  const bool library_used = rows.summary().library_used;
   if (!months_.empty()) {
     report.paragraph(
         "The atmospheric noise comes from the ITU-R P.372 coefficient files "
         "of the months:");
     const std::vector<int> months(months_.begin(), months_.end());
     report.data_files(p372_files_used(options_.text(kP372Data), months));
-  } else {
+  } else if (!library_used) {
     report.paragraph("No data file: the model's own formulas and tables.");
   }
+  add_library_files(report, library_used);
   add_method(report);
   write_report(options_, report.finish());
 }

@@ -25,14 +25,20 @@ std::string library_folder_to_read() {
   return library_folder().or_throw();
 }
 
+// The files of the library read, once it is.
+std::vector<std::string>& files_read() {
+  static std::vector<std::string> files;
+  return files;
+}
+
 Library read_library() {
   const std::string folder = library_folder_to_read();
+  const std::string limits = folder + "/" + std::string(kLimitsFileName);
+  const std::string victims = folder + "/" + std::string(kVictimsFileName);
   Library library;
-  library.limits =
-      read_limits_file(folder + "/" + std::string(kLimitsFileName)).or_throw();
-  library.victims =
-      read_victims_file(folder + "/" + std::string(kVictimsFileName))
-          .or_throw();
+  library.limits = read_limits_file(limits).or_throw();
+  library.victims = read_victims_file(victims).or_throw();
+  files_read() = {limits, victims};
   return library;
 }
 
@@ -46,6 +52,11 @@ const Library& shipped_library() {
   const std::lock_guard<std::mutex> lock(reading);
   if (!library) library = std::make_unique<const Library>(read_library());
   return *library;
+}
+
+std::vector<std::string> shipped_library_files() {
+  shipped_library();  // read under its lock, so files_read() is settled
+  return files_read();
 }
 
 void set_library_folder_fallback(std::string folder) {

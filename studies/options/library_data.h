@@ -22,6 +22,10 @@ const Library& shipped_library();
 // the library is first read.
 void set_library_folder_fallback(std::string folder);
 
+// The files the library was read from, limits then victims; none before
+// it is first read.
+std::vector<std::string> shipped_library_files();
+
 // The masks and the victims, in the files' order.
 std::vector<std::string_view> limit_mask_names();
 std::vector<std::string_view> victim_names();

@@ -86,6 +86,7 @@ class RowOutput {
     std::optional<Extreme> lowest_limit;                   // H_dBuA_max
     std::optional<Extreme> lowest_limit_curve;             // H_dBuA_max_curve
     std::vector<std::pair<Note, long>> notes;  // each note, its rows
+    bool library_used = false;  // a row took a limit mask's row or a victim
   };
   const Summary& summary() const { return summary_; }
 
