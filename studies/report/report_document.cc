@@ -168,35 +168,38 @@ void ReportDocument::begin_rows(std::span<const Column> columns,
   html_.raw("</tr></thead><tbody>\n");
 }
 
+void ReportDocument::cell(std::size_t i, const Value& v, long row) {
+  const Column& column = row_columns_[i];
+  const bool numeric =
+      column.kind == ColumnKind::number || column.kind == ColumnKind::count;
+  if (numeric)
+    html_.open("td", {{"class", "v"}});
+  else
+    html_.open("td");
+  if (row_keys_[i].empty() && numeric && std::holds_alternative<double>(v)) {
+    html_.text(engineering_string(std::get<double>(v), column.unit));
+  } else {
+    value(column, row_keys_[i], v, row);
+  }
+  html_.close("td");
+}
+
 void ReportDocument::row(long row, std::span<const Value> values) {
   html_.open("tr");
-  for (std::size_t i = 0; i < row_columns_.size(); ++i) {
-    const Column& column = row_columns_[i];
-    const bool numeric =
-        column.kind == ColumnKind::number || column.kind == ColumnKind::count;
-    if (numeric)
-      html_.open("td", {{"class", "v"}});
-    else
-      html_.open("td");
-    if (row_keys_[i].empty() && numeric &&
-        std::holds_alternative<double>(values[i])) {
-      const double number = std::get<double>(values[i]);
-      html_.text(engineering_string(number, column.unit));
-    } else {
-      value(column, row_keys_[i], values[i], row);
-    }
-    html_.close("td");
-  }
+  for (std::size_t i = 0; i < row_columns_.size(); ++i) cell(i, values[i], row);
   html_.close("tr");
   html_.line_end();
 }
 
-void ReportDocument::error_row(long row, std::string_view message) {
+void ReportDocument::error_row(long row, std::string_view message,
+                               std::span<const Value> labels) {
   html_.open("tr", {{"class", "error"}});
   html_.open("td", {{"class", "v"}});
   html_.number("row", static_cast<double>(row), std::to_string(row), row);
   html_.close("td");
-  const std::string span = std::to_string(row_columns_.size() - 1);
+  for (std::size_t i = 0; i < labels.size(); ++i) cell(1 + i, labels[i], row);
+  const std::string span =
+      std::to_string(row_columns_.size() - 1 - labels.size());
   html_.element("td", "error: " + std::string(message), {{"colspan", span}});
   html_.close("tr");
   html_.line_end();

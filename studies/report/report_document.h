@@ -96,7 +96,11 @@ class ReportDocument {
   void begin_rows(std::span<const Column> columns,
                   std::span<const std::string> data_keys);
   void row(long row, std::span<const Value> values);
-  void error_row(long row, std::string_view message);
+  // A row that failed: its number, `labels` (the values of the columns
+  // after it that the row still has, a batch row's carried labels), and
+  // the message across the columns left.
+  void error_row(long row, std::string_view message,
+                 std::span<const Value> labels = {});
   void end_rows();
 
   // One of the tool's own charts, as SVG, with its caption.
@@ -110,6 +114,8 @@ class ReportDocument {
   // A value as the page shows it, its number with its exact value.
   void value(const Column& column, std::string_view key, const Value& value,
              long row);
+  // The cell of row column i.
+  void cell(std::size_t i, const Value& value, long row);
 
   HtmlWriter html_;
   bool in_section_ = false;

@@ -179,7 +179,15 @@ void RowOutput::add_error(long row, std::string_view message,
     ++summary_.errors;
     if (summary_.in_report < kMostReportRows) {
       ++summary_.in_report;
-      report_->error_row(row, message);
+      // The carried labels shown, which follow the row's number.
+      std::size_t labels = 0;
+      while (1 + labels < report_columns_.size() &&
+             report_columns_[1 + labels] <= carried_.size()) {
+        report_values_[labels] = values_[report_columns_[1 + labels]];
+        ++labels;
+      }
+      report_->error_row(row, message,
+                         std::span(report_values_.data(), labels));
     }
   }
 }
