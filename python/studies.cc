@@ -181,6 +181,11 @@ void require_folder(bool has_folder) {
       std::string(studies::kP372DataVariable)};
 }
 
+studies::CurveCache& thread_curves() {
+  thread_local studies::CurveCache curves;
+  return curves;
+}
+
 bool folder_known(const std::string& folder) {
   return !folder.empty() || std::getenv(studies::kP372DataVariable) != nullptr;
 }

@@ -78,7 +78,7 @@ class FieldRunner : public Runner {
   std::vector<const studies::ScenarioField*> fields_;
   std::shared_ptr<const studies::GroundPath> path_;
   studies::ScenarioInputs inputs_;
-  studies::CurveCache curves_;
+  studies::CurveCache& curves_ = thread_curves();
   double at_m_ = 0;
 };
 

@@ -95,7 +95,7 @@ class RangeRunner : public Runner {
   bool has_folder_;
   studies::ScenarioInputs inputs_;
   std::shared_ptr<const studies::GroundPath> path_;
-  studies::CurveCache curves_;
+  studies::CurveCache& curves_ = thread_curves();
   studies::PlaceNoiseSource places_;
   const std::vector<const studies::ResultColumn*>& table_;
 };

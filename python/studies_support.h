@@ -16,6 +16,7 @@
 #include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
 #include "studies/report/value_text.h"
+#include "studies/scenario/curve_cache.h"
 
 namespace looprange::python {
 
@@ -25,6 +26,12 @@ void require_folder(bool has_folder);
 
 // Whether a folder is given, or the environment variable names one.
 bool folder_known(const std::string& folder);
+
+// The field curves of every call made on this thread, kept from one call
+// to the next: a call on scalars over the ground and frequency of the call
+// before finds its curve, solvers and E_1kW ready. What it holds never
+// changes a result (a curve met again is the same curve).
+studies::CurveCache& thread_curves();
 
 // The path `text` gives, or ArgumentError naming path.
 studies::GroundPath ground_path(std::string_view text);

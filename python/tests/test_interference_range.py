@@ -196,6 +196,29 @@ def test_a_large_call_run_in_slices_gives_the_values_of_small_calls():
                 assert list(mine) == list(theirs), key
 
 
+def test_curves_kept_from_call_to_call_change_no_value():
+    # Each thread keeps the curves of its calls for the next: the same calls
+    # in the opposite order, and again after a call that fills the cache with
+    # other curves, give the same bits, at ground level and raised.
+    calls = [dict(frequency=f, field_limit=limit, ground=g, noise=10,
+                  bandwidth=9e3, receiver_height=h)
+             for f in (125e3, 1e6, 13.56e6) for g in ("land-3ms", "sea-average-salinity")
+             for limit in (40, 80) for h in (0, 10)]
+
+    def run(order):
+        return {i: looprange.interference_range(**calls[i]) for i in order}
+
+    forward = run(range(len(calls)))
+    looprange.interference_range(frequency=np.geomspace(9e3, 30e6, 500),
+                                 field_limit=60, ground="wet-ground", noise=10,
+                                 bandwidth=9e3)
+    backward = run(reversed(range(len(calls))))
+    for i in range(len(calls)):
+        for key in ("d_interference", "d_curve", "E_1kW", "d_tangent"):
+            assert np.float64(forward[i][key]).view(np.int64) == \
+                np.float64(backward[i][key]).view(np.int64), (calls[i], key)
+
+
 def test_flags_may_differ_from_one_element_to_the_next():
     # A wide receiver: the broadband correction differs.
     broadband = [[False], [True]]
