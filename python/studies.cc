@@ -3,6 +3,7 @@
 #include "python/studies_support.h"
 
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
@@ -127,11 +128,31 @@ bool keyword_only(Function function, const InputUse& use) {
          (function == Function::noise && use.input == &studies::kBandwidth);
 }
 
+// The coil's factors, as read_coil() takes them from "N,I,A".
+constexpr std::string_view kCoilUnits[]{"", "A", "m2"};
+
 std::vector<Argument> arguments_of(Function function) {
   std::vector<Argument> list;
   for (const InputUse& use : uses_of(function)) {
-    list.push_back(argument_of(use));
-    list.back().keyword_only = keyword_only(function, use);
+    const Argument argument = argument_of(use);
+    if (use.input != &studies::kCoil) {
+      list.push_back(argument);
+      list.back().keyword_only = keyword_only(function, use);
+      continue;
+    }
+    // The coil is a tuple of three numbers, each positive and finite,
+    // broadcast as any number: an argument a factor.
+    for (int part = 0; part < 3; ++part) {
+      list.push_back(argument);
+      Argument& factor = list.back();
+      factor.kind = ArgumentKind::number;
+      factor.unit = kCoilUnits[part];
+      factor.range = "positive";
+      factor.lowest = std::numeric_limits<double>::denorm_min();
+      factor.highest = std::numeric_limits<double>::max();
+      factor.keyword_only = true;
+      factor.part = part;
+    }
   }
   return list;
 }
@@ -186,6 +207,8 @@ bool folder_known(const std::string& folder) {
 }
 
 std::string number_refusal(const Argument& argument, double value) {
+  if (argument.part >= 0)
+    return studies::coil_factor_refusal(argument.part, value);
   const std::string typed = studies::shortest_text(value);
   if (argument.kind == ArgumentKind::whole_number)
     return studies::read_whole_number(typed, argument.entry->limits).reason();

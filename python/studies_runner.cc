@@ -118,6 +118,14 @@ void set_scenario_input(studies::ScenarioInputs& in,
         } else if constexpr (std::is_same_v<Member,
                                             bool studies::ScenarioInputs::*>) {
           in.*member = value != 0;
+        } else if constexpr (std::is_same_v<Member, studies::CoilMember>) {
+          // A factor of the coil: the argument's part of it.
+          if (!(in.*member)) (in.*member).emplace();
+          studies::LoopCoil& coil = *(in.*member);
+          double studies::LoopCoil::*const factors[]{
+              &studies::LoopCoil::turns, &studies::LoopCoil::current_A,
+              &studies::LoopCoil::area_m2};
+          coil.*factors[given.part] = value;
         } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
           // The path is the same for every element: the runner sets it.
         } else if constexpr (std::is_same_v<Member,

@@ -168,6 +168,7 @@ def interference_range(
     e_field_limit: ArrayLike | None = None,
     limit: ArrayLike | None = None,
     victim: ArrayLike | None = None,
+    coil: tuple[ArrayLike, ArrayLike, ArrayLike] | None = None,
     p372_data: _Folder = None,
 ) -> RangeRecord: ...
 
@@ -263,6 +264,7 @@ def aggregate(
     e_field_limit: float | None = None,
     limit: str | None = None,
     victim: str | None = None,
+    coil: tuple[float, float, float] | None = None,
     positions: str | None = None,
     density: float | None = None,
     r_min: float = 1.0,
