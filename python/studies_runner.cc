@@ -95,6 +95,8 @@ class RangeRunner : public Runner {
   bool has_folder_;
   studies::ScenarioInputs inputs_;
   std::shared_ptr<const studies::GroundPath> path_;
+  // limit's coil winding, whose current answers too; turns 0 when not given.
+  studies::CoilWinding winding_;
   studies::CurveCache curves_;
   studies::PlaceNoiseSource places_;
   const std::vector<const studies::ResultColumn*>& table_;
@@ -103,6 +105,7 @@ class RangeRunner : public Runner {
 void RangeRunner::clear() {
   inputs_ = {};
   inputs_.path = path_;
+  winding_ = {};
 }
 
 }  // namespace
@@ -144,8 +147,12 @@ void set_scenario_input(studies::ScenarioInputs& in,
 namespace {
 
 void RangeRunner::set(std::size_t argument, double value) {
-  set_scenario_input(inputs_, *fields_[argument],
-                     arguments(function_)[argument], value);
+  const Argument& given = arguments(function_)[argument];
+  if (given.entry == &studies::kCoilWinding) {
+    (given.part == 0 ? winding_.turns : winding_.area_m2) = value;
+    return;
+  }
+  set_scenario_input(inputs_, *fields_[argument], given, value);
 }
 
 std::string RangeRunner::check() const {
@@ -173,6 +180,16 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
     const studies::Value value = table_[i]->value_of(result);
     write_value(value, row, columns[i]);
   }
+  if (function_ != Function::limit) return;
+  // The answer as the moment, and as the winding's current where given.
+  std::size_t next = table_.size();
+  for (const studies::ResultColumn& c : studies::moment_answer_columns())
+    write_value(c.value_of(result), row, columns[next++]);
+  const std::vector<studies::Value> currents =
+      winding_.turns > 0 ? studies::current_answer(result, winding_)
+                         : std::vector<studies::Value>(2);
+  for (const studies::Value& current : currents)
+    write_value(current, row, columns[next++]);
 }
 
 }  // namespace

@@ -179,6 +179,10 @@ class LimitRecord(RangeRecord):
     H_dBuA_mask: _Numbers
     margin_dB: _Numbers
     margin_curve_dB: _Numbers
+    m_max: _Numbers
+    m_max_curve: _Numbers
+    I_max: _Numbers
+    I_max_curve: _Numbers
 
 def limit(
     *,
@@ -209,6 +213,7 @@ def limit(
     loop_height: ArrayLike | None = None,
     limit: ArrayLike | None = None,
     victim: ArrayLike | None = None,
+    coil_winding: tuple[ArrayLike, ArrayLike] | None = None,
     p372_data: _Folder = None,
 ) -> LimitRecord: ...
 

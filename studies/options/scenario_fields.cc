@@ -366,6 +366,10 @@ std::string coil_factor_refusal(int part, double value) {
   return factor_refusal(kCoilFactors[part], value);
 }
 
+std::string winding_factor_refusal(int part, double value) {
+  return factor_refusal(kWindingFactors[part], value);
+}
+
 Checked<LoopCoil> read_coil(std::string_view text) {
   LoopCoil coil;
   const Checked<std::vector<double>> factors = read_factors(

@@ -89,6 +89,8 @@ Checked<LoopCoil> read_coil(std::string_view text);
 // named `name` ("the turns").
 std::string coil_factor_refusal(int part, double value);
 std::string factor_refusal(std::string_view name, double value);
+// Of a coil's winding: 0 the turns, 1 the area.
+std::string winding_factor_refusal(int part, double value);
 
 // limit's --coil-winding "N,A" (turns, area in m2), read as read_coil()
 // reads a coil.
