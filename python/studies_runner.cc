@@ -87,6 +87,9 @@ class RangeRunner : public Runner {
   void clear() override;
   void set(std::size_t argument, double value) override;
   std::string check() const override;
+  // The field limit a moment or coil gives is checked against its range:
+  // a rule on the values, of each element.
+  bool checks_values() const override { return inputs_.moment || inputs_.coil; }
   void run(std::size_t row, std::span<ColumnOutput> columns) override;
 
  private:

@@ -274,6 +274,17 @@ REFUSALS += [
     (dict(field_limit=None, dipole_moment=0.01, coil=(5, 0.1, 0.02)),
      "coil: give field_limit, dipole_moment, coil or separation, not "
      "dipole_moment too"),
+    # The field limit a coil or moment gives, element by element.
+    (dict(frequency=13.56e6, field_limit=None, distance=0.01,
+          coil=([0.03125, 1000], 1, 1)),
+     "coil: the field limit it gives at the measuring distance, "
+     "284.0364378578261 dBuA/m, is outside -100 to 200 dBuA/m (at [1] of "
+     "the broadcast arguments)"),
+    (dict(frequency=13.56e6, field_limit=None, distance=0.01,
+          dipole_moment=[0.03125, 1e6]),
+     "dipole_moment: the field limit it gives at the measuring distance, "
+     "344.0364378578261 dBuA/m, is outside -100 to 200 dBuA/m (at [1] of "
+     "the broadcast arguments)"),
 ]
 
 
@@ -316,3 +327,10 @@ def test_a_coils_factors_broadcast_as_numbers_do():
         (i, j): dict(kwargs(COIL), coil=(n, current, 0.05))
         for i, n in enumerate([1, 4])
         for j, current in enumerate([0.1, 0.2, 0.3])})
+
+
+def test_a_call_without_elements_gives_empty_arrays():
+    for source in (dict(coil=(np.array([]), 1, 1)),
+                   dict(dipole_moment=np.array([]))):
+        record = looprange.interference_range(**kwargs(COIL), **source)
+        assert record["m"].shape == (0,)
