@@ -98,11 +98,11 @@ class RangeRunner : public Runner {
   bool has_folder_;
   studies::ScenarioInputs inputs_;
   std::shared_ptr<const studies::GroundPath> path_;
-  // limit's coil winding, whose current answers too; turns 0 when not given.
-  studies::CoilWinding winding_;
   studies::CurveCache curves_;
   studies::PlaceNoiseSource places_;
   const std::vector<const studies::ResultColumn*>& table_;
+  // limit's coil winding, whose current answers too; turns 0 when not given.
+  studies::CoilWinding winding_;
 };
 
 void RangeRunner::clear() {
