@@ -61,8 +61,7 @@ std::optional<CurveModel> propagation_of(const ScenarioInputs& in) {
 // as a moment or as the coil that makes it.
 double field_limit_of(const ScenarioInputs& in) {
   if (in.field_limit) return *in.field_limit;
-  return field_limit_of_moment(in.moment ? *in.moment : in.coil->moment_Am2(),
-                               *in.frequency,
+  return field_limit_of_moment(moment_given(in), *in.frequency,
                                in.distance.value_or(kDefaultMeasuringDistance));
 }
 

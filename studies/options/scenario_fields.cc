@@ -255,9 +255,9 @@ Checked<> check_rules(const ScenarioInputs& in) {
   if (!in.bandwidth) return Refusal{"--bandwidth: required, but not given"};
   if (in.moment || in.coil) {
     const NumberLimits& limits = kFieldLimit.limits;
-    const double H_dBuA = field_limit_of_moment(
-        in.moment ? *in.moment : in.coil->moment_Am2(), *in.frequency,
-        in.distance.value_or(kDefaultMeasuringDistance));
+    const double H_dBuA =
+        field_limit_of_moment(moment_given(in), *in.frequency,
+                              in.distance.value_or(kDefaultMeasuringDistance));
     if (!(H_dBuA >= limits.lowest && H_dBuA <= limits.highest))
       return Refusal{std::string(in.moment ? "--dipole-moment" : "--coil") +
                      ": the field limit it gives at the measuring distance, " +
@@ -364,6 +364,10 @@ std::string factor_refusal(std::string_view name, double value) {
 
 std::string coil_factor_refusal(int part, double value) {
   return factor_refusal(kCoilFactors[part], value);
+}
+
+double moment_given(const ScenarioInputs& in) {
+  return in.moment ? *in.moment : in.coil->moment_Am2();
 }
 
 std::string winding_factor_refusal(int part, double value) {

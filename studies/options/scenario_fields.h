@@ -92,6 +92,10 @@ std::string factor_refusal(std::string_view name, double value);
 // Of a coil's winding: 0 the turns, 1 the area.
 std::string winding_factor_refusal(int part, double value);
 
+// The loop's moment given, as itself or as the coil that makes it, N I A;
+// one of them must be given.
+double moment_given(const ScenarioInputs& in);
+
 // limit's --coil-winding "N,A" (turns, area in m2), read as read_coil()
 // reads a coil.
 Checked<CoilWinding> read_coil_winding(std::string_view text);
