@@ -47,6 +47,15 @@ std::optional<std::string> typed(const Argument& argument,
     case ArgumentKind::text:
       break;
   }
+  // A tuple of factors (coil=(N, I, A)) as the option types it: "N,I,A".
+  if (!py::isinstance<py::str>(value) && py::isinstance<py::sequence>(value)) {
+    std::string text;
+    for (const py::handle factor : value.cast<py::sequence>()) {
+      if (!text.empty()) text += ',';
+      text += py::repr(py::float_(factor.cast<double>())).cast<std::string>();
+    }
+    return text;
+  }
   return value.cast<std::string>();
 }
 

@@ -40,6 +40,7 @@ py::list argument_dicts(std::span<const Argument> arguments) {
                            : py::none();
     entry["required"] = a.required;
     entry["keyword_only"] = a.keyword_only;
+    entry["part"] = a.part;
     py::list names;
     for (std::string_view name : a.names) names.append(std::string(name));
     entry["names"] = names;

@@ -3,6 +3,8 @@
 #include "python/studies_support.h"
 
 #include <cstdlib>
+#include <limits>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
@@ -91,10 +93,12 @@ std::vector<InputUse> range_uses() {
   return uses;
 }
 
-// The same with the separation in place of the field limit.
+// The same with the separation in place of the field limit, and the coil's
+// winding whose current answers too.
 std::vector<InputUse> limit_uses() {
   std::vector<InputUse> uses(studies::limit_uses().begin(),
                              studies::limit_uses().end());
+  uses.push_back({&studies::kCoilWinding});
   uses.push_back({&studies::kP372Data});
   return uses;
 }
@@ -127,11 +131,37 @@ bool keyword_only(Function function, const InputUse& use) {
          (function == Function::noise && use.input == &studies::kBandwidth);
 }
 
+// The factors of the coil, as read_coil() takes them from "N,I,A", and of
+// its winding, "N,A".
+constexpr std::string_view kCoilUnits[]{"", "A", "m2"};
+constexpr std::string_view kWindingUnits[]{"", "m2"};
+
 std::vector<Argument> arguments_of(Function function) {
   std::vector<Argument> list;
   for (const InputUse& use : uses_of(function)) {
-    list.push_back(argument_of(use));
-    list.back().keyword_only = keyword_only(function, use);
+    const Argument argument = argument_of(use);
+    const bool coil = use.input == &studies::kCoil;
+    if (!coil && use.input != &studies::kCoilWinding) {
+      list.push_back(argument);
+      list.back().keyword_only = keyword_only(function, use);
+      continue;
+    }
+    // The coil is a tuple of three numbers, each positive and finite,
+    // broadcast as any number, its winding of two: an argument a factor.
+    const std::span<const std::string_view> units =
+        coil ? std::span<const std::string_view>(kCoilUnits)
+             : std::span<const std::string_view>(kWindingUnits);
+    for (int part = 0; part < static_cast<int>(units.size()); ++part) {
+      list.push_back(argument);
+      Argument& factor = list.back();
+      factor.kind = ArgumentKind::number;
+      factor.unit = units[static_cast<std::size_t>(part)];
+      factor.range = "positive";
+      factor.lowest = std::numeric_limits<double>::denorm_min();
+      factor.highest = std::numeric_limits<double>::max();
+      factor.keyword_only = true;
+      factor.part = part;
+    }
   }
   return list;
 }
@@ -191,6 +221,10 @@ bool folder_known(const std::string& folder) {
 }
 
 std::string number_refusal(const Argument& argument, double value) {
+  if (argument.part >= 0)
+    return argument.entry == &studies::kCoil
+               ? studies::coil_factor_refusal(argument.part, value)
+               : studies::winding_factor_refusal(argument.part, value);
   const std::string typed = studies::shortest_text(value);
   if (argument.kind == ArgumentKind::whole_number)
     return studies::read_whole_number(typed, argument.entry->limits).reason();

@@ -59,6 +59,9 @@ struct Argument {
   // A preset of the library (limit, victim): the rules can then differ
   // with any other argument (a frequency outside the mask).
   bool preset = false;
+  // A factor of an entry Python takes as a tuple (coil=(N, I, A)): its
+  // place in the tuple, each factor an argument of its own; -1 for others.
+  int part = -1;
 };
 
 // Whether a number argument accepts `value`: within its range, and whole

@@ -42,8 +42,9 @@ std::vector<Column> columns_of(Tables... tables) {
 std::span<const Column> record_columns(Function function, bool at_place) {
   static const std::vector<Column> range =
       columns_of(studies::result_columns());
-  static const std::vector<Column> limit =
-      columns_of(studies::result_columns(), studies::limit_columns());
+  static const std::vector<Column> limit = columns_of(
+      studies::result_columns(), studies::limit_columns(),
+      studies::moment_answer_columns(), studies::current_answer_columns());
   static const std::vector<Column> noise =
       columns_of(studies::noise_columns(false));
   static const std::vector<Column> place_noise =

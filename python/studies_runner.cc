@@ -87,6 +87,9 @@ class RangeRunner : public Runner {
   void clear() override;
   void set(std::size_t argument, double value) override;
   std::string check() const override;
+  // The field limit a moment or coil gives is checked against its range:
+  // a rule on the values, of each element.
+  bool checks_values() const override { return inputs_.moment || inputs_.coil; }
   void run(std::size_t row, std::span<ColumnOutput> columns) override;
 
  private:
@@ -98,11 +101,14 @@ class RangeRunner : public Runner {
   studies::CurveCache& curves_ = thread_curves();
   studies::PlaceNoiseSource places_;
   const std::vector<const studies::ResultColumn*>& table_;
+  // limit's coil winding, whose current answers too; turns 0 when not given.
+  studies::CoilWinding winding_;
 };
 
 void RangeRunner::clear() {
   inputs_ = {};
   inputs_.path = path_;
+  winding_ = {};
 }
 
 }  // namespace
@@ -118,6 +124,14 @@ void set_scenario_input(studies::ScenarioInputs& in,
         } else if constexpr (std::is_same_v<Member,
                                             bool studies::ScenarioInputs::*>) {
           in.*member = value != 0;
+        } else if constexpr (std::is_same_v<Member, studies::CoilMember>) {
+          // A factor of the coil: the argument's part of it.
+          if (!(in.*member)) (in.*member).emplace();
+          studies::LoopCoil& coil = *(in.*member);
+          double studies::LoopCoil::*const factors[]{
+              &studies::LoopCoil::turns, &studies::LoopCoil::current_A,
+              &studies::LoopCoil::area_m2};
+          coil.*factors[given.part] = value;
         } else if constexpr (std::is_same_v<Member, studies::PathMember>) {
           // The path is the same for every element: the runner sets it.
         } else if constexpr (std::is_same_v<Member,
@@ -136,8 +150,12 @@ void set_scenario_input(studies::ScenarioInputs& in,
 namespace {
 
 void RangeRunner::set(std::size_t argument, double value) {
-  set_scenario_input(inputs_, *fields_[argument],
-                     arguments(function_)[argument], value);
+  const Argument& given = arguments(function_)[argument];
+  if (given.entry == &studies::kCoilWinding) {
+    (given.part == 0 ? winding_.turns : winding_.area_m2) = value;
+    return;
+  }
+  set_scenario_input(inputs_, *fields_[argument], given, value);
 }
 
 std::string RangeRunner::check() const {
@@ -165,6 +183,16 @@ void RangeRunner::run(std::size_t row, std::span<ColumnOutput> columns) {
     const studies::Value value = table_[i]->value_of(result);
     write_value(value, row, columns[i]);
   }
+  if (function_ != Function::limit) return;
+  // The answer as the moment, and as the winding's current where given.
+  std::size_t next = table_.size();
+  for (const studies::ResultColumn& c : studies::moment_answer_columns())
+    write_value(c.value_of(result), row, columns[next++]);
+  const std::vector<studies::Value> currents =
+      winding_.turns > 0 ? studies::current_answer(result, winding_)
+                         : std::vector<studies::Value>(2);
+  for (const studies::Value& current : currents)
+    write_value(current, row, columns[next++]);
 }
 
 }  // namespace

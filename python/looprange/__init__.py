@@ -77,14 +77,35 @@ def _plain_function(name):
 # any other is bound by inspect, whose TypeError says what is wrong.
 def _scenario_function(name):
     table = _core.arguments(name)
+    # An entry given as a tuple (coil=(N, I, A)) is one parameter, whose
+    # factors are the core's arguments of that keyword, one a factor.
     parameters = [inspect.Parameter(a["keyword"], inspect.Parameter.KEYWORD_ONLY,
-                                    default=_default(a)) for a in table]
+                                    default=_default(a))
+                  for a in table if a["part"] <= 0]
     signature = inspect.Signature(parameters)
     defaults = [(p.name, p.default) for p in parameters]
     known = frozenset(p.name for p in parameters)
     required = frozenset(p.name for p in parameters
                          if p.default is inspect.Parameter.empty)
+    parts = {}
+    for a in table:
+        if a["part"] >= 0:
+            parts[a["keyword"]] = parts.get(a["keyword"], 0) + 1
     compute = getattr(_core, name)
+
+    def values_of(given):
+        if not parts:
+            return tuple(given)
+        values = []
+        for (keyword, _), value in zip(defaults, given):
+            count = parts.get(keyword)
+            if count is None:
+                values.append(value)
+            elif value is None:
+                values.extend([None] * count)
+            else:
+                values.extend(_factors(keyword, value, count))
+        return tuple(values)
 
     def function(*positional, **arguments):
         if positional or not known.issuperset(arguments) or \
@@ -94,13 +115,22 @@ def _scenario_function(name):
             except TypeError as error:
                 raise TypeError("%s(): %s" % (name, error)) from None
             bound.apply_defaults()
-            return compute(tuple(bound.arguments.values()))
-        return compute(tuple([arguments.get(keyword, default)
-                              for keyword, default in defaults]))
+            return compute(values_of(bound.arguments.values()))
+        return compute(values_of([arguments.get(keyword, default)
+                                  for keyword, default in defaults]))
 
     function.__name__ = function.__qualname__ = name
     function.__signature__ = signature
     return function
+
+
+def _factors(keyword, value, count):
+    """The factors of a tuple argument, each a number or an array of them."""
+    if isinstance(value, (str, bytes)) or not hasattr(value, "__len__") or \
+            len(value) != count:
+        raise ValueError("%s: a tuple of %d factors, not %s"
+                         % (keyword, count, repr(value)[:40]))
+    return list(value)
 
 
 groundwave = _plain_function("groundwave")

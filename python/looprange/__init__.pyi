@@ -168,6 +168,7 @@ def interference_range(
     e_field_limit: ArrayLike | None = None,
     limit: ArrayLike | None = None,
     victim: ArrayLike | None = None,
+    coil: tuple[ArrayLike, ArrayLike, ArrayLike] | None = None,
     p372_data: _Folder = None,
 ) -> RangeRecord: ...
 
@@ -178,6 +179,10 @@ class LimitRecord(RangeRecord):
     H_dBuA_mask: _Numbers
     margin_dB: _Numbers
     margin_curve_dB: _Numbers
+    m_max: _Numbers
+    m_max_curve: _Numbers
+    I_max: _Numbers
+    I_max_curve: _Numbers
 
 def limit(
     *,
@@ -208,6 +213,7 @@ def limit(
     loop_height: ArrayLike | None = None,
     limit: ArrayLike | None = None,
     victim: ArrayLike | None = None,
+    coil_winding: tuple[ArrayLike, ArrayLike] | None = None,
     p372_data: _Folder = None,
 ) -> LimitRecord: ...
 
@@ -263,6 +269,7 @@ def aggregate(
     e_field_limit: float | None = None,
     limit: str | None = None,
     victim: str | None = None,
+    coil: tuple[float, float, float] | None = None,
     positions: str | None = None,
     density: float | None = None,
     r_min: float = 1.0,

@@ -46,14 +46,32 @@ def _argument_doc(argument, parameter):
     if argument["keyword"] == "path":
         kind = "str"
         text = label.partition(":")[0] + ". " + _PATH
+    if argument["keyword"] in _TUPLES:
+        kind, text = _TUPLES[argument["keyword"]]
     return "%s : %s\n%s" % (argument["keyword"], kind, _wrap(text, "    "))
+
+
+# The arguments given as a tuple of factors, each a number or an array,
+# broadcast against each other and the other arguments.
+_TUPLES = {
+    "coil": ("tuple of 3 float or array_like",
+             "The loop's coil, (N, I, A): N turns carrying I amperes over an "
+             "area of A m2, each positive and finite, in place of "
+             "field_limit. Its moment m = N*I*A gives the field limit at the "
+             "measuring distance r as dipole_moment does: H = m / K, K the "
+             "model's ratio of moment over field at r."),
+    "coil_winding": ("tuple of 2 float or array_like",
+                     "A coil's turns and area in m2, (N, A), each positive "
+                     "and finite: I_max and I_max_curve are the largest "
+                     "current of that coil, m_max / (N*A)."),
+}
 
 
 def _document(function, summary, returns, notes=""):
     parameters = inspect.signature(function).parameters
     parts = [summary.strip(), "Parameters\n----------\n" + "\n".join(
         _argument_doc(a, parameters[a["keyword"]])
-        for a in _core.arguments(function.__name__))]
+        for a in _core.arguments(function.__name__) if a["part"] <= 0)]
     parts.append(_wrap(_core.rules(function.__name__)))
     parts.append("Returns\n-------\n" + returns.strip())
     parts.append(
@@ -205,7 +223,11 @@ record : dict of ndarray
     (LIMIT_KEYS), as interference_range gives them: those of range for the
     scenario at the limit found (H_dBuA is H_dBuA_max), then separation,
     H_dBuA_max and H_dBuA_max_curve (NaN where the curve does not apply or
-    the separation lies beyond its end).
+    the separation lies beyond its end), then the same answer as the
+    loop's moment, m_max and m_max_curve (A.m2, m = K H with the model's K
+    at the measuring distance), and as the current of coil_winding's coil,
+    I_max and I_max_curve (A, m_max / (N*A); NaN without coil_winding), as
+    limit --coil-winding gives them.
 """, """
 H_dBuA_max is the largest limit H such that every limit up to H gives a
 slope-model range within the separation; where a higher limit gives a range

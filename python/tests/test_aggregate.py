@@ -38,6 +38,12 @@ CASES = [
       "land-3ms", "--receiver-height", "10", "--loop-height", "3",
       "--noise", "10", "--bandwidth", "2.7k", "--density", "5", "--r-max",
       "5k", "--trials", "2000"]),
+    # The loop's coil, N, I, A, in place of its moment.
+    (dict(frequency=13.56e6, coil=(4, 0.25, 0.05), ground="wet-ground",
+          noise=10, bandwidth=10e3, density=5, r_max=5e3, trials=2000),
+     ["--frequency", "13.56M", "--coil", "4,0.25,0.05", "--ground",
+      "wet-ground", "--noise", "10", "--bandwidth", "10k", "--density", "5",
+      "--r-max", "5k", "--trials", "2000"]),
     # An airborne receiver over a ground: the slope law, the curve beside.
     (dict(frequency=14.1e6, field_limit=42, airborne=True, ground="land-3ms",
           noise=10, bandwidth=2.7e3, density=5, r_max=5e3, trials=2000),

@@ -278,6 +278,39 @@ REFUSALS = [
 ]
 
 
+# A coil N, I, A in place of the field limit: each factor positive and
+# finite, the three given together, and not beside the field limit or the
+# moment.
+REFUSALS += [
+    (dict(field_limit=None, coil=(5, 0, 0.02)),
+     "coil: the current, 0, must be positive and finite"),
+    (dict(field_limit=None, coil=([5, -1], 0.1, 0.02)),
+     "coil[1]: the turns, -1, must be positive and finite"),
+    (dict(field_limit=None, coil=(5, 0.1, np.inf)),
+     "coil: the area, inf, must be positive and finite"),
+    (dict(field_limit=None, coil=(5, 0.1)),
+     "coil: a tuple of 3 factors, not (5, 0.1)"),
+    (dict(field_limit=None, coil="5,0.1,0.02"),
+     "coil: a tuple of 3 factors, not '5,0.1,0.02'"),
+    (dict(coil=(5, 0.1, 0.02)), "coil: give field_limit, dipole_moment, "
+     "coil or separation, not field_limit too"),
+    (dict(field_limit=None, dipole_moment=0.01, coil=(5, 0.1, 0.02)),
+     "coil: give field_limit, dipole_moment, coil or separation, not "
+     "dipole_moment too"),
+    # The field limit a coil or moment gives, element by element.
+    (dict(frequency=13.56e6, field_limit=None, distance=0.01,
+          coil=([0.03125, 1000], 1, 1)),
+     "coil: the field limit it gives at the measuring distance, "
+     "284.0364378578261 dBuA/m, is outside -100 to 200 dBuA/m (at [1] of "
+     "the broadcast arguments)"),
+    (dict(frequency=13.56e6, field_limit=None, distance=0.01,
+          dipole_moment=[0.03125, 1e6]),
+     "dipole_moment: the field limit it gives at the measuring distance, "
+     "344.0364378578261 dBuA/m, is outside -100 to 200 dBuA/m (at [1] of "
+     "the broadcast arguments)"),
+]
+
+
 @pytest.mark.parametrize("changes, message", REFUSALS)
 def test_refusals_name_the_argument_and_the_first_bad_index(changes, message):
     arguments = kwargs(ROAD)
@@ -294,3 +327,33 @@ def test_refusals_are_the_clis():
     for option in ("E1kW", "ground", "sigma", "epsilon", "path"):
         expected = expected.replace("--" + option, option)
     assert str(refused.value) == expected
+
+
+COIL = {"frequency": 13.56e6, "distance": 3, "ground": "wet-ground",
+        "noise": 10, "bandwidth": 1e4}
+
+
+def test_a_coil_agrees_with_the_cli_bit_for_bit():
+    # The CLI shows the coil given beside m, which the record has not.
+    expected = batch_json("range", *cli_args(COIL), "--coil", "2,250m,0.1")
+    assert expected.pop("coil") == "2,0.25,0.1"
+    record = looprange.interference_range(**kwargs(COIL), coil=(2, 0.25, 0.1))
+    assert_same_record(record, expected)
+    assert record["m"] == pytest.approx(2 * 0.25 * 0.1, rel=1e-15)
+
+
+def test_a_coils_factors_broadcast_as_numbers_do():
+    record = looprange.interference_range(
+        **kwargs(COIL), coil=([[1], [4]], [0.1, 0.2, 0.3], 0.05))
+    assert record["m"].shape == (2, 3)
+    assert_elements_are_scalar_calls(record, {
+        (i, j): dict(kwargs(COIL), coil=(n, current, 0.05))
+        for i, n in enumerate([1, 4])
+        for j, current in enumerate([0.1, 0.2, 0.3])})
+
+
+def test_a_call_without_elements_gives_empty_arrays():
+    for source in (dict(coil=(np.array([]), 1, 1)),
+                   dict(dipole_moment=np.array([]))):
+        record = looprange.interference_range(**kwargs(COIL), **source)
+        assert record["m"].shape == (0,)

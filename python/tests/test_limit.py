@@ -35,10 +35,36 @@ SCENARIOS = [
 
 @pytest.mark.parametrize("scenario", SCENARIOS)
 def test_every_value_is_looprange_batch_limits(scenario):
-    theirs = batch_json("limit", *cli_args(scenario))
-    mine = looprange.limit(**kwargs(scenario))
+    # The record answers in moment always, in current with a winding: the
+    # CLI's --coil-winding keys.
+    theirs = batch_json("limit", *cli_args(scenario), "--coil-winding",
+                        "12,0.05")
+    mine = looprange.limit(**kwargs(scenario), coil_winding=(12, 0.05))
     assert tuple(mine) == looprange.LIMIT_KEYS
     assert_same_record(mine, theirs)
+
+
+def test_without_a_winding_the_current_is_nan_and_the_moment_is_ms():
+    scenario = kwargs(SCENARIOS[1])
+    mine = looprange.limit(**scenario)
+    assert np.isnan(mine["I_max"]) and np.isnan(mine["I_max_curve"])
+    assert mine["m_max"] == mine["m"]
+    # The moment at the largest limit, as range gives that limit's.
+    at_limit = looprange.interference_range(
+        **{k: v for k, v in scenario.items() if k != "separation"},
+        field_limit=mine["H_dBuA_max_curve"])
+    assert mine["m_max_curve"] == pytest.approx(at_limit["m"], rel=1e-14)
+
+
+def test_windings_broadcast_and_refuse_as_the_cli():
+    scenario = kwargs(SCENARIOS[1])
+    record = looprange.limit(**scenario, coil_winding=([1, 4], 0.5))
+    assert record["I_max"] == pytest.approx(
+        record["m_max"] / (np.array([1, 4]) * 0.5), rel=1e-15)
+    with pytest.raises(ValueError) as refused:
+        looprange.limit(**scenario, coil_winding=(3, 0))
+    assert str(refused.value) == "coil_winding: the area, 0, must be " \
+        "positive and finite"
 
 
 def test_separations_broadcast_as_scenarios():

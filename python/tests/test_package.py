@@ -55,6 +55,8 @@ def test_the_stub_has_the_signatures_of_the_functions(name):
 def test_the_signatures_take_the_input_tables_arguments_and_defaults(name):
     table = _core.arguments(name)
     parameters = inspect.signature(getattr(looprange, name)).parameters
+    # A tuple's factors (coil) are arguments of one keyword: one parameter.
+    table = [a for a in table if a["part"] <= 0]
     assert list(parameters) == [a["keyword"] for a in table]
     for argument in table:
         kind = parameters[argument["keyword"]].kind

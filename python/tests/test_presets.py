@@ -8,6 +8,7 @@ import re
 import subprocess
 import sys
 
+import numpy as np
 import pytest
 
 import looprange
@@ -43,8 +44,13 @@ def test_range_with_presets_is_looprange_batch_range(scenario):
 
 @pytest.mark.parametrize("scenario", LIMIT_SCENARIOS)
 def test_limit_with_presets_is_looprange_batch_limit(scenario):
-    theirs = batch_json("limit", *cli_args(scenario))
-    assert_same_record(looprange.limit(**kwargs(scenario)), theirs)
+    # Without a winding the record answers in moment, as --answer moment
+    # does, and has no current.
+    theirs = batch_json("limit", *cli_args(scenario), "--answer", "moment")
+    mine = looprange.limit(**kwargs(scenario))
+    for key in ("I_max", "I_max_curve"):
+        assert np.isnan(mine.pop(key))
+    assert_same_record(mine, theirs)
 
 
 def test_masks_broadcast_by_name():

@@ -53,6 +53,7 @@ std::string description() {
 }
 
 constexpr InputUse kP372Option[]{{&kP372Data}};
+constexpr InputUse kLimitAnswerOptions[]{{&kLimitAnswer}, {&kCoilWinding}};
 constexpr InputUse kSpectrumOptions[]{
     {&kHarmonics}, {&kEmissionsFile}, {&kSpectrumVictim}};
 constexpr InputUse kQuietOption[]{{&kQuiet}};
@@ -205,8 +206,8 @@ std::span<const Subcommand> program_commands() {
       {
           .name = "limit",
           .summary = "One scenario: the largest limit for a separation",
-          .options = options_of(
-              {limit_uses(), kP372Option, kOutputOptions, kReportOptions}),
+          .options = options_of({limit_uses(), kLimitAnswerOptions, kP372Option,
+                                 kOutputOptions, kReportOptions}),
           .footer = limit_footer,
           .run = run_limit_command,
       },

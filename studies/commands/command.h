@@ -6,6 +6,7 @@
 #ifndef LOOPRANGE_STUDIES_COMMANDS_COMMAND_H_
 #define LOOPRANGE_STUDIES_COMMANDS_COMMAND_H_
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -58,9 +59,11 @@ OutputChoice read_output_choice(const InputOptions& options,
 void check_noise_place(const InputOptions& options, bool environment_too);
 
 // Runs the one scenario of the options (range and limit) and writes its
-// record: every result column, then `more`.
-int run_scenario_command(const InputOptions& options, TextOutput& out,
-                         std::span<const ResultColumn> more);
+// record: every result column, then `more`, then what `also` adds.
+int run_scenario_command(
+    const InputOptions& options, TextOutput& out,
+    std::span<const ResultColumn> more,
+    const std::function<void(const ScenarioResult&, Record&)>& also = {});
 
 int run_range_command(const InputOptions& options, TextOutput& out);
 int run_limit_command(const InputOptions& options, TextOutput& out);

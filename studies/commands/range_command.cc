@@ -14,8 +14,10 @@
 
 namespace looprange::studies {
 
-int run_scenario_command(const InputOptions& options, TextOutput& out,
-                         std::span<const ResultColumn> more) {
+int run_scenario_command(
+    const InputOptions& options, TextOutput& out,
+    std::span<const ResultColumn> more,
+    const std::function<void(const ScenarioResult&, Record&)>& also) {
   const OutputChoice output = read_output_choice(options);
   const bool report = report_wanted(options);
   const ScenarioInputs inputs = read_scenario_options(options);
@@ -25,9 +27,15 @@ int run_scenario_command(const InputOptions& options, TextOutput& out,
   const ScenarioResult result = run_scenario(scenario, curves, &places);
 
   Record record;
-  for (const ResultColumn& c : result_columns())
+  for (const ResultColumn& c : result_columns()) {
     record.add(c, c.value_of(result));
+    // A coil given shows beside the moment it makes.
+    if (c.key == "m" && inputs.coil)
+      record.add(input_column(kCoil),
+                 Value(std::string_view(inputs.coil->text)));
+  }
   for (const ResultColumn& c : more) record.add(c, c.value_of(result));
+  if (also) also(result, record);
   write_record(out, output, record, note_lines(result.notes));
   if (report)
     write_scenario_report(options, inputs, result, record, curves, places);

@@ -57,6 +57,10 @@ std::vector<std::string_view> output_format_names() {
   return names;
 }
 
+std::vector<std::string_view> limit_answer_names() {
+  return {"field", "moment"};
+}
+
 std::vector<std::string_view> chart_format_names() {
   return {kChartFormats.begin(), kChartFormats.end()};
 }

@@ -173,6 +173,27 @@ inline constexpr InputDescriptor kEnvironment{
     .alias = "environment",
 };
 
+// limit's answer: the largest field limit, always; as the loop's moment
+// too, or as the current of a coil's winding.
+std::vector<std::string_view> limit_answer_names();
+inline constexpr NameList kLimitAnswerNames{"answer of limit",
+                                            limit_answer_names};
+inline constexpr InputDescriptor kLimitAnswer{
+    .name = "answer",
+    .label = "Answer also in moment (m_max, A.m2)",
+    .note = ", or field limit alone",
+    .kind = InputKind::name,
+    .names = &kLimitAnswerNames,
+    .default_name = "field",
+};
+inline constexpr InputDescriptor kCoilWinding{
+    .name = "coil-winding",
+    .label = "Coil's turns and area in m2",
+    .note = ": the answer also as its current, I_max = m_max / (N*A)",
+    .kind = InputKind::text,
+    .value_name = "N,A",
+};
+
 // The files and texts of the commands.
 inline constexpr InputDescriptor kP372Data{
     .name = "p372-data",

@@ -57,10 +57,11 @@ std::optional<CurveModel> propagation_of(const ScenarioInputs& in) {
   return GroundwaveHeightsInputs{ground, heights};
 }
 
-// The field limit at the measuring distance, given or of the moment given.
+// The field limit at the measuring distance, given or of the moment given,
+// as a moment or as the coil that makes it.
 double field_limit_of(const ScenarioInputs& in) {
   if (in.field_limit) return *in.field_limit;
-  return field_limit_of_moment(*in.moment, *in.frequency,
+  return field_limit_of_moment(moment_given(in), *in.frequency,
                                in.distance.value_or(kDefaultMeasuringDistance));
 }
 

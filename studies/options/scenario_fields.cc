@@ -1,5 +1,6 @@
 #include "studies/options/scenario_fields.h"
 
+#include <cmath>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -110,7 +111,11 @@ constexpr std::string_view kLimitPresetHelp =
     "The field limit is --field-limit in dBuA/m, --e-field-limit in dBuV/m "
     "(or --field-limit in dBuV/m), converted to H by 51.5 dB, or --limit, "
     "a limit mask of the library, which sets the limit and the measuring "
-    "distance at the frequency.";
+    "distance at the frequency. Or the loop gives it: --dipole-moment m in "
+    "A.m2, or --coil N,I,A (N turns carrying I A over A m2: m = N*I*A, each "
+    "factor positive), whose field limit at the measuring distance r is "
+    "H = m / K, K the model's ratio of moment over field at r (in the "
+    "output).";
 constexpr std::string_view kMaskMarginHelp =
     "--limit, a limit mask of the library, sets the measuring distance at "
     "the frequency, and its limit (H_dBuA_mask) is the one the largest "
@@ -231,7 +236,15 @@ Checked<> check_rules(const ScenarioInputs& in) {
             "--dipole-moment: give --field-limit, --dipole-moment or ") +
         "--separation, not " +
         (in.field_limit ? "--field-limit too" : "--separation too")};
-  if (!in.field_limit && !in.separation && !in.moment)
+  if (in.coil && (in.field_limit || in.moment || in.separation))
+    return Refusal{
+        std::string("--coil: give --field-limit, --dipole-moment, --coil or "
+                    "--separation, not ") +
+        (in.field_limit ? "--field-limit"
+         : in.moment    ? "--dipole-moment"
+                        : "--separation") +
+        " too"};
+  if (!in.field_limit && !in.separation && !in.moment && !in.coil)
     return Refusal{"--field-limit: required, but not given"};
   if (Checked<> field = check_ground_wave(in); !field) return field;
   if (Checked<> heights = check_heights(in); !heights) return heights;
@@ -240,16 +253,16 @@ Checked<> check_rules(const ScenarioInputs& in) {
   if (Checked<> criterion = check_noise_criterion(in); !criterion)
     return criterion;
   if (!in.bandwidth) return Refusal{"--bandwidth: required, but not given"};
-  if (in.moment) {
+  if (in.moment || in.coil) {
     const NumberLimits& limits = kFieldLimit.limits;
     const double H_dBuA =
-        field_limit_of_moment(*in.moment, *in.frequency,
+        field_limit_of_moment(moment_given(in), *in.frequency,
                               in.distance.value_or(kDefaultMeasuringDistance));
     if (!(H_dBuA >= limits.lowest && H_dBuA <= limits.highest))
-      return Refusal{
-          "--dipole-moment: the field limit it gives at the measuring "
-          "distance, " +
-          shortest_text(H_dBuA) + " dBuA/m, is outside " + range_text(limits)};
+      return Refusal{std::string(in.moment ? "--dipole-moment" : "--coil") +
+                     ": the field limit it gives at the measuring distance, " +
+                     shortest_text(H_dBuA) + " dBuA/m, is outside " +
+                     range_text(limits)};
   }
   if (in.latitude)
     if (Checked<> man_made = check_man_made(*in.noise_environment); !man_made)
@@ -284,6 +297,11 @@ Checked<std::shared_ptr<const GroundPath>> read_as(PathMember,
   return std::make_shared<const GroundPath>(*path);
 }
 
+Checked<LoopCoil> read_as(CoilMember, const InputDescriptor&,
+                          std::string_view text, DecimalMark) {
+  return read_coil(text);
+}
+
 // A mask or a victim, by its name in the library's rows.
 Checked<std::string_view> read_as(LibraryNameMember,
                                   const InputDescriptor& input,
@@ -302,6 +320,82 @@ Checked<const Named*> read_as(const Named* ScenarioInputs::*,
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::string_view kCoilFactors[]{"the turns", "the current",
+                                          "the area"};
+constexpr std::string_view kWindingFactors[]{"the turns", "the area"};
+
+// The factors of "F1,F2,...", as many as `names` has, each positive and
+// finite, with the text of them as output shows it.
+Checked<std::vector<double>> read_factors(
+    std::string_view text, std::span<const std::string_view> names,
+    std::string_view give, std::string& shown) {
+  const std::vector<std::string_view> parts = split(text, ',');
+  if (parts.size() != names.size())
+    return Refusal{in_quotes(trim(text)) + " has " +
+                   std::to_string(parts.size()) +
+                   (parts.size() == 1 ? " factor" : " factors") + "; give " +
+                   std::string(give)};
+  // Any number the parser takes: the factor's own check says what is wrong
+  // with a sign.
+  constexpr NumberLimits kAny{"", "pnumk", -HUGE_VAL, HUGE_VAL};
+  std::vector<double> factors;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const Checked<double> number = read_number(parts[i], kAny);
+    if (!number) return Refusal{std::string(names[i]) + ": " + number.reason()};
+    if (std::string why = factor_refusal(names[i], *number); !why.empty())
+      return Refusal{why};
+    factors.push_back(*number);
+    if (i > 0) shown += ',';
+    shown += shortest_text(*number);
+  }
+  return factors;
+}
+
+}  // namespace
+
+std::string factor_refusal(std::string_view name, double value) {
+  if (value > 0 && std::isfinite(value)) return {};
+  return std::string(name) + ", " + shortest_text(value) +
+         ", must be positive and finite";
+}
+
+std::string coil_factor_refusal(int part, double value) {
+  return factor_refusal(kCoilFactors[part], value);
+}
+
+double moment_given(const ScenarioInputs& in) {
+  return in.moment ? *in.moment : in.coil->moment_Am2();
+}
+
+std::string winding_factor_refusal(int part, double value) {
+  return factor_refusal(kWindingFactors[part], value);
+}
+
+Checked<LoopCoil> read_coil(std::string_view text) {
+  LoopCoil coil;
+  const Checked<std::vector<double>> factors = read_factors(
+      text, kCoilFactors,
+      "N,I,A: the turns, the current in A and the area in m2", coil.text);
+  if (!factors) return Refusal{factors.reason()};
+  coil.turns = (*factors)[0];
+  coil.current_A = (*factors)[1];
+  coil.area_m2 = (*factors)[2];
+  return coil;
+}
+
+Checked<CoilWinding> read_coil_winding(std::string_view text) {
+  CoilWinding winding;
+  std::string shown;
+  const Checked<std::vector<double>> factors = read_factors(
+      text, kWindingFactors, "N,A: the turns and the area in m2", shown);
+  if (!factors) return Refusal{factors.reason()};
+  winding.turns = (*factors)[0];
+  winding.area_m2 = (*factors)[1];
+  return winding;
+}
 
 Checked<> check_ground_constants(double sigma, double epsilon) {
   const std::string reason = vacuum_reason(sigma, epsilon);
@@ -372,11 +466,13 @@ std::span<const InputUse> range_uses() {
 }
 
 std::span<const InputUse> limit_uses() {
-  // limit answers with the field limit: the moment in its place is no input.
+  // limit answers with the field limit: the moment or coil in its place is
+  // no input (its --coil-winding asks the coil's current).
   static const std::vector<InputUse> uses = [] {
     std::vector<InputUse> list = uses_but(kFieldLimit, &kSeparation);
-    std::erase_if(list,
-                  [](const InputUse& use) { return use.input == &kMoment; });
+    std::erase_if(list, [](const InputUse& use) {
+      return use.input == &kMoment || use.input == &kCoil;
+    });
     return list;
   }();
   return uses;
@@ -426,6 +522,8 @@ Value field_value(const ScenarioInputs& in, const ScenarioField& field) {
           return value ? Value(std::string_view(value->text)) : Value();
         } else if constexpr (std::is_same_v<Member, LibraryNameMember>) {
           return value.empty() ? Value() : Value(value);
+        } else if constexpr (std::is_same_v<Member, CoilMember>) {
+          return value ? Value(std::string_view(value->text)) : Value();
         } else {
           return value ? Value(value->name) : Value();
         }

@@ -27,10 +27,12 @@ using NumberMember = std::optional<double> ScenarioInputs::*;
 using PathMember = std::shared_ptr<const GroundPath> ScenarioInputs::*;
 // A name of the library (a limit mask, a victim), as its rows spell it.
 using LibraryNameMember = std::string_view ScenarioInputs::*;
-using ScenarioMember = std::variant<
-    NumberMember, bool ScenarioInputs::*, const Ground * ScenarioInputs::*,
-    const NoiseEnvironment * ScenarioInputs::*,
-    const NoiseDecile * ScenarioInputs::*, PathMember, LibraryNameMember>;
+using CoilMember = std::optional<LoopCoil> ScenarioInputs::*;
+using ScenarioMember = std::variant<NumberMember, bool ScenarioInputs::*,
+                                    const Ground * ScenarioInputs::*,
+                                    const NoiseEnvironment * ScenarioInputs::*,
+                                    const NoiseDecile * ScenarioInputs::*,
+                                    PathMember, LibraryNameMember, CoilMember>;
 
 struct ScenarioField {
   const InputDescriptor* input;
@@ -76,6 +78,27 @@ Value field_value(const ScenarioInputs& in, const ScenarioField& field);
 Checked<> set_field(ScenarioInputs& in, const ScenarioField& field,
                     std::string_view text,
                     DecimalMark mark = DecimalMark::point);
+
+// The coil "N,I,A" (turns, current in A, area in m2): three numbers, each
+// positive and finite, with SI prefixes and a decimal point (the commas
+// part them); or why the text is refused, not naming the input.
+Checked<LoopCoil> read_coil(std::string_view text);
+
+// Why factor `part` (0 the turns, 1 the current, 2 the area) of a coil
+// refuses `value`, or empty: it must be positive and finite; of a factor
+// named `name` ("the turns").
+std::string coil_factor_refusal(int part, double value);
+std::string factor_refusal(std::string_view name, double value);
+// Of a coil's winding: 0 the turns, 1 the area.
+std::string winding_factor_refusal(int part, double value);
+
+// The loop's moment given, as itself or as the coil that makes it, N I A;
+// one of them must be given.
+double moment_given(const ScenarioInputs& in);
+
+// limit's --coil-winding "N,A" (turns, area in m2), read as read_coil()
+// reads a coil.
+Checked<CoilWinding> read_coil_winding(std::string_view text);
 
 // Refused: a ground's constants that make no ground, a vacuum or a ground
 // near one (vacuum_reason()). The message names the options; named() turns

@@ -11,6 +11,7 @@
 #include "propagation/ground.h"
 #include "propagation/noise.h"
 #include "studies/scenario/ground_path.h"
+#include "studies/scenario/loop_moment.h"
 #include "studies/scenario/noise_decile.h"
 
 namespace looprange::studies {

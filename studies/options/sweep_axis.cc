@@ -10,6 +10,7 @@
 
 #include "studies/messages/near_miss.h"
 #include "studies/messages/text_helpers.h"
+#include "studies/options/input_table.h"
 #include "studies/options/si_number.h"
 #include "studies/report/value_text.h"
 
@@ -94,6 +95,12 @@ namespace {
 // The input a sweep varies, by its name or key; a slip suggests the name
 // meant.
 Checked<const ScenarioField*> swept_field(std::string_view text) {
+  // Three factors make no one axis; their product does.
+  if (const ScenarioField* field = find_scenario_field(text);
+      field && field->input == &kCoil)
+    return Refusal{
+        "coil is three factors N,I,A, not one axis: sweep dipole-moment "
+        "(m = N*I*A) instead, or give the coils as rows of a batch file"};
   const Checked<std::string_view> name = read_name(text, kSweptFields);
   if (name) return find_scenario_field(*name);
   return Refusal{not_one_of(text, "an " + std::string(kSweptFields.what),

@@ -244,7 +244,53 @@ constexpr ResultColumn kLimitColumns[]{
      }},
 };
 
+// The largest limit as the moment that makes it, K being the scenario's
+// own at its frequency and measuring distance.
+Value moment_of_limit(const Result& r, std::optional<double> H_dBuA) {
+  if (!r.limit || !H_dBuA) return Value();
+  return Value(
+      moment_of_field_limit(*H_dBuA, r.rec.freq.value(), r.rec.r.value()));
+}
+
+constexpr ResultColumn kMomentAnswerColumns[]{
+    {{"m_max", "Largest moment", "A.m2", kNumber},
+     [](const Result& r) {
+       return moment_of_limit(
+           r, r.limit ? std::optional(r.limit->H_dBuA_max) : std::nullopt);
+     }},
+    {{"m_max_curve", "Largest moment, curve", "A.m2", kNumber},
+     [](const Result& r) {
+       return moment_of_limit(
+           r, r.limit ? r.limit->H_dBuA_max_curve : std::nullopt);
+     }},
+};
+
+constexpr Column kCurrentAnswerColumns[]{
+    {"I_max", "Largest coil current", "A", kNumber},
+    {"I_max_curve", "Largest coil current, curve", "A", kNumber},
+};
+
 }  // namespace
+
+std::span<const ResultColumn> moment_answer_columns() {
+  return kMomentAnswerColumns;
+}
+
+std::span<const Column> current_answer_columns() {
+  return kCurrentAnswerColumns;
+}
+
+std::vector<Value> current_answer(const ScenarioResult& result,
+                                  const CoilWinding& winding) {
+  std::vector<Value> values;
+  for (const ResultColumn& moment : kMomentAnswerColumns) {
+    const Value m = moment.value_of(result);
+    values.push_back(std::holds_alternative<double>(m)
+                         ? Value(winding.current_A(std::get<double>(m)))
+                         : Value());
+  }
+  return values;
+}
 
 std::span<const ResultColumn> result_columns() { return kColumns; }
 

@@ -9,9 +9,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "studies/report/column.h"
 #include "studies/report/value_text.h"
+#include "studies/scenario/loop_moment.h"
 #include "studies/scenario/regime_names.h"
 #include "studies/scenario/scenario.h"
 
@@ -31,6 +33,17 @@ std::span<const ResultColumn> result_columns();
 // scenario with a separation adds after result_columns(): the separation,
 // H_dBuA_max and H_dBuA_max_curve; nothing in a result without one.
 std::span<const ResultColumn> limit_columns();
+
+// The same answer as the loop's moment at the measuring distance, m = K H
+// (loop_moment.h): m_max and m_max_curve, of H_dBuA_max and
+// H_dBuA_max_curve; what limit adds when asked in moment or current.
+std::span<const ResultColumn> moment_answer_columns();
+
+// And as the current of a coil's winding, I = m / (N A): I_max and
+// I_max_curve, of m_max and m_max_curve, with their values in `result`.
+std::span<const Column> current_answer_columns();
+std::vector<Value> current_answer(const ScenarioResult& result,
+                                  const CoilWinding& winding);
 
 // Whether a column holds a number where it applies.
 bool is_number_column(const ResultColumn& column);

@@ -98,7 +98,8 @@ std::string sweep_help(std::string_view more) {
       "local-hour:0:20:6 for a point in each 4-hour block). An input that "
       "takes names takes a list of them, NAME:NAME,NAME,... "
       "(ground:sea-average-salinity,land-3ms). With two --sweep the first "
-      "varies slowest.";
+      "varies slowest. --coil, three factors, is no axis: sweep "
+      "dipole-moment (m = N*I*A) instead.";
   if (!more.empty()) axes.append(" ").append(more);
   return wrap(axes) + scenario_help();
 }
