@@ -33,6 +33,7 @@ expected=(
   share/doc/looprange/docs/commands/sweep.md
   share/doc/looprange/docs/curve_range.png
   share/doc/looprange/docs/groundwave-distance.png
+  share/doc/looprange/docs/groundwave-heights.png
   share/doc/looprange/docs/groundwave-path.png
   share/doc/looprange/docs/groundwave.png
   share/doc/looprange/docs/guide.md
@@ -44,6 +45,7 @@ expected=(
   share/doc/looprange/docs/method.md
   share/doc/looprange/docs/output.md
   share/doc/looprange/docs/python.md
+  share/doc/looprange/docs/range-by-height.png
   share/doc/looprange/docs/range-by-hour.png
   share/doc/looprange/docs/report-example.png
   share/doc/looprange/docs/report.md

@@ -47,8 +47,12 @@ py::dict ground_call(Function function, const py::sequence& values,
     return error;
   };
   std::string warning;
-  py::dict record = broadcast(function, all, "", path, record_columns(function),
-                              first_checks, &warning);
+  // The heights' columns where a height is given, as the command's.
+  const bool at_heights = all[index_of(function, "receiver_height")].given() ||
+                          all[index_of(function, "loop_height")].given();
+  py::dict record =
+      broadcast(function, all, "", path, record_columns(function, at_heights),
+                first_checks, &warning);
   if (!warning.empty())
     PyErr_WarnEx(PyExc_RuntimeWarning, (warning + consequence).c_str(), 1);
   return record;
@@ -56,8 +60,13 @@ py::dict ground_call(Function function, const py::sequence& values,
 
 }  // namespace
 
+// E alone over the ground, or a record with the heights' columns where a
+// height is given.
 py::object groundwave(const py::sequence& values) {
-  return ground_call(Function::groundwave, values, "; E is NaN there")["E"];
+  py::dict record =
+      ground_call(Function::groundwave, values, "; E is NaN there");
+  if (record.size() > 1) return record;
+  return record["E"];
 }
 
 py::dict e1kw(const py::sequence& values) {

@@ -84,6 +84,7 @@ PYBIND11_MODULE(_core, m) {
         return std::unordered_map<std::string, std::string>{
             {"monopole", std::string(looprange::kMonopoleConvention)},
             {"E_1kW", std::string(looprange::kE1kWDefinition)},
+            {"heights", std::string(looprange::kHeightsConvention)},
             {"path", std::string(looprange::kPathSyntax)},
             {"p372_files", std::string(looprange::kP372FilesSource)}};
       },

@@ -69,11 +69,12 @@ std::span<const InputUse> query_uses(Function function) {
   static const std::vector<InputUse> groundwave = studies::options_of(
       {studies::kGroundwaveFrequency, kGroundwaveDistanceUse,
        studies::kGroundwaveGround, studies::kGroundwaveRefractivity,
-       studies::kGroundwavePowerUse});
-  // groundwave's, without the distance: E_1kW is the curve's.
+       studies::kGroundwavePowerUse, studies::kGroundwaveHeights});
+  // groundwave's, without the distance and the power: E_1kW is the curve's,
+  // of 1 kW.
   static const std::vector<InputUse> e1kw = studies::options_of(
       {studies::kGroundwaveFrequency, studies::kGroundwaveGround,
-       studies::kGroundwaveRefractivity});
+       studies::kGroundwaveRefractivity, studies::kGroundwaveHeights});
   static const std::vector<InputUse> noise =
       studies::options_of({studies::kNoiseSource, studies::kNoisePlace,
                            studies::kNoiseFiles, studies::kNoiseBandwidth});
@@ -288,6 +289,10 @@ std::string check_rules(Function function, const std::vector<bool>& given) {
     checked = studies::check_ground(
         is_given(studies::kGround), is_given(studies::kSigma),
         is_given(studies::kEpsilon), is_given(studies::kPath));
+    if (checked)
+      checked = studies::check_heights_on_ground(
+          is_given(studies::kReceiverHeight), is_given(studies::kLoopHeight),
+          is_given(studies::kPath));
   } else if (function == Function::noise) {
     checked = studies::check_together(
         {{studies::kLatitude, is_given(studies::kLatitude)},

@@ -153,11 +153,13 @@ struct Column {
 
 // The columns of a function's record: of interference_range in the order
 // of `range`'s JSON; of limit in the order of `limit`'s (range's, then the
-// answer's); of noise in the order of `noise`'s, without a place or at one;
-// of groundwave its one column, E; of e1kw E_1kW, d_tangent and E_1km; of
-// field those of `field`.
+// answer's); of noise in the order of `noise`'s, without a place or at one
+// (`extended`); of groundwave E; of e1kw E_1kW, d_tangent and E_1km; with
+// the heights given (`extended`) the columns the heights add to
+// `groundwave`'s after them, of e1kw without form (a distance's); of field
+// those of `field`.
 std::span<const Column> record_columns(Function function,
-                                       bool at_place = false);
+                                       bool extended = false);
 
 // One column of spectrum's rows: numbers (NaN for none), flags, or texts
 // (a list of codes for notes); `none` marks a row without a value.

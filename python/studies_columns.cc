@@ -8,6 +8,7 @@
 
 #include "python/studies.h"
 #include "python/studies_support.h"
+#include "studies/query/groundwave_query.h"
 #include "studies/query/noise_query.h"
 #include "studies/report/column.h"
 #include "studies/report/value_text.h"
@@ -39,7 +40,7 @@ std::vector<Column> columns_of(Tables... tables) {
 
 }  // namespace
 
-std::span<const Column> record_columns(Function function, bool at_place) {
+std::span<const Column> record_columns(Function function, bool extended) {
   static const std::vector<Column> range =
       columns_of(studies::result_columns());
   static const std::vector<Column> limit = columns_of(
@@ -50,18 +51,29 @@ std::span<const Column> record_columns(Function function, bool at_place) {
   static const std::vector<Column> place_noise =
       columns_of(studies::noise_columns(true));
   static const std::vector<Column> groundwave{{"E", ColumnType::number}};
+  static const std::vector<Column> groundwave_heights = [] {
+    std::vector<Column> list = groundwave;
+    add_columns(list, studies::heights_columns());
+    return list;
+  }();
   static const std::vector<Column> e1kw{{"E_1kW", ColumnType::number},
                                         {"d_tangent", ColumnType::number},
                                         {"E_1km", ColumnType::number}};
+  static const std::vector<Column> e1kw_heights = [] {
+    std::vector<Column> list = e1kw;
+    add_columns(list, studies::heights_columns());
+    std::erase_if(list, [](const Column& c) { return c.key == "form"; });
+    return list;
+  }();
   switch (function) {
     case Function::groundwave:
-      return groundwave;
+      return extended ? groundwave_heights : groundwave;
     case Function::e1kw:
-      return e1kw;
+      return extended ? e1kw_heights : e1kw;
     case Function::limit:
       return limit;
     case Function::noise:
-      return at_place ? place_noise : noise;
+      return extended ? place_noise : noise;
     case Function::field:
       return field_columns();
     default:

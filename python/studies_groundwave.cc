@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "propagation/groundwave_heights.h"
 #include "propagation/groundwave_power.h"
 #include "propagation/tangent_intercept.h"
 #include "python/studies.h"
@@ -25,12 +26,6 @@ std::string metres_text(double distance_m) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, distance_m).ptr;
   return std::string(text, end) + " m";
-}
-
-bool same_inputs(const std::optional<GroundwaveInputs>& a,
-                 const GroundwaveInputs& b) {
-  return a && a->freq_Hz == b.freq_Hz && a->sigma == b.sigma &&
-         a->epsilon_r == b.epsilon_r && a->refractivity == b.refractivity;
 }
 
 // What groundwave's and e1kw's runners share: the element's ground, and
@@ -60,6 +55,8 @@ class GroundRunner : public Runner {
         sigma_(index_of(function, "sigma")),
         epsilon_(index_of(function, "epsilon")),
         refractivity_(index_of(function, "refractivity")),
+        receiver_height_(index_of(function, "receiver_height")),
+        loop_height_(index_of(function, "loop_height")),
         values_(arguments(function).size()),
         given_(values_.size()) {
     if (path) path_.emplace(ground_path(*path).sections);
@@ -85,13 +82,43 @@ class GroundRunner : public Runner {
 
   double value(std::size_t argument) const { return values_[argument]; }
 
+  // Whether a height is given: the curve at the heights then, even both 0,
+  // as looprange-batch groundwave takes them (the same values as over the
+  // ground, and the heights' columns). Never along the path (the rules).
+  bool at_heights() const {
+    return given_[receiver_height_] || given_[loop_height_];
+  }
+  // The element's heights, 0 where not given.
+  AntennaHeights heights() const {
+    const auto height = [this](std::size_t argument) {
+      return given_[argument] ? values_[argument] : 0.0;
+    };
+    return {height(loop_height_), height(receiver_height_)};
+  }
+
+  // The heights' columns after the first `first` of the record
+  // (record_columns()): h_rx, h_tx, form (where `form` is given) and
+  // join_distance.
+  static void write_heights(std::size_t row, std::span<ColumnOutput> columns,
+                            std::size_t first, AntennaHeights heights,
+                            const std::optional<HeightsForm>& form,
+                            double join_m) {
+    columns[first].numbers[row] = heights.rx_m;
+    columns[first + 1].numbers[row] = heights.tx_m;
+    if (form)
+      write_value(studies::Value(form_name(*form)), row, columns[first + 2]);
+    columns[first + (form ? 3 : 2)].numbers[row] = join_m;
+  }
+
   std::optional<studies::PathCurves> path_;
   studies::GroundCurves grounds_;
+  studies::HeightsCurves heights_curves_;
 
  private:
   Function function_;
   // Where the arguments stand in the input table's order.
-  std::size_t frequency_, ground_, sigma_, epsilon_, refractivity_;
+  std::size_t frequency_, ground_, sigma_, epsilon_, refractivity_,
+      receiver_height_, loop_height_;
   std::vector<double> values_;
   std::vector<bool> given_;
 };
@@ -114,6 +141,15 @@ class GroundwaveRunner : public GroundRunner {
       const PathField field = path_->at(in.freq_Hz, in.refractivity).field(d);
       E = field.E_dBuV_m;
       why = field.refusal;
+    } else if (at_heights()) {
+      const GroundwaveHeightsCurve& curve = heights_curves_.at({in, heights()});
+      const HeightsField field = curve.field(d);
+      E = field.E_dBuV_m;
+      why = field.refusal;
+      if (!E && refusal_.empty())
+        refused_from_m_ = switch_distance_m(in.freq_Hz);
+      write_heights(row, columns, 1, heights(), field.form,
+                    curve.join_distance_m());
     } else {
       const GroundwaveField field = grounds_.field(in, d, among_many_);
       E = field.E_dBuV_m;
@@ -151,17 +187,30 @@ class E1kWRunner : public GroundRunner {
 
   void run(std::size_t row, std::span<ColumnOutput> columns) override {
     const GroundwaveInputs in = inputs();
-    if (!same_inputs(previous_, in) && path_) {
+    const bool elevated = at_heights();
+    const Element element{in, elevated, heights()};
+    const bool same = previous_ && *previous_ == element;
+    if (!same && path_) {
       const MixedPathCurve& curve = path_->at(in.freq_Hz, in.refractivity);
       tangent_ = tangent_intercept(curve);
       field_1km_ = curve.end_m() >= 1000.0
                        ? curve.field(1000.0).E_dBuV_m.value_or(NAN)
                        : NAN;
-    } else if (!same_inputs(previous_, in)) {
+    } else if (!same && elevated) {
+      // As looprange-batch groundwave at heights: the tangent and the
+      // field at 1 km of the curve at the heights.
+      const GroundwaveHeightsCurve& curve =
+          heights_curves_.at({in, element.heights});
+      tangent_ = tangent_intercept(curve);
+      field_1km_ = curve.E_1km_dBuV_m();
+      join_m_ = curve.join_distance_m();
+    } else if (!same) {
       tangent_ = tangent_intercept(grounds_.at(in));
       field_1km_ = groundwave_E_1km(in);
     }
-    previous_ = in;
+    previous_ = element;
+    if (elevated)
+      write_heights(row, columns, 3, element.heights, std::nullopt, join_m_);
     columns[0].numbers[row] = tangent_.E_1kW_dBuV_m.value_or(NAN);
     columns[1].numbers[row] =
         tangent_.E_1kW_dBuV_m ? tangent_.d_tangent_m : NAN;
@@ -175,9 +224,17 @@ class E1kWRunner : public GroundRunner {
   }
 
  private:
-  std::optional<GroundwaveInputs> previous_;
+  // What an element's curve is of: consecutive ones mostly share it.
+  struct Element {
+    GroundwaveInputs ground;
+    bool at_heights;
+    AntennaHeights heights;
+    bool operator==(const Element&) const = default;
+  };
+  std::optional<Element> previous_;
   TangentIntercept tangent_;
   double field_1km_ = NAN;
+  double join_m_ = 0;
   std::string_view refusal_;
 };
 

@@ -2,7 +2,7 @@
 # package's tests check that every signature here is the one the package
 # has, and the keys of the records its functions return.
 from os import PathLike
-from typing import Any, TypedDict
+from typing import Any, TypedDict, overload
 
 import numpy as np
 from numpy.typing import ArrayLike, NDArray
@@ -17,6 +17,9 @@ NOISE_ENVIRONMENTS: tuple[str, ...]
 RANGE_KEYS: tuple[str, ...]
 LIMIT_KEYS: tuple[str, ...]
 
+# Without a height, E alone; with receiver_height or loop_height (even 0),
+# a record with the columns looprange-batch groundwave adds at heights.
+@overload
 def groundwave(
     frequency: ArrayLike,
     distance: ArrayLike,
@@ -26,13 +29,42 @@ def groundwave(
     path: str | None = None,
     refractivity: ArrayLike = 315.0,
     power: ArrayLike = 1000.0,
+    receiver_height: None = None,
+    loop_height: None = None,
 ) -> _Numbers: ...
+
+class GroundwaveHeightsRecord(TypedDict):
+    E: _Numbers
+    h_rx: _Numbers
+    h_tx: _Numbers
+    form: _Texts
+    join_distance: _Numbers
+
+@overload
+def groundwave(
+    frequency: ArrayLike,
+    distance: ArrayLike,
+    ground: ArrayLike | None = None,
+    sigma: ArrayLike | None = None,
+    epsilon: ArrayLike | None = None,
+    path: str | None = None,
+    refractivity: ArrayLike = 315.0,
+    power: ArrayLike = 1000.0,
+    receiver_height: ArrayLike | None = ...,
+    loop_height: ArrayLike | None = ...,
+) -> GroundwaveHeightsRecord: ...
 
 class E1kWRecord(TypedDict):
     E_1kW: _Numbers
     d_tangent: _Numbers
     E_1km: _Numbers
 
+class E1kWHeightsRecord(E1kWRecord):
+    h_rx: _Numbers
+    h_tx: _Numbers
+    join_distance: _Numbers
+
+@overload
 def e1kw(
     frequency: ArrayLike,
     ground: ArrayLike | None = None,
@@ -40,7 +72,20 @@ def e1kw(
     epsilon: ArrayLike | None = None,
     path: str | None = None,
     refractivity: ArrayLike = 315.0,
+    receiver_height: None = None,
+    loop_height: None = None,
 ) -> E1kWRecord: ...
+@overload
+def e1kw(
+    frequency: ArrayLike,
+    ground: ArrayLike | None = None,
+    sigma: ArrayLike | None = None,
+    epsilon: ArrayLike | None = None,
+    path: str | None = None,
+    refractivity: ArrayLike = 315.0,
+    receiver_height: ArrayLike | None = ...,
+    loop_height: ArrayLike | None = ...,
+) -> E1kWHeightsRecord: ...
 
 class NoiseRecord(TypedDict, total=False):
     """Without a place: freq, environment, BW, Fam, E_noise, extrapolated.

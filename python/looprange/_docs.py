@@ -124,6 +124,11 @@ E : ndarray or numpy.float64
     The field in dBuV/m, of the arguments' broadcast shape. NaN where the
     residue series has no value over a ground (a RuntimeWarning says so);
     no accepted argument is known to give one.
+record : dict of ndarray, where receiver_height or loop_height is given
+    The columns looprange-batch groundwave adds at heights: E, h_rx and
+    h_tx (m, a height not given is 0), form (str: short_range or
+    long_range, which form gave E) and join_distance (m: the short-range
+    form below it, 0 at both heights 0), each of the broadcast shape.
 """, _wrap(_core.conventions()["monopole"] + " No sky wave.") + """
 Method: flat earth with a curvature correction below 80/f(MHz)^(1/3) km,
 the residue series from there on. Below 10 kHz, where the ITU-R P.368 curves
@@ -132,7 +137,11 @@ monopole, adds 10 log10(P / 1 kW) dB. Along a path the field is Millington's
 (ITU-R P.368), the mean of the field worked out from the loop outwards and
 from the receiver back; every distance must lie on the path. The same
 figures as looprange-batch groundwave.
-""")
+
+""" + _wrap(" ".join(_core.conventions()["heights"].split()) + " The "
+           "short-range form out to join_distance, the long-range one from "
+           "there on; over a ground only, not along a path. At both heights "
+           "0 the figures are those at ground level."))
 
 _document(e1kw, """
 E_1kW of a ground: the value the calculator's E_1kW prompt asks for.
@@ -146,7 +155,10 @@ record : dict of ndarray
     E_1kW (dBuV/m), d_tangent (m, where the line touches the curve) and
     E_1km (dBuV/m, the field at 1 km; NaN for a path that ends short of
     it), each of the arguments' broadcast shape. NaN where the residue
-    series has no value (a RuntimeWarning says so).
+    series has no value (a RuntimeWarning says so). Where receiver_height
+    or loop_height is given, also h_rx, h_tx and join_distance (m), as
+    groundwave's record has them: E_1kW, d_tangent and E_1km are then
+    those of the curve at the heights.
 """, """
 The maximum is taken over the curve from 1 m to 10 000 km (or the end of
 the path); the touch point can lie inside 1 km (very dry ground at 30 MHz).

@@ -80,3 +80,47 @@ def test_refuses_a_vacuum_and_two_grounds():
         looprange.e1kw(1e6, sigma=[0.01, 0], epsilon=[30, 1])
     with pytest.raises(ValueError, match="not both"):
         looprange.e1kw(1e6, ground="land-3ms", sigma=0.01, epsilon=30)
+
+
+# At antenna heights: E_1kW and d_tangent of looprange-batch groundwave's
+# curve at the heights, E_1km its field at 1 km, and the heights' columns
+# without form (a distance's), bit for bit; heights broadcast, each element
+# the call at its heights alone, and at both 0 the figures at ground.
+@pytest.mark.parametrize("cli, kwargs", [
+    (["--frequency", "13.56M", "--ground", "land-3ms",
+      "--receiver-height", "10"], dict(ground="land-3ms", receiver_height=10)),
+    (["--frequency", "3.5M", "--sigma", "0.01", "--epsilon", "30",
+      "--receiver-height", "50", "--loop-height", "1.5",
+      "--refractivity", "250"],
+     dict(sigma=0.01, epsilon=30, receiver_height=50, loop_height=1.5,
+          refractivity=250)),
+    (["--frequency", "200k", "--ground", "sea-average-salinity",
+      "--loop-height", "0"],
+     dict(ground="sea-average-salinity", loop_height=0)),
+])
+def test_heights_agree_with_the_cli_bit_for_bit(cli, kwargs):
+    row = batch_json("groundwave", *cli)  # at 1 km
+    record = looprange.e1kw(row["freq"], **kwargs)
+    assert list(record) == ["E_1kW", "d_tangent", "E_1km", "h_rx", "h_tx",
+                            "join_distance"]
+    for key, theirs in [("E_1kW", "E_1kW"), ("d_tangent", "d_tangent"),
+                        ("E_1km", "E"), ("h_rx", "h_rx"), ("h_tx", "h_tx"),
+                        ("join_distance", "join_distance")]:
+        assert float(record[key]).hex() == float(row[theirs]).hex(), key
+
+
+def test_heights_broadcast_and_at_zero_are_the_ground_figures():
+    heights = np.array([0, 10, 30, 50])
+    record = looprange.e1kw([[1e6], [13.56e6]], ground="land-3ms",
+                            receiver_height=heights, loop_height=[[0], [1.5]])
+    assert record["E_1kW"].shape == (2, 4)
+    at_ground = looprange.e1kw(1e6, ground="land-3ms")
+    for key in ("E_1kW", "d_tangent", "E_1km"):
+        assert record[key][0, 0].hex() == at_ground[key].hex()
+    assert record["join_distance"][0, 0] == 0
+    for i, (f, h_tx) in enumerate([(1e6, 0), (13.56e6, 1.5)]):
+        for j, h in enumerate(heights):
+            one = looprange.e1kw(f, ground="land-3ms", receiver_height=h,
+                                 loop_height=h_tx)
+            for key in one:
+                assert record[key][i, j].hex() == one[key].hex(), key

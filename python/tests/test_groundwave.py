@@ -5,7 +5,7 @@ import numpy as np
 import pytest
 
 import looprange
-from conftest import batch_error, batch_json
+from conftest import batch_error, batch_json, same_value
 
 # Grounds, frequencies and N_s over the model's domain, its corners too; the
 # distances run from 1 m to 10 000 km, on both sides of the switch to the
@@ -270,3 +270,106 @@ def test_refusals_are_the_clis(cli, kwargs):
                    "path", "distance"):
         expected = expected.replace("--" + option, option)
     assert str(refused.value) == expected
+
+
+# Antenna heights over a ground: the figures and the columns of
+# looprange-batch groundwave at heights, bit for bit. The heights cover the
+# model's ends (0 and 50 m), one given alone, both, and a loop lifted over
+# a receiver at ground; the distances run across the short-range form, its
+# join and the switch to the residue series.
+HEIGHTS = [
+    (["--frequency", "13.56M", "--ground", "land-3ms",
+      "--receiver-height", "10"], dict(ground="land-3ms", receiver_height=10)),
+    (["--frequency", "13.56M", "--ground", "fresh-water",
+      "--receiver-height", "50", "--loop-height", "1.5"],
+     dict(ground="fresh-water", receiver_height=50, loop_height=1.5)),
+    (["--frequency", "1M", "--ground", "sea-average-salinity",
+      "--loop-height", "30"],
+     dict(ground="sea-average-salinity", loop_height=30)),
+    (["--frequency", "30M", "--sigma", "1e-4", "--epsilon", "3",
+      "--receiver-height", "2", "--loop-height", "50",
+      "--refractivity", "400", "--power", "2.5"],
+     dict(sigma=1e-4, epsilon=3, receiver_height=2, loop_height=50,
+          refractivity=400, power=2.5)),
+    (["--frequency", "100k", "--ground", "dry-ground",
+      "--receiver-height", "0", "--loop-height", "0"],
+     dict(ground="dry-ground", receiver_height=0, loop_height=0)),
+]
+HEIGHTS_KEYS = ["E", "h_rx", "h_tx", "form", "join_distance"]
+
+
+@pytest.mark.parametrize("cli, kwargs", HEIGHTS)
+def test_heights_agree_with_the_cli_bit_for_bit(cli, kwargs):
+    rows = batch_json("groundwave", *cli, "--distances", "1:10M:41:log")
+    distances = np.array([row["distance"] for row in rows])
+    record = looprange.groundwave(rows[0]["freq"], distances, **kwargs)
+    assert list(record) == HEIGHTS_KEYS
+    for key in HEIGHTS_KEYS:
+        assert [same_value(v, row[key]) for v, row in zip(record[key], rows)] \
+            == [True] * len(rows), key
+    # One element alone is the element of the array.
+    for i in (0, 17, 30, 40):
+        one = looprange.groundwave(rows[0]["freq"], distances[i], **kwargs)
+        assert one["E"].hex() == record["E"][i].hex()
+        assert one["form"] == record["form"][i]
+
+
+def test_heights_broadcast_and_at_zero_are_the_field_at_ground():
+    d = np.geomspace(1, 1e7, 31)
+    at_ground = looprange.groundwave(13.56e6, d, ground="land-3ms")
+    record = looprange.groundwave(13.56e6, d[:, None], ground="land-3ms",
+                                  receiver_height=[0, 10, 30])
+    assert record["E"].shape == (31, 3)
+    assert [e.hex() for e in record["E"][:, 0]] == \
+        [e.hex() for e in at_ground]
+    assert list(record["form"][:, 0]) == ["long_range"] * 31
+    assert list(record["join_distance"][0]) == [
+        looprange.groundwave(13.56e6, 1e3, ground="land-3ms",
+                             receiver_height=h)["join_distance"]
+        for h in (0, 10, 30)]
+    assert record["join_distance"][0, 0] == 0
+    assert list(record["h_rx"][5]) == [0, 10, 30]
+    assert list(record["h_tx"][5]) == [0, 0, 0]
+    # Each column of the broadcast is the call at its height alone.
+    for j, h in enumerate((10, 30)):
+        alone = looprange.groundwave(13.56e6, d, ground="land-3ms",
+                                     receiver_height=h)
+        assert [e.hex() for e in record["E"][:, j + 1]] == \
+            [e.hex() for e in alone["E"]]
+    # Without a height the result is E alone, as ever.
+    assert isinstance(looprange.groundwave(1e6, 1e3, ground="land-3ms",
+                                           receiver_height=None), np.float64)
+
+
+# Refused heights: the messages looprange-batch gives for its options, in
+# the words of the arguments; a height along a path is refused as the
+# command refuses it.
+@pytest.mark.parametrize("cli, kwargs", [
+    (["--ground", "land-3ms", "--receiver-height", "50.5"],
+     dict(ground="land-3ms", receiver_height=50.5)),
+    (["--ground", "land-3ms", "--loop-height", "-1"],
+     dict(ground="land-3ms", loop_height=-1)),
+    (["--ground", "land-3ms", "--receiver-height", "nan"],
+     dict(ground="land-3ms", receiver_height=float("nan"))),
+    (["--path", "land-3ms:2k,sea-average-salinity", "--receiver-height", "10"],
+     dict(path="land-3ms:2k,sea-average-salinity", receiver_height=10)),
+    (["--path", "land-3ms:2k,sea-average-salinity", "--loop-height", "0"],
+     dict(path="land-3ms:2k,sea-average-salinity", loop_height=0)),
+])
+def test_refused_heights_are_the_clis(cli, kwargs):
+    expected = batch_error("groundwave", "--frequency", "1M", *cli)
+    for option in ("receiver-height", "loop-height", "path"):
+        expected = expected.replace("--" + option, option.replace("-", "_"))
+    for call in (lambda: looprange.groundwave(1e6, 1e3, **kwargs),
+                 lambda: looprange.e1kw(1e6, **kwargs)):
+        with pytest.raises(ValueError) as refused:
+            call()
+        assert str(refused.value) == expected
+
+
+def test_the_first_refused_height_in_an_array_is_named():
+    with pytest.raises(ValueError) as refused:
+        looprange.groundwave(1e6, 1e3, ground="land-3ms",
+                             receiver_height=[[0, 10], [51, float("nan")]])
+    assert str(refused.value) == ("receiver_height[1, 0]: 51 is outside the "
+                                  "accepted range, 0 to 50 m")

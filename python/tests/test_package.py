@@ -99,6 +99,15 @@ def test_the_stub_has_every_key_of_the_records():
         stub_class_keys("NoiseRecord"))
 
 
+def test_the_stub_has_every_key_of_the_records_at_heights():
+    # A height given, even 0, adds the command's columns of heights.
+    assert tuple(stub_class_keys("GroundwaveHeightsRecord")) == tuple(
+        looprange.groundwave(1e6, 1e3, ground="land-3ms", loop_height=0))
+    assert tuple(stub_class_keys("E1kWRecord") +
+                 stub_class_keys("E1kWHeightsRecord")) == tuple(
+        looprange.e1kw(1e6, ground="land-3ms", receiver_height=0))
+
+
 def test_the_stub_has_every_key_of_the_noise_at_a_place(p372_data):
     record = looprange.noise(1e6, "city", 50, 8, 1, 0, p372_data=p372_data)
     assert set(record) <= set(stub_class_keys("NoiseRecord"))

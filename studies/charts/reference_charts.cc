@@ -14,6 +14,7 @@
 #include "studies/charts/sweep_chart.h"
 #include "studies/messages/errors.h"
 #include "studies/options/resolve_scenario.h"
+#include "studies/query/groundwave_query.h"
 #include "studies/scenario/result_columns.h"
 #include "studies/scenario/scenario.h"
 #include "studies/study/sweep_study.h"
@@ -228,6 +229,72 @@ Chart groundwave_distance_chart(double freq_Hz, double refractivity) {
   return chart;
 }
 
+Chart groundwave_heights_chart(double freq_Hz, const Ground& ground,
+                               double loop_height_m,
+                               std::span<const double> receiver_heights_m) {
+  Chart chart;
+  chart.title = "Ground-wave field at antenna heights, " +
+                frequency_text(freq_Hz) + ", 1 kW radiated";
+  char loop[32];
+  std::snprintf(loop, sizeof loop, "%g m", loop_height_m);
+  chart.subtitle = ground_label(ground) + ", loop at " + loop +
+                   "; solid: ITU-R P.368 with height gains, dashed: direct "
+                   "and reflected rays with the surface wave, out to the join";
+  chart.x_label = "Distance (m)";
+  chart.y_label = "Field strength E (dBµV/m)";
+  chart.log_x = true;
+  chart.x_span = {kHeightsChartNearest_m, kHeightsChartFarthest_m};
+  const std::vector<double> grid =
+      log_spaced(kHeightsChartNearest_m, kHeightsChartFarthest_m);
+  for (std::size_t i = 0; i < receiver_heights_m.size(); ++i) {
+    // The command's query, so that the chart is what groundwave writes.
+    GroundwaveQuery query{.freq_Hz = freq_Hz,
+                          .refractivity = kDefaultRefractivity,
+                          .ground = ground,
+                          .path = nullptr};
+    query.heights_given = true;
+    query.heights = {loop_height_m, receiver_heights_m[i]};
+    GroundwaveRun run(query);
+    // The join among the distances, so that the solid line starts on it.
+    std::vector<double> distances = grid;
+    const double join_m = run.join_distance_m();
+    if (join_m > distances.front() && join_m < distances.back())
+      distances.insert(
+          std::upper_bound(distances.begin(), distances.end(), join_m), join_m);
+    ChartSeries near, far;
+    near.colour = far.colour = i;
+    near.line = LineStyle::dashed;
+    char label[64];
+    if (join_m > kHeightsChartNearest_m)
+      std::snprintf(label, sizeof label, "receiver at %g m, join at %.3g km",
+                    receiver_heights_m[i], join_m / 1e3);
+    else
+      std::snprintf(label, sizeof label, "receiver at %g m",
+                    receiver_heights_m[i]);
+    far.label = label;
+    for (double d : distances) {
+      const GroundwaveRow row = run.row(d);
+      const double E = field_or_throw(row.field, d);
+      if (row.form == HeightsForm::short_range) {
+        near.x.push_back(d);
+        near.y.push_back(E);
+        continue;
+      }
+      // The short-range piece runs on to the first long-range point: one
+      // line, whose style changes at the join.
+      if (!near.x.empty() && far.x.empty()) {
+        near.x.push_back(d);
+        near.y.push_back(E);
+      }
+      far.x.push_back(d);
+      far.y.push_back(E);
+    }
+    if (!far.x.empty()) chart.series.push_back(std::move(far));
+    if (!near.x.empty()) chart.series.push_back(std::move(near));
+  }
+  return chart;
+}
+
 Chart groundwave_path_chart(double freq_Hz, double refractivity,
                             const GroundPath& path) {
   Chart chart;
@@ -372,6 +439,19 @@ Chart curve_range_reference_chart() {
     chart.series.push_back(std::move(curve));
   }
   return chart;
+}
+
+Chart height_range_reference_chart() {
+  SweepPlan plan;
+  plan.axes = {parse_sweep_axis("receiver-height:0:50:26").or_throw()};
+  plan.fixed.frequency = 14.1e6;
+  plan.fixed.field_limit = 42;
+  plan.fixed.ground = find_ground("land-3ms");
+  plan.fixed.noise = 10;
+  plan.fixed.bandwidth = 2.7e3;
+  SweepChart chart = SweepChart::comparing_curve(plan);
+  run_sweep(plan, [&chart](const SweepPoint& point) { chart.add(point); });
+  return chart.finish();
 }
 
 Chart diurnal_range_reference_chart(const std::string& p372_folder) {

@@ -7,9 +7,11 @@
 #ifndef LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_
 #define LOOPRANGE_STUDIES_CHARTS_REFERENCE_CHARTS_H_
 
+#include <span>
 #include <string>
 
 #include "chart/chart.h"
+#include "propagation/ground.h"
 #include "studies/scenario/ground_path.h"
 
 namespace looprange::studies {
@@ -51,6 +53,22 @@ Chart groundwave_distance_chart(double freq_Hz, double refractivity);
 Chart groundwave_path_chart(double freq_Hz, double refractivity,
                             const GroundPath& path);
 
+// Distances the chart at antenna heights spans, in m: from the nearest the
+// model takes, over the short-range form, to where the height gain has
+// settled.
+constexpr double kHeightsChartNearest_m = 1.0;
+constexpr double kHeightsChartFarthest_m = 100e3;
+
+// E for 1 kW radiated, in dBuV/m, against distance over `ground` at
+// freq_Hz with the loop at loop_height_m, one curve per receiver height
+// (at most kMostLegendCurves, each 0 to 50 m), as looprange-batch
+// groundwave --receiver-height gives it: the long-range form solid, the
+// short-range one (out to the join distance) dashed in the same colour.
+// Throws an input_error() where the model has no value.
+Chart groundwave_heights_chart(double freq_Hz, const Ground& ground,
+                               double loop_height_m,
+                               std::span<const double> receiver_heights_m);
+
 // Median noise field in noise_reference_bandwidth_Hz, in dBuV/m, one curve per
 // environment: solid from noise_fit_lowest_Hz up, dashed (same colour, no
 // legend entry of its own) where extrapolated below it.
@@ -61,6 +79,15 @@ Chart noise_reference_chart();
 // against frequency by the slope model (d_interference, solid) and on the
 // field curve (d_curve, dashed), a colour per ground.
 Chart curve_range_reference_chart();
+
+// An amateur's receiver at 14.1 MHz over land of 3 mS/m, 42 dBuA/m at
+// 10 m, noise 10 dBuV/m in 2.7 kHz: the interference range against the
+// receiver's height, 0 to 50 m, by the slope model and on the field curve,
+// the sweep of
+//   chart sweep --compare-curve --sweep receiver-height:0:50:26
+//     --frequency 14.1M --field-limit 42 --ground land-3ms --noise 10
+//     --bandwidth 2.7k
+Chart height_range_reference_chart();
 
 // A reader at 13.56 MHz, 60 dBuA/m at 10 m, over land of 3 mS/m, and a
 // receiver 9 kHz wide at a rural site at 50°N 8°E: the interference range

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_heights.h"
 #include "propagation/mixed_path.h"
 #include "propagation/noise.h"
 #include "propagation/tangent_intercept.h"
@@ -231,6 +233,71 @@ TEST(CurveRangeReferenceChart, BothRangesForEachGround) {
   // their constants: 0.5 % of a range.
   for (std::size_t k = 0; k < chart.series[2].y.size(); ++k)
     EXPECT_GE(chart.series[2].y[k], 0.995 * chart.series[3].y[k]) << k;
+}
+
+// At receiver heights: a ground-level receiver is the ground's own curve,
+// solid throughout; above it the short-range form is dashed in the same
+// colour up to the curve's join distance, where the solid long-range line
+// starts on the same point, from 1 m to 100 km.
+TEST(GroundwaveHeightsChart, DashedOutToTheJoinSolidBeyond) {
+  const Ground& land = *find_ground("land-3ms");
+  const double heights[]{0, 10, 50};
+  const Chart chart = groundwave_heights_chart(14.1e6, land, 0.0, heights);
+  EXPECT_TRUE(chart.log_x);
+  EXPECT_EQ(chart.x_span, std::make_pair(1.0, 1e5));
+  EXPECT_EQ(chart.title,
+            "Ground-wave field at antenna heights, 14.1 MHz, 1 kW radiated");
+  ASSERT_EQ(chart.series.size(), 5u);  // 0 m solid; 10 m and 50 m in two
+
+  const GroundwaveInputs in{14.1e6, land.sigma, land.epsilon_r};
+  const ChartSeries& ground = chart.series[0];
+  EXPECT_EQ(ground.label, "receiver at 0 m");
+  EXPECT_EQ(ground.line, LineStyle::solid);
+  EXPECT_EQ(ground.x.front(), 1.0);
+  EXPECT_EQ(ground.x.back(), 1e5);
+  const GroundwaveCurve at_ground(in);
+  for (std::size_t k = 0; k < ground.x.size(); k += 10)
+    EXPECT_EQ(ground.y[k], at_ground.field(ground.x[k]).E_dBuV_m.value());
+
+  for (std::size_t i = 1; i < 3; ++i) {
+    const ChartSeries& far = chart.series[2 * i - 1];
+    const ChartSeries& near = chart.series[2 * i];
+    const GroundwaveHeightsCurve curve(in, {0.0, heights[i]});
+    const double join = curve.join_distance_m();
+    EXPECT_EQ(far.line, LineStyle::solid);
+    EXPECT_EQ(near.line, LineStyle::dashed);
+    EXPECT_EQ(far.colour, near.colour);
+    EXPECT_NE(far.colour, ground.colour);
+    EXPECT_TRUE(near.label.empty());
+    EXPECT_NE(far.label.find("receiver at " +
+                             std::to_string(static_cast<int>(heights[i])) +
+                             " m, join at "),
+              std::string::npos);
+    EXPECT_EQ(near.x.front(), 1.0);
+    EXPECT_EQ(near.x.back(), join);
+    EXPECT_EQ(far.x.front(), join);
+    EXPECT_EQ(near.y.back(), far.y.front());
+    EXPECT_EQ(far.x.back(), 1e5);
+    for (std::size_t k = 0; k + 1 < near.x.size(); ++k)
+      EXPECT_EQ(curve.field(near.x[k]).form, HeightsForm::short_range);
+    for (std::size_t k = 0; k < far.x.size(); k += 7)
+      EXPECT_EQ(far.y[k], curve.field(far.x[k]).E_dBuV_m.value());
+  }
+}
+
+// The range against the receiver's height, as chart sweep --compare-curve
+// draws it: both ranges over the 26 heights from 0 to 50 m, the range
+// growing with the height far out, where the height gain lifts the field.
+TEST(HeightRangeReferenceChart, BothRangesOverTheHeights) {
+  const Chart chart = height_range_reference_chart();
+  ASSERT_EQ(chart.series.size(), 2u);
+  for (const ChartSeries& s : chart.series) {
+    ASSERT_EQ(s.x.size(), 26u);
+    EXPECT_EQ(s.x.front(), 0.0);
+    EXPECT_EQ(s.x.back(), 50.0);
+    EXPECT_GT(s.y.back(), s.y.front());
+  }
+  EXPECT_EQ(chart.series[1].line, LineStyle::dashed);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Writes the reference charts into a folder (default: docs), as PNG for
 // reading and SVG for scaling (the field along a path: land 20 km, sea
-// 50 km, land, at 300 kHz):
+// 50 km, land, at 300 kHz; the field at receiver heights 0, 10, 30 and
+// 50 m and the range against the receiver's height at 14.1 MHz over land,
+// as docs/guide.md tabulates them):
 //   render_reference_charts [folder [p372-folder]]
 // With the folder of the ITU-R P.372 coefficient files it adds the world
 // map of atmospheric noise (January, 00-04 h, 1 MHz) and the noise at a
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "docs";
   const std::string p372_folder = argc > 2 ? argv[2] : "";
   constexpr int kWidth_px = 1500, kHeight_px = 800;
+  // The receiver heights of the guide's table of the field at heights.
+  constexpr double kReceiverHeights_m[]{0, 10, 30, 50};
   try {
     // Land 20 km, a bay 50 km across, land again.
     const studies::GroundPath land_sea_land =
@@ -85,6 +89,13 @@ int main(int argc, char** argv) {
                          folder + "/noise" + extension, kWidth_px, kHeight_px);
       render_with_footer(studies::curve_range_reference_chart(),
                          folder + "/curve_range" + extension, kWidth_px,
+                         kHeight_px);
+      render_with_footer(
+          studies::groundwave_heights_chart(14.1e6, *find_ground("land-3ms"),
+                                            0.0, kReceiverHeights_m),
+          folder + "/groundwave-heights" + extension, kWidth_px, kHeight_px);
+      render_with_footer(studies::height_range_reference_chart(),
+                         folder + "/range-by-height" + extension, kWidth_px,
                          kHeight_px);
     }
     const Chart town = studies::aggregate_cdf_chart(

@@ -74,12 +74,9 @@ GroundwaveQuery read_groundwave_query(const InputOptions& options) {
     };
     query.heights = {height(kLoopHeight), height(kReceiverHeight)};
   }
-  if (options.given(kPath) && query.heights_given)
-    throw input_error(refusal_message(
-        options.given(kReceiverHeight) ? kReceiverHeight : kLoopHeight,
-        InputNaming::option,
-        "not yet supported with --path (antenna heights along a mixed "
-        "path); give a homogeneous ground"));
+  check_heights_on_ground(options.given(kReceiverHeight),
+                          options.given(kLoopHeight), options.given(kPath))
+      .or_throw();
   if (options.given(kPath))
     query.path = std::make_shared<const GroundPath>(
         option_value(kPath, read_ground_path(options.text(kPath))));

@@ -5,28 +5,10 @@
 
 namespace looprange::studies {
 
-std::size_t GroundCurves::KeyHash::operator()(const Key& k) const {
-  const std::hash<double> h;
-  return h(k.freq_Hz) ^ (h(k.sigma) << 1) ^ (h(k.epsilon_r) << 2) ^
-         (h(k.refractivity) << 3);
-}
-
-const GroundwaveCurve& GroundCurves::at(const GroundwaveInputs& in) {
-  const Key key = key_of(in);
-  if (last_ && key == last_key_) return *last_;
-  if (curves_.size() >= kCapacity) curves_.clear();
-  std::unique_ptr<GroundwaveCurve>& curve = curves_[key];
-  if (!curve) curve = std::make_unique<GroundwaveCurve>(in);
-  last_key_ = key;
-  last_ = curve.get();
-  return *curve;
-}
-
 GroundwaveField GroundCurves::field(const GroundwaveInputs& in,
                                     double distance_m, bool among_many) {
-  const Key key = key_of(in);
-  const bool same = previous_field_ && *previous_field_ == key;
-  previous_field_ = key;
+  const bool same = previous_field_ && *previous_field_ == in;
+  previous_field_ = in;
   if (same || (among_many && distance_m >= switch_distance_m(in.freq_Hz)))
     return at(in).field(distance_m);
   return groundwave_field(in, distance_m);

@@ -12,17 +12,48 @@
 #include <vector>
 
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_heights.h"
 #include "propagation/mixed_path.h"
 
 namespace looprange::studies {
 
+// The curves of a model's inputs (GroundwaveInputs, GroundwaveHeightsInputs),
+// each built on first use. The reference at() gives holds until its next
+// call; Capacity curves are held, then the store starts afresh (a bound on
+// the memory of a call over many frequencies).
+template <typename Inputs, std::size_t Capacity>
+class CurveStore {
+ public:
+  using Curve = typename Inputs::Curve;
+
+  const Curve& at(const Inputs& in) {
+    if (last_ && in == last_inputs_) return *last_;
+    if (curves_.size() >= Capacity) curves_.clear();
+    std::unique_ptr<Curve>& curve = curves_[in];
+    if (!curve) curve = std::make_unique<Curve>(in);
+    last_inputs_ = in;
+    last_ = curve.get();
+    return *curve;
+  }
+
+ private:
+  struct Hash {
+    std::size_t operator()(const Inputs& in) const { return in.hash(); }
+  };
+  std::unordered_map<Inputs, std::unique_ptr<Curve>, Hash> curves_;
+  Inputs last_inputs_{};
+  const Curve* last_ = nullptr;
+};
+
 // The curves over grounds, by ground, frequency and N_s.
 class GroundCurves {
  public:
-  // The curve of `in`, built on first use. The reference holds until the
-  // next call; kCapacity curves are held, then the store starts afresh (a
-  // bound on the memory of a call over many frequencies).
-  const GroundwaveCurve& at(const GroundwaveInputs& in);
+  static constexpr std::size_t kCapacity = 4096;
+
+  // The curve of `in` (CurveStore::at()).
+  const GroundwaveCurve& at(const GroundwaveInputs& in) {
+    return store_.at(in);
+  }
 
   // The field of `in` at distance_m, the same as the curve's: from the
   // curve where the previous field asked for was over the same ground, or
@@ -33,24 +64,16 @@ class GroundCurves {
   GroundwaveField field(const GroundwaveInputs& in, double distance_m,
                         bool among_many);
 
-  static constexpr std::size_t kCapacity = 4096;
-
  private:
-  struct Key {
-    double freq_Hz, sigma, epsilon_r, refractivity;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const;
-  };
-  static Key key_of(const GroundwaveInputs& in) {
-    return {in.freq_Hz, in.sigma, in.epsilon_r, in.refractivity};
-  }
-  std::unordered_map<Key, std::unique_ptr<GroundwaveCurve>, KeyHash> curves_;
-  Key last_key_{};
-  const GroundwaveCurve* last_ = nullptr;
-  std::optional<Key> previous_field_;
+  CurveStore<GroundwaveInputs, kCapacity> store_;
+  std::optional<GroundwaveInputs> previous_field_;
 };
+
+// The curves at antenna heights over grounds, by ground, frequency, N_s
+// and heights: what GroundwaveRun builds for groundwave at heights. Every
+// row at heights shows the curve's join distance: there is no cheaper
+// field alone.
+using HeightsCurves = CurveStore<GroundwaveHeightsInputs, 1024>;
 
 // The curves along one path, by frequency and N_s.
 class PathCurves {

@@ -77,18 +77,17 @@ void add_tangent_and_power(std::vector<GroundwaveColumn>& columns,
 
 // The antennas' heights, and which form gave E: the short-range rays
 // below the join.
-void add_heights(std::vector<GroundwaveColumn>& columns) {
-  columns.push_back(
+std::vector<GroundwaveColumn> make_heights_columns() {
+  return {
       shared({"h_rx", "Receiver antenna height", "m", kNumber},
-             [](const Row& r) { return Value(r.run->query().heights.rx_m); }));
-  columns.push_back(
+             [](const Row& r) { return Value(r.run->query().heights.rx_m); }),
       shared({"h_tx", "Loop height", "m", kNumber},
-             [](const Row& r) { return Value(r.run->query().heights.tx_m); }));
-  columns.push_back({{"form", "Form", "", ColumnKind::text, kMethodWidth},
-                     [](const Row& r) { return Value(form_name(r.form)); }});
-  columns.push_back(
+             [](const Row& r) { return Value(r.run->query().heights.tx_m); }),
+      {{"form", "Form", "", ColumnKind::text, kMethodWidth},
+       [](const Row& r) { return Value(form_name(r.form)); }},
       shared({"join_distance", "Short-range form below", "m", kNumber},
-             [](const Row& r) { return Value(r.run->join_distance_m()); }));
+             [](const Row& r) { return Value(r.run->join_distance_m()); }),
+  };
 }
 
 // Over a ground: existing keys first, in their order; the later ones after
@@ -123,7 +122,9 @@ std::vector<GroundwaveColumn> ground_columns(bool power_given,
              [](const Row& r) { return Value(r.run->notes().codes()); }),
   };
   add_tangent_and_power(columns, power_given);
-  if (heights_given) add_heights(columns);
+  if (heights_given)
+    columns.insert(columns.end(), heights_columns().begin(),
+                   heights_columns().end());
   return columns;
 }
 
@@ -202,8 +203,22 @@ std::vector<GroundwaveColumn> path_columns(bool power_given) {
 
 }  // namespace
 
+std::span<const GroundwaveColumn> heights_columns() {
+  static const std::vector<GroundwaveColumn> columns = make_heights_columns();
+  return columns;
+}
+
 GroundwavePower given_power(double W) {
   return {true, W, groundwave_power_gain_dB(W)};
+}
+
+Checked<> check_heights_on_ground(bool receiver_height, bool loop_height,
+                                  bool path) {
+  if (!path || !(receiver_height || loop_height)) return {};
+  return Refusal{refusal_message(
+      receiver_height ? kReceiverHeight : kLoopHeight, InputNaming::option,
+      "not yet supported with --path (antenna heights along a mixed path); "
+      "give a homogeneous ground")};
 }
 
 Checked<> check_on_path(double distance_m, double end_m) {

@@ -69,6 +69,12 @@ struct GroundwaveQuery {
   AntennaHeights heights{};
 };
 
+// The heights over one ground only: given along a path, the height given
+// (the receiver's first) is refused, "--receiver-height: not yet supported
+// with --path ...", in the words of options as the rules write them.
+Checked<> check_heights_on_ground(bool receiver_height, bool loop_height,
+                                  bool path);
+
 // Whether distance_m lies on a path that ends at end_m: "30 km lies beyond
 // the end of the path, at 20 km" where it does not.
 Checked<> check_on_path(double distance_m, double end_m);
@@ -99,6 +105,10 @@ struct GroundwaveColumn : Column {
   Value (*value_of)(const GroundwaveRow&);
   bool of_one_distance = false;
 };
+
+// The columns a row over a ground adds at the heights given, last: h_rx,
+// h_tx, form and join_distance.
+std::span<const GroundwaveColumn> heights_columns();
 
 // One query over its distances: the curve is built once, with E_1kW, the
 // intercept of its 40 dB/decade tangent, which every row shows.
