@@ -161,6 +161,8 @@ def _aggregate_function():
     parameters.append(inspect.Parameter(
         "return_trials", inspect.Parameter.KEYWORD_ONLY, default=False))
     signature = inspect.Signature(parameters)
+    kinds = {a["keyword"]: a["kind"] for a in _core.aggregate_arguments()}
+    kinds["return_trials"] = "flag"
 
     def aggregate(*positional, **arguments):
         try:
@@ -169,6 +171,16 @@ def _aggregate_function():
             raise TypeError("aggregate(): %s" % error) from None
         bound.apply_defaults()
         values = dict(bound.arguments)
+        # One study a call: an array would otherwise reach the module as an
+        # object it cannot read, and say nothing of which argument it was.
+        for name, value in values.items():
+            # A coil is a sequence of factors, each one value.
+            parts = (value if kinds[name] == "text"
+                     and isinstance(value, (tuple, list)) else (value,))
+            if any(np.ndim(part) > 0 for part in parts
+                   if not isinstance(part, (str, bytes, os.PathLike))):
+                raise TypeError("aggregate(): %s: one value a call, not an "
+                                "array" % name)
         return_trials = bool(values.pop("return_trials"))
         return _core.aggregate(tuple(values.values()), return_trials)
 

@@ -29,7 +29,17 @@ def _wrap(text, indent=""):
 _PATH = "One str for every element. " + _core.conventions()["path"]
 
 
-def _argument_doc(argument, parameter):
+# The types of a single value, for aggregate's arguments.
+_SINGLE_TYPES = {
+    "number": "float",
+    "whole_number": "int",
+    "flag": "bool",
+    "name": "str",
+    "text": "str or os.PathLike",
+}
+
+
+def _argument_doc(argument, parameter, single=False):
     label = argument["label"].replace(" (listed below)", "")
     label = label.replace(" (below)", "")
     text = label
@@ -42,12 +52,15 @@ def _argument_doc(argument, parameter):
         text += " One of " + ", ".join(argument["names"]) + "."
     if isinstance(parameter.default, float):
         text += " Default %g." % parameter.default
-    kind = _TYPES[argument["kind"]]
+    kind = (_SINGLE_TYPES if single else _TYPES)[argument["kind"]]
     if argument["keyword"] == "path":
         kind = "str"
-        text = label.partition(":")[0] + ". " + _PATH
+        text = label.partition(":")[0] + ". " + (
+            _core.conventions()["path"] if single else _PATH)
     if argument["keyword"] in _TUPLES:
         kind, text = _TUPLES[argument["keyword"]]
+        if single:
+            kind = kind.replace(" or array_like", "")
     return "%s : %s\n%s" % (argument["keyword"], kind, _wrap(text, "    "))
 
 
@@ -93,7 +106,7 @@ def _document_aggregate(aggregate):
             "then the population's. One study a call: the arguments are "
             "single values, not arrays."),
         "Parameters\n----------\n" + "\n".join(
-            [_argument_doc(a, parameters[a["keyword"]])
+            [_argument_doc(a, parameters[a["keyword"]], single=True)
              for a in _core.aggregate_arguments()] +
             ["return_trials : bool\n" + _wrap(
                 "Return each trial's aggregate as well. Default False.",

@@ -102,6 +102,21 @@ def test_refusals_are_the_tools_naming_the_argument(arguments, name, options):
         tool.split(": ", 1)[1].split(" ")[1:]
 
 
+@pytest.mark.parametrize("change", [
+    dict(frequency=np.array([13.56e6, 1e6])),
+    dict(field_limit=[40, 50]),
+    dict(coil=(5, np.array([0.1, 0.2]), 0.02)),
+])
+def test_an_array_is_refused_naming_its_argument(change):
+    arguments = dict(TOWN, **change)
+    if "coil" in change:
+        del arguments["field_limit"]
+    name = next(iter(change))
+    with pytest.raises(TypeError, match="^aggregate\\(\\): %s: one value a "
+                       "call, not an array$" % name):
+        looprange.aggregate(**arguments)
+
+
 def test_trials_must_be_whole():
     with pytest.raises(ValueError, match="^trials: "):
         looprange.aggregate(**TOWN, trials=2.5)
