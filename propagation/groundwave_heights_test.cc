@@ -350,6 +350,46 @@ TEST(GroundwaveHeights, CloseToTheConvergedSeriesWhereTheReferenceIsNot) {
   EXPECT_GT(worst_beyond_dB, 0.5);
 }
 
+// Where the join stops at reference_form_from_m() the field steps there
+// by the forms' difference: at most 1.105 dB over the standard grounds,
+// 40 frequencies 10 kHz to 30 MHz and nine pairs of heights (the figure
+// docs/method.md gives), largest over water at 30 MHz with a 50 m mast.
+// Where the forms never come within kFormJoin_dB below the switch distance
+// (both antennas at 50 m, 20 to 30 MHz) the join is the switch, and the
+// step there is no larger than the reference's own at the switch (1.19 dB
+// at most); elsewhere it is at most kFormJoin_dB.
+TEST(GroundwaveHeights, StepAtTheJoin) {
+  const double heights[][2] = {{0, 1.5}, {0, 10}, {1.5, 10}, {10, 10}, {0, 30},
+                               {10, 30}, {0, 50}, {10, 50},  {50, 50}};
+  double worst_dB = 0.0;
+  int stopped = 0;
+  int at_switch = 0;
+  for (const Ground& g : standard_grounds())
+    for (int i = 0; i < 40; ++i) {
+      const double f = 10e3 * std::pow(3000.0, i / 39.0);
+      for (const auto& h : heights) {
+        const GroundwaveHeightsCurve curve(over(g, f), {h[0], h[1]});
+        const double join = curve.join_distance_m();
+        if (join < 1.0) continue;
+        const double step = std::abs(*curve.short_range_attenuation(join).dB -
+                                     *curve.long_range_attenuation(join).dB);
+        if (join < curve.rays_apart_until_m()) {
+          ++stopped;
+          worst_dB = std::max(worst_dB, step);
+        } else if (join == curve.switch_distance_m()) {
+          ++at_switch;
+          EXPECT_LE(step, 1.19) << g.name << ' ' << f;
+        } else {
+          EXPECT_LE(step, kFormJoin_dB)
+              << g.name << ' ' << f << ' ' << h[0] << '/' << h[1];
+        }
+      }
+    }
+  EXPECT_EQ(stopped, 528);
+  EXPECT_NEAR(worst_dB, 1.105, 0.0005);
+  EXPECT_EQ(at_switch, 33);
+}
+
 // Where the heights are small against the distance, from
 // reference_form_from_m() on, the field at every height is the long-range
 // form, the reference's (its check values above), to the last bit, on a
