@@ -22,6 +22,11 @@ using testing::reference_inputs;
 TEST(Resolve, BuildsTheAlternativesOfTheChoicesGiven) {
   const Ground* wet = find_ground("wet-ground");
   const NoiseEnvironment* rural = find_noise_environment("rural");
+  const auto along_a_path = [](ScenarioInputs& in) {
+    in.E1kW.reset();
+    in.path = std::make_shared<const GroundPath>(
+        *read_ground_path("land-3ms:2k,sea-average-salinity"));
+  };
   struct Case {
     const char* what;
     std::function<void(ScenarioInputs&)> change;
@@ -101,9 +106,7 @@ TEST(Resolve, BuildsTheAlternativesOfTheChoicesGiven) {
       // level.
       {"antenna heights along a path",
        [&](ScenarioInputs& in) {
-         in.E1kW.reset();
-         in.path = std::make_shared<const GroundPath>(
-             *read_ground_path("land-3ms:2k,sea-average-salinity"));
+         along_a_path(in);
          in.loop_height = 2, in.receiver_height = 10;
        },
        [&](const Scenario& s) {
@@ -113,9 +116,7 @@ TEST(Resolve, BuildsTheAlternativesOfTheChoicesGiven) {
        }},
       {"heights 0 along a path",
        [&](ScenarioInputs& in) {
-         in.E1kW.reset();
-         in.path = std::make_shared<const GroundPath>(
-             *read_ground_path("land-3ms:2k,sea-average-salinity"));
+         along_a_path(in);
          in.loop_height = 0, in.receiver_height = 0;
        },
        [&](const Scenario& s) {

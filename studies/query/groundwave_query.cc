@@ -75,15 +75,19 @@ void add_tangent_and_power(std::vector<GroundwaveColumn>& columns,
     }));
 }
 
-// The antennas' heights, and which form gave E: the short-range rays
-// below the join.
-void add_heights(std::vector<GroundwaveColumn>& columns) {
+// The antennas' heights, the same over a ground and along a path.
+void add_height_pair(std::vector<GroundwaveColumn>& columns) {
   columns.push_back(
       shared({"h_rx", "Receiver antenna height", "m", kNumber},
              [](const Row& r) { return Value(r.run->query().heights.rx_m); }));
   columns.push_back(
       shared({"h_tx", "Loop height", "m", kNumber},
              [](const Row& r) { return Value(r.run->query().heights.tx_m); }));
+}
+
+// The heights, and which form gave E: the short-range rays below the join.
+void add_heights(std::vector<GroundwaveColumn>& columns) {
+  add_height_pair(columns);
   columns.push_back({{"form", "Form", "", ColumnKind::text, kMethodWidth},
                      [](const Row& r) { return Value(form_name(r.form)); }});
   columns.push_back(
@@ -96,12 +100,7 @@ void add_heights(std::vector<GroundwaveColumn>& columns) {
 // table over distances leaves to CSV and JSON as it leaves the section's
 // constants.
 void add_path_heights(std::vector<GroundwaveColumn>& columns) {
-  columns.push_back(
-      shared({"h_rx", "Receiver antenna height", "m", kNumber},
-             [](const Row& r) { return Value(r.run->query().heights.rx_m); }));
-  columns.push_back(
-      shared({"h_tx", "Loop height", "m", kNumber},
-             [](const Row& r) { return Value(r.run->query().heights.tx_m); }));
+  add_height_pair(columns);
   columns.push_back(
       of_one_distance({"form", "Form over that ground alone", "",
                        ColumnKind::text, kMethodWidth},

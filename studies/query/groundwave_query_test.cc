@@ -134,6 +134,18 @@ TEST(GroundwaveRun, APowerGivenAddsItsGainToEveryFieldAlone) {
   }
 }
 
+// Every number of `reference`'s row at d is `run`'s too, bit for bit.
+void expect_the_same_numbers(GroundwaveRun& reference, GroundwaveRun& run,
+                             double d) {
+  const GroundwaveRow ground = reference.row(d), row = run.row(d);
+  for (const GroundwaveColumn& column : reference.columns()) {
+    const double x = number_of(reference, ground, column.key);
+    if (!std::isnan(x)) {
+      EXPECT_EQ(number_of(run, row, column.key), x) << column.key << ' ' << d;
+    }
+  }
+}
+
 // Heights given: E and E_1kW are those of the curve at the heights, bit for
 // bit, with the heights, the form and the join in four last columns and
 // the heights' convention after the notes; given as 0 and 0, every field is
@@ -168,15 +180,8 @@ TEST(GroundwaveRun, HeightsGivenTakeTheFieldToTheCurveAtThoseHeights) {
       EXPECT_EQ(number_of(run, row, "h_rx"), heights.rx_m);
       EXPECT_EQ(number_of(run, row, "h_tx"), heights.tx_m);
       EXPECT_EQ(number_of(run, row, "join_distance"), curve.join_distance_m());
-      if (heights == AntennaHeights{}) {
-        const GroundwaveRow ground = reference.row(d);
-        for (const GroundwaveColumn& column : reference.columns()) {
-          const double x = number_of(reference, ground, column.key);
-          if (!std::isnan(x)) {
-            EXPECT_EQ(number_of(run, row, column.key), x) << column.key;
-          }
-        }
-      }
+      if (heights == AntennaHeights{})
+        expect_the_same_numbers(reference, run, d);
     }
   }
 }
@@ -219,15 +224,8 @@ TEST(GroundwaveRun, HeightsAlongAPathTakeEachSectionToThoseHeights) {
         EXPECT_EQ(row.form, alone.form) << d;
         EXPECT_EQ(number_of(run, row, "join_distance"), sea.join_distance_m());
       }
-      if (heights == AntennaHeights{}) {
-        const GroundwaveRow ground = reference.row(d);
-        for (const GroundwaveColumn& column : reference.columns()) {
-          const double x = number_of(reference, ground, column.key);
-          if (!std::isnan(x)) {
-            EXPECT_EQ(number_of(run, row, column.key), x) << column.key;
-          }
-        }
-      }
+      if (heights == AntennaHeights{})
+        expect_the_same_numbers(reference, run, d);
     }
   }
 }

@@ -31,6 +31,19 @@ std::shared_ptr<const GroundPath> path_of(std::string_view text) {
   return std::make_shared<const GroundPath>(read_ground_path(text).or_throw());
 }
 
+// A loop along `path` limited by a service level.
+ScenarioInputs path_inputs(std::string_view path, double freq_Hz,
+                           double field_limit, double service_level) {
+  ScenarioInputs in = reference_inputs();
+  in.frequency = freq_Hz;
+  in.E1kW.reset();
+  in.noise.reset();
+  in.field_limit = field_limit;
+  in.service_level = service_level;
+  in.path = path_of(path);
+  return in;
+}
+
 bool has_note(const ScenarioResult& r, Note note) {
   for (Note n : r.notes.notes())
     if (n == note) return true;
@@ -60,13 +73,8 @@ TEST(RunScenario, AlongAPath) {
       {"sea-average-salinity", 10e3, 200, -100, false, false, "> 10000 km"},
   };
   for (const Case& c : cases) {
-    ScenarioInputs in = reference_inputs();
-    in.frequency = c.freq_Hz;
-    in.E1kW.reset();
-    in.noise.reset();
-    in.field_limit = c.field_limit;
-    in.service_level = c.service_level;
-    in.path = path_of(c.path);
+    const ScenarioInputs in =
+        path_inputs(c.path, c.freq_Hz, c.field_limit, c.service_level);
     ASSERT_TRUE(check_scenario(in, InputNaming::option)) << c.path;
     const ScenarioResult r = run_inputs(in);
     const MixedPathCurve curve(c.freq_Hz, kDefaultRefractivity,
@@ -121,13 +129,8 @@ TEST(RunScenario, AlongAPathAtHeights) {
        100, 30, 0, false, false, true, 20e3, 10},
   };
   for (const Case& c : cases) {
-    ScenarioInputs in = reference_inputs();
-    in.frequency = c.freq_Hz;
-    in.E1kW.reset();
-    in.noise.reset();
-    in.field_limit = c.field_limit;
-    in.service_level = c.service_level;
-    in.path = path_of(c.path);
+    ScenarioInputs in =
+        path_inputs(c.path, c.freq_Hz, c.field_limit, c.service_level);
     in.receiver_height = c.h_rx;
     ASSERT_TRUE(check_scenario(in, InputNaming::option)) << c.path;
     const ScenarioResult r = run_inputs(in);
