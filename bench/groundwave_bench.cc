@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "propagation/curve_range.h"
 #include "propagation/groundwave.h"
@@ -97,6 +98,42 @@ void BM_PathCurve200Points(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PathCurve200Points)->Unit(benchmark::kMicrosecond);
+
+// Land (3 mS/m) 20 km, then sea, at 1 MHz: one point at ground level
+// (second argument 0) and with the loop at 10 m and the receiver at 50 m
+// (1), at 1 km (the short-range form at heights), 30 km (beyond the coast)
+// and 100 km (beyond the switch distance).
+const looprange::PathSection kLandSea[] = {
+    {3e-3, 22, 20e3}, {5.0, 70.0, looprange::kOpenEnded_m}};
+
+looprange::AntennaHeights bench_heights(std::int64_t raised) {
+  return raised ? looprange::AntennaHeights{10, 50}
+                : looprange::AntennaHeights{};
+}
+
+void BM_TwoSectionPathPoint(benchmark::State& state) {
+  const looprange::MixedPathCurve path(1e6, looprange::kDefaultRefractivity,
+                                       kLandSea, bench_heights(state.range(1)));
+  double distance_m = state.range(0) * 1e3;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(distance_m);
+    benchmark::DoNotOptimize(path.field(distance_m));
+  }
+}
+BENCHMARK(BM_TwoSectionPathPoint)->ArgsProduct({{1, 30, 100}, {0, 1}});
+
+// Building that path's curve: the roots of both grounds, at heights their
+// height gains and join distances too.
+void BM_TwoSectionPathBuild(benchmark::State& state) {
+  const looprange::AntennaHeights heights = bench_heights(state.range(0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(looprange::MixedPathCurve(
+        1e6, looprange::kDefaultRefractivity, kLandSea, heights));
+}
+BENCHMARK(BM_TwoSectionPathBuild)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

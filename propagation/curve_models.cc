@@ -13,6 +13,16 @@ std::shared_ptr<const FieldCurve> make_curve(const CurveModel& model) {
       model);
 }
 
+std::optional<AntennaHeights> raised_heights(const CurveModel& model) {
+  AntennaHeights heights{};
+  if (const auto* raised = std::get_if<GroundwaveHeightsInputs>(&model))
+    heights = raised->heights;
+  else if (const auto* path = std::get_if<MixedPathInputs>(&model))
+    heights = path->heights;
+  if (heights == AntennaHeights{}) return std::nullopt;
+  return heights;
+}
+
 std::size_t CurveModelHash::operator()(const CurveModel& model) const {
   return std::visit([](const auto& in) { return in.hash(); }, model) ^
          model.index();

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "propagation/field_curve.h"
@@ -22,6 +23,10 @@ using CurveModel =
 
 // The curve of `model` (its roots found, its tables built).
 std::shared_ptr<const FieldCurve> make_curve(const CurveModel& model);
+
+// The antennas' heights of a model above the ground, none at ground level
+// (both 0, or a model without heights).
+std::optional<AntennaHeights> raised_heights(const CurveModel& model);
 
 struct CurveModelHash {
   std::size_t operator()(const CurveModel& model) const;

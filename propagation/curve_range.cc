@@ -164,11 +164,17 @@ std::optional<FieldRise> CurveRangeSolver::first_rise(double to_m) const {
   if (!rises_) return std::nullopt;
   for (std::size_t i = 0; i + 1 < d_.size() && d_[i + 1] <= to_m; ++i) {
     if (!(E_[i + 1] > E_[i])) continue;
-    std::size_t top = i + 1;
-    while (top + 1 < d_.size() && d_[top + 1] <= to_m && E_[top + 1] > E_[top])
+    // A step of the field (a switch distance, a join of two forms) does
+    // not end a rise that goes on beyond it: the climb crosses it, and the
+    // rise is to its highest point.
+    std::size_t top = i + 1, peak = i + 1;
+    while (top + 1 < d_.size() && d_[top + 1] <= to_m &&
+           (E_[top + 1] > E_[top] || is_step(top))) {
       ++top;
-    if (E_[top] - E_[i] > kLeastRise_dB)
-      return FieldRise{d_[i], d_[top], E_[top] - E_[i]};
+      if (E_[top] > E_[peak]) peak = top;
+    }
+    if (E_[peak] - E_[i] > kLeastRise_dB)
+      return FieldRise{d_[i], d_[peak], E_[peak] - E_[i]};
     i = top - 1;
   }
   return std::nullopt;

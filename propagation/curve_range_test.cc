@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -397,6 +398,35 @@ TEST(CurveRange, NotesTheRiseAlongAPath) {
   const CurveRangeSolver solver(GroundwaveInputs{3e6, 1e-3, 15.0},
                                 curve_start_m(calc));
   EXPECT_FALSE(curve_range(calc, solver).rise);
+}
+
+// A rise that crosses a step of the field (a join of two forms at heights)
+// goes on beyond it: 10 dB/decade from 100 m to 10 km, flat before and
+// falling after, with a step down of 0.03 dB at 1 km, rises by the
+// 20 dB less the step, from the last point of the table before 100 m to
+// the peak at 10 km, not by the 10 dB up to the step.
+TEST(CurveRangeSolver, ARiseGoesOnAcrossAStep) {
+  struct SteppedRise final : FieldCurve {
+    CurveField at(double d) const override {
+      const double x = std::log10(d);
+      const double shape = x < 2 ? 0 : x < 4 ? 10 * (x - 2) : 20 - 10 * (x - 4);
+      return {50 + shape - (d >= 1000 ? 0.03 : 0.0), {}};
+    }
+    double end_m() const override { return kCurveEnd_m; }
+    FieldCurveHints hints() const override {
+      FieldCurveHints h;
+      h.switch_distances_m = {1000};
+      h.peaks = true;
+      return h;
+    }
+  };
+  const CurveRangeSolver solver(std::make_shared<const SteppedRise>(), 10.0);
+  const std::optional<FieldRise> rise = solver.first_rise(kCurveEnd_m);
+  ASSERT_TRUE(rise);
+  EXPECT_LE(rise->from_m, 100.0);
+  EXPECT_GT(rise->from_m, 100.0 * std::pow(10.0, -1.0 / 8.0));
+  EXPECT_NEAR(rise->to_m, 1e4, 1e-4 * 1e4);
+  EXPECT_NEAR(rise->gain_dB, 20.0 - 0.03, 1e-4);
 }
 
 // d_curve as the limit rises and as E_int falls, over every standard ground

@@ -1,5 +1,6 @@
 #include "propagation/mixed_path.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -23,8 +24,9 @@ PathProblem path_problem(std::span<const PathSection> sections) {
 }
 
 MixedPathCurve::MixedPathCurve(double freq_Hz, double refractivity,
-                               std::span<const PathSection> sections)
-    : sections_(sections.begin(), sections.end()) {
+                               std::span<const PathSection> sections,
+                               AntennaHeights heights)
+    : sections_(sections.begin(), sections.end()), heights_(heights) {
   double end = 0.0;
   for (const PathSection& s : sections_) {
     end += s.length_m;
@@ -39,7 +41,8 @@ MixedPathCurve::MixedPathCurve(double freq_Hz, double refractivity,
     } else {
       curve_of_.push_back(curves_.size());
       curves_.emplace_back(
-          GroundwaveInputs{freq_Hz, s.sigma, s.epsilon_r, refractivity});
+          GroundwaveInputs{freq_Hz, s.sigma, s.epsilon_r, refractivity},
+          heights);
     }
   }
 }
@@ -55,8 +58,8 @@ std::optional<double> MixedPathCurve::travel(
     std::string_view& refusal) const {
   double sum = 0.0;
   for (std::size_t k = 0; k < curves.size(); ++k) {
-    const GroundwaveCurve& curve = curves_[curves[k]];
-    const GroundwaveAttenuation far = curve.attenuation(ends_m[k]);
+    const GroundwaveHeightsCurve& curve = curves_[curves[k]];
+    const HeightsAttenuation far = curve.attenuation(ends_m[k]);
     if (!far.dB) {
       refusal = far.refusal;
       return std::nullopt;
@@ -65,7 +68,7 @@ std::optional<double> MixedPathCurve::travel(
       sum = *far.dB;
       continue;
     }
-    const GroundwaveAttenuation near = curve.attenuation(ends_m[k - 1]);
+    const HeightsAttenuation near = curve.attenuation(ends_m[k - 1]);
     if (!near.dB) {
       refusal = near.refusal;
       return std::nullopt;
@@ -98,7 +101,9 @@ PathField MixedPathCurve::field(double distance_m) const {
   if (!forward) return result;
 
   // From the receiver back to the loop: the cut section first, then whole
-  // sections, their ends the sums of their lengths from the receiver.
+  // sections, their ends the sums of their lengths from the receiver. The
+  // receiver is the source, at (h_rx, h_tx): the same curve, reciprocal to
+  // the last bit.
   for (std::size_t j = 0; j < n; ++j) {
     const std::size_t k = m - j;
     curves[j] = curve_of_[k];
@@ -135,14 +140,21 @@ FieldCurveHints MixedPathCurve::hints() const {
     hints.section_ends_m.push_back(ends_m_[k]);
   // A ground's term changes formula where the distance it is taken at, d
   // (from the loop) or d - D_j (from a boundary, in the sum from the
-  // receiver back), is the ground's switch distance.
+  // receiver back), is where its curve steps: the switch distance, and at
+  // heights the join of the short-range form too. At ground level the step
+  // is hundredths of a dB and only the tangent's scan breaks there; at
+  // heights it is a step of the path's field as of one ground's.
   std::vector<double> starts{0.0};
   starts.insert(starts.end(), hints.section_ends_m.begin(),
                 hints.section_ends_m.end());
-  for (std::size_t k = 0; k < sections_.size(); ++k)
-    for (double start : starts)
-      hints.other_breaks_m.push_back(start +
-                                     ground_curve(k).switch_distance_m());
+  std::vector<double>& breaks = heights_ == AntennaHeights{}
+                                    ? hints.other_breaks_m
+                                    : hints.switch_distances_m;
+  for (const GroundwaveHeightsCurve& curve : curves_)
+    for (double step : curve.hints().switch_distances_m)
+      for (double start : starts) breaks.push_back(start + step);
+  std::sort(breaks.begin(), breaks.end());
+  breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
   return hints;
 }
 

@@ -12,6 +12,14 @@
 // Where the path goes from a poor ground onto a good one the field can rise
 // after the boundary (the recovery effect); the method's errors against the
 // full theory are a few dB on land-sea paths.
+//
+// With the loop at h_tx and the receiver at h_rx above the ground, A_k is
+// the attenuation of section k's ground at those heights
+// (groundwave_heights.h): (h_tx, h_rx) in the forward sum, (h_rx, h_tx) in
+// the reverse one, where the receiver is the source. That curve is
+// reciprocal to the last bit, so one curve serves both directions, and the
+// path walked from the other end with the heights swapped gives the same
+// field; over one section the path is that curve's field, bit for bit.
 #ifndef LOOPRANGE_PROPAGATION_MIXED_PATH_H_
 #define LOOPRANGE_PROPAGATION_MIXED_PATH_H_
 
@@ -25,6 +33,7 @@
 #include <vector>
 
 #include "propagation/groundwave.h"
+#include "propagation/groundwave_heights.h"
 
 namespace looprange {
 
@@ -61,6 +70,7 @@ struct MixedPathInputs {
   double freq_Hz;
   double refractivity = kDefaultRefractivity;  // N_s
   std::vector<PathSection> sections;
+  AntennaHeights heights{};  // the loop's and the receiver's
 
   using Curve = MixedPathCurve;
   bool operator==(const MixedPathInputs&) const = default;
@@ -68,7 +78,9 @@ struct MixedPathInputs {
     std::size_t hash = std::hash<double>{}(freq_Hz);
     for (const PathSection& s : sections)
       hash = hash_of({s.sigma, s.epsilon_r, s.length_m}, hash);
-    return hash;
+    // At ground level the key of a path without heights.
+    if (heights == AntennaHeights{}) return hash;
+    return hash_of({heights.tx_m, heights.rx_m}, hash);
   }
 };
 
@@ -101,17 +113,21 @@ struct PathField {
 // The ground wave along one path at one frequency: the roots of the
 // residue series of each distinct ground are found once, when it is built,
 // and then serve every distance. As a field curve it ends at the end of the
-// path, bends at its boundaries and can rise after one.
+// path, bends at its boundaries and can rise after one; at heights it also
+// steps where a ground's term changes form.
 class MixedPathCurve final : public FieldCurve {
  public:
   // `sections` must have no path_problem(); N_s and the frequency as in
-  // GroundwaveInputs (whose sigma and epsilon_r are not used).
+  // GroundwaveInputs (whose sigma and epsilon_r are not used); heights as
+  // in groundwave_heights.h.
   MixedPathCurve(double freq_Hz, double refractivity,
-                 std::span<const PathSection> sections);
+                 std::span<const PathSection> sections,
+                 AntennaHeights heights = {});
   explicit MixedPathCurve(const MixedPathInputs& in)
-      : MixedPathCurve(in.freq_Hz, in.refractivity, in.sections) {}
+      : MixedPathCurve(in.freq_Hz, in.refractivity, in.sections, in.heights) {}
 
   std::span<const PathSection> sections() const { return sections_; }
+  AntennaHeights heights() const { return heights_; }
 
   // D_k, the distance from the loop to the far end of section k, in m;
   // kOpenEnded_m for an open-ended last section.
@@ -132,8 +148,9 @@ class MixedPathCurve final : public FieldCurve {
   CurveField at(double distance_m) const override;
   FieldCurveHints hints() const override;
 
-  // The curve of the homogeneous ground of section k.
-  const GroundwaveCurve& ground_curve(std::size_t k) const {
+  // The curve of the homogeneous ground of section k at the path's heights
+  // (the loop at h_tx; with them swapped the same to the last bit).
+  const GroundwaveHeightsCurve& ground_curve(std::size_t k) const {
     return curves_[curve_of_[k]];
   }
 
@@ -147,9 +164,10 @@ class MixedPathCurve final : public FieldCurve {
                                std::string_view& refusal) const;
 
   std::vector<PathSection> sections_;
-  std::vector<double> ends_m_;           // D_1, D_2, ...
-  std::vector<GroundwaveCurve> curves_;  // one per distinct ground
-  std::vector<std::size_t> curve_of_;    // a section's index in curves_
+  AntennaHeights heights_;
+  std::vector<double> ends_m_;                  // D_1, D_2, ...
+  std::vector<GroundwaveHeightsCurve> curves_;  // one per distinct ground
+  std::vector<std::size_t> curve_of_;           // a section's index in curves_
 };
 
 }  // namespace looprange

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "propagation/curve_models.h"
+#include "propagation/curve_range.h"
+#include "propagation/tangent_intercept.h"
 
 namespace looprange {
 namespace {
@@ -341,6 +347,208 @@ TEST(MixedPathCurve, EachSectionOffersItsGroundsCurve) {
   EXPECT_EQ(curve.section_at(20e3), 0u);
   EXPECT_EQ(curve.section_at(20001.0), 1u);
   EXPECT_EQ(curve.section_at(1e7), 2u);
+}
+
+// The bits of a value, NaN for none: EXPECT_EQ on them tells apart what
+// == does not (-0 from 0, one NaN from another).
+std::uint64_t bits(std::optional<double> v) {
+  return std::bit_cast<std::uint64_t>(v.value_or(NAN));
+}
+
+// The heights of the tests: one antenna raised, both, the highest.
+constexpr AntennaHeights kRaised[] = {{0, 10}, {1.5, 10}, {50, 0}, {3, 3}};
+
+// Over one section at heights Millington's sums are A(d) both ways, the
+// curve of that ground at those heights: its field to the last bit, on the
+// short-range rays, past the join and past the switch distance.
+TEST(MixedPathAtHeights, OneSectionIsTheGroundAtThoseHeights) {
+  for (const PathSection& ground : {kSea, kLand, kVeryDry})
+    for (double f : {30e3, 1e6, 30e6})
+      for (const AntennaHeights& h : kRaised) {
+        const PathSection path[] = {ground};
+        const MixedPathCurve curve(f, kDefaultRefractivity, path, h);
+        const GroundwaveHeightsCurve alone({f, ground.sigma, ground.epsilon_r},
+                                           h);
+        std::vector<double> distances{1.0,  7.0,  60.0,    999.0, 4e3,
+                                      30e3, 80e3, 371.3e3, 2e6,   1e7};
+        for (double d : {alone.join_distance_m(), alone.switch_distance_m()})
+          if (d >= 1.0)
+            distances.insert(distances.end(), {std::nextafter(d, 0.0), d});
+        for (double d : distances) {
+          const PathField field = curve.field(d);
+          EXPECT_EQ(bits(field.E_dBuV_m), bits(alone.field(d).E_dBuV_m))
+              << label(f, path, d) << ", " << h.tx_m << '/' << h.rx_m;
+          EXPECT_EQ(bits(field.E_forward_dBuV_m), bits(field.E_dBuV_m));
+          EXPECT_EQ(bits(field.E_reverse_dBuV_m), bits(field.E_dBuV_m));
+        }
+      }
+}
+
+// A one-section path at heights is a model on the seam as the ground at
+// those heights is: the same E_1kW and touch point, so that the path's
+// hints break the tangent's scan where the ground's do, and the same range
+// to the solver's bracket (the path's table is twice as dense).
+TEST(MixedPathAtHeights, OneSectionHasTheGroundsTangentAndRange) {
+  for (double f : {500e3, 30e6})
+    for (const AntennaHeights& h : {AntennaHeights{0, 10}, {20, 40}}) {
+      const GroundwaveInputs land{f, kLand.sigma, kLand.epsilon_r};
+      const CurveModel along =
+          MixedPathInputs{f, kDefaultRefractivity, {kLand}, h};
+      const CurveModel over = GroundwaveHeightsInputs{land, h};
+      const auto path = make_curve(along), ground = make_curve(over);
+      const TangentIntercept a = tangent_intercept(*path);
+      const TangentIntercept b = tangent_intercept(*ground);
+      ASSERT_TRUE(a.E_1kW_dBuV_m) << f;
+      EXPECT_EQ(*a.E_1kW_dBuV_m, *b.E_1kW_dBuV_m) << f;
+      EXPECT_EQ(a.d_tangent_m, b.d_tangent_m) << f;
+      const CurveRangeSolver on_path(path, 10.0), on_ground(ground, 10.0);
+      for (double level : {60.0, 20.0, -10.0}) {
+        const CurveCrossing x = on_path.crossing(level);
+        const CurveCrossing y = on_ground.crossing(level);
+        EXPECT_EQ(x.where, y.where) << f << ' ' << level;
+        EXPECT_NEAR(x.distance_m, y.distance_m, 1e-11 * y.distance_m)
+            << f << ' ' << level;
+      }
+    }
+}
+
+// Reciprocity: the path walked from the receiver, the heights swapped,
+// gives the same field at its end, to the last bit where the lengths are
+// whole metres (the distances then add up alike both ways), to 1e-12 dB
+// where they are not.
+TEST(MixedPathAtHeights, ReversedPathWithTheHeightsSwappedIsTheSameField) {
+  const struct {
+    std::vector<PathSection> path;
+    double tolerance_dB;
+  } cases[] = {
+      {{of(kLand, 20e3), of(kSea, 50e3)}, 0.0},
+      {{of(kVeryDry, 300.0), of(kSea, 2e3), of(kLand, 150.0)}, 0.0},
+      {{of(kSea, 1.0), of(kMediumDry, 700e3), of(kSea, 2e6), of(kLand, 9e3)},
+       0.0},
+      {{of(kSea, 1234.5678), of(kVeryDry, 9876.54321)}, 1e-12},
+  };
+  for (const auto& c : cases)
+    for (double f : {30e3, 3e6, 30e6})
+      for (const AntennaHeights& h : kRaised) {
+        const std::vector<PathSection> back(c.path.rbegin(), c.path.rend());
+        const MixedPathCurve there(f, kDefaultRefractivity, c.path, h);
+        const MixedPathCurve again(f, kDefaultRefractivity, back,
+                                   {h.rx_m, h.tx_m});
+        const PathField a = there.field(there.end_m());
+        const PathField b = again.field(again.end_m());
+        ASSERT_TRUE(a.E_dBuV_m && b.E_dBuV_m) << label(f, c.path, 0);
+        const std::string what = label(f, c.path, there.end_m()) + ", " +
+                                 std::to_string(h.tx_m) + '/' +
+                                 std::to_string(h.rx_m);
+        if (c.tolerance_dB == 0.0) {
+          EXPECT_EQ(bits(a.E_dBuV_m), bits(b.E_dBuV_m)) << what;
+          EXPECT_EQ(bits(a.E_forward_dBuV_m), bits(b.E_reverse_dBuV_m)) << what;
+        } else {
+          EXPECT_NEAR(*a.E_dBuV_m, *b.E_dBuV_m, c.tolerance_dB) << what;
+        }
+      }
+}
+
+// Millington's method written out for a land-sea path, land 20 km then
+// sea, from each ground's homogeneous curve: at ground level today's curve
+// (GroundwaveCurve) to the last bit, with the receiver at 10 m the curves
+// at (0, 10) m, which the reverse sum takes as (10, 0) m. At 30 MHz the
+// receiver's height gain over land is some dB, so the heights must show.
+TEST(MixedPathAtHeights, LandSeaPathIsMillingtonOfTheCurvesAtTheHeights) {
+  constexpr double f = 30e6, D1 = 20e3;
+  const PathSection path[] = {of(kLand, D1), kSea};
+  const GroundwaveInputs land{f, kLand.sigma, kLand.epsilon_r};
+  const GroundwaveInputs sea{f, kSea.sigma, kSea.epsilon_r};
+  const auto millington = [&](auto A_land, auto A_sea, double d) {
+    const double forward = A_land(D1) + (A_sea(d) - A_sea(D1));
+    const double reverse = A_sea(d - D1) + (A_land(d) - A_land(d - D1));
+    return kGroundwaveReferenceField_dBuV - 20.0 * std::log10(d / 1000.0) +
+           (forward + reverse) / 2.0;
+  };
+  const GroundwaveCurve land_0(land), sea_0(sea);
+  const AntennaHeights up{0, 10}, down{10, 0};
+  const GroundwaveHeightsCurve land_up(land, up), sea_up(sea, up);
+  const GroundwaveHeightsCurve land_down(land, down), sea_down(sea, down);
+  const MixedPathCurve at_ground(f, kDefaultRefractivity, path);
+  const MixedPathCurve raised(f, kDefaultRefractivity, path, up);
+  for (double d : {20001.0, 25e3, 45.8e3, 60e3, 150e3, 800e3, 3e6}) {
+    const double E0 =
+        millington([&](double x) { return *land_0.attenuation(x).dB; },
+                   [&](double x) { return *sea_0.attenuation(x).dB; }, d);
+    EXPECT_EQ(bits(at_ground.field(d).E_dBuV_m), bits(E0)) << d;
+    // The forward sum at (0, 10), the reverse at (10, 0).
+    const double forward =
+        *land_up.attenuation(D1).dB +
+        (*sea_up.attenuation(d).dB - *sea_up.attenuation(D1).dB);
+    const double reverse =
+        *sea_down.attenuation(d - D1).dB +
+        (*land_down.attenuation(d).dB - *land_down.attenuation(d - D1).dB);
+    const double E = kGroundwaveReferenceField_dBuV -
+                     20.0 * std::log10(d / 1000.0) + (forward + reverse) / 2.0;
+    const PathField at = raised.field(d);
+    ASSERT_TRUE(at.E_dBuV_m) << d;
+    EXPECT_NEAR(*at.E_dBuV_m, E, 1e-12) << d;
+    EXPECT_EQ(at.section, 1u);
+    EXPECT_GT(*at.E_dBuV_m - E0, 1.0) << d;
+  }
+}
+
+// The hints of a path at heights: each ground's steps (its join and its
+// switch distance) from the loop and from every boundary, as steps of the
+// field, so that a level within one is crossed there; at ground level the
+// switch distances as breaks of the tangent only, as before.
+TEST(MixedPathAtHeights, HintsHoldEachGroundsStepsFromEveryStart) {
+  constexpr double f = 10e6, D1 = 3e3, D2 = 43e3;
+  const PathSection path[] = {of(kLand, D1), of(kSea, D2 - D1), kLand};
+  const MixedPathCurve raised(f, kDefaultRefractivity, path, {2, 10});
+  const MixedPathCurve ground(f, kDefaultRefractivity, path);
+  const double sw = switch_distance_m(f);
+  const double joins[] = {raised.ground_curve(0).join_distance_m(),
+                          raised.ground_curve(1).join_distance_m()};
+  const FieldCurveHints h = raised.hints();
+  EXPECT_EQ(h.section_ends_m, (std::vector<double>{D1, D2}));
+  EXPECT_TRUE(h.other_breaks_m.empty());
+  EXPECT_TRUE(
+      std::is_sorted(h.switch_distances_m.begin(), h.switch_distances_m.end()));
+  for (double start : {0.0, D1, D2}) {
+    const auto holds = [&](double d) {
+      return std::count(h.switch_distances_m.begin(),
+                        h.switch_distances_m.end(), d) == 1;
+    };
+    EXPECT_TRUE(holds(start + sw)) << start;
+    for (double join : joins) {
+      ASSERT_GT(join, 1.0);
+      ASSERT_LT(join, sw);
+      EXPECT_TRUE(holds(start + join)) << start << ' ' << join;
+    }
+  }
+  EXPECT_EQ(h.switch_distances_m.size(), 3u * 3u);
+  const FieldCurveHints g = ground.hints();
+  EXPECT_TRUE(g.switch_distances_m.empty());
+  EXPECT_EQ(g.other_breaks_m, (std::vector<double>{sw, D1 + sw, D2 + sw}));
+}
+
+// At heights 0 a path is the model it was: the same key, equal, and the
+// field of the path given without heights to the last bit.
+TEST(MixedPathAtHeights, HeightsZeroAreTheKeyAndFieldOfGroundLevel) {
+  const std::vector<PathSection> sections{of(kLand, 20e3), of(kSea, 50e3),
+                                          kLand};
+  const MixedPathInputs plain{1e6, kDefaultRefractivity, sections};
+  const MixedPathInputs zero{1e6, kDefaultRefractivity, sections, {0, 0}};
+  const MixedPathInputs raised{1e6, kDefaultRefractivity, sections, {0, 10}};
+  const MixedPathInputs swapped{1e6, kDefaultRefractivity, sections, {10, 0}};
+  EXPECT_EQ(plain, zero);
+  EXPECT_EQ(CurveModelHash{}(plain), CurveModelHash{}(zero));
+  std::size_t old_hash = std::hash<double>{}(1e6);
+  for (const PathSection& s : sections)
+    old_hash = hash_of({s.sigma, s.epsilon_r, s.length_m}, old_hash);
+  EXPECT_EQ(zero.hash(), old_hash);
+  EXPECT_NE(raised, zero);
+  EXPECT_NE(raised, swapped);
+  EXPECT_NE(raised.hash(), zero.hash());
+  EXPECT_NE(raised.hash(), swapped.hash());
+  EXPECT_FALSE(raised_heights(zero));
+  EXPECT_EQ(raised_heights(swapped), (AntennaHeights{10, 0}));
 }
 
 }  // namespace

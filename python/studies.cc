@@ -289,10 +289,6 @@ std::string check_rules(Function function, const std::vector<bool>& given) {
     checked = studies::check_ground(
         is_given(studies::kGround), is_given(studies::kSigma),
         is_given(studies::kEpsilon), is_given(studies::kPath));
-    if (checked)
-      checked = studies::check_heights_on_ground(
-          is_given(studies::kReceiverHeight), is_given(studies::kLoopHeight),
-          is_given(studies::kPath));
   } else if (function == Function::noise) {
     checked = studies::check_together(
         {{studies::kLatitude, is_given(studies::kLatitude)},

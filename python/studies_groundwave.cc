@@ -84,7 +84,7 @@ class GroundRunner : public Runner {
 
   // Whether a height is given: the curve at the heights then, even both 0,
   // as looprange-batch groundwave takes them (the same values as over the
-  // ground, and the heights' columns). Never along the path (the rules).
+  // ground or along the path, and the heights' columns).
   bool at_heights() const {
     return given_[receiver_height_] || given_[loop_height_];
   }
@@ -138,9 +138,18 @@ class GroundwaveRunner : public GroundRunner {
     std::optional<double> E;
     std::string_view why;
     if (path_) {
-      const PathField field = path_->at(in.freq_Hz, in.refractivity).field(d);
+      const MixedPathCurve& curve =
+          path_->at(in.freq_Hz, in.refractivity, heights());
+      const PathField field = curve.field(d);
       E = field.E_dBuV_m;
       why = field.refusal;
+      // As looprange-batch groundwave --path at heights: the form and join
+      // of the receiver's section's ground alone.
+      if (at_heights()) {
+        const GroundwaveHeightsCurve& ground = curve.ground_curve(field.section);
+        write_heights(row, columns, 1, heights(), ground.field(d).form,
+                      ground.join_distance_m());
+      }
     } else if (at_heights()) {
       const GroundwaveHeightsCurve& curve = heights_curves_.at({in, heights()});
       const HeightsField field = curve.field(d);
@@ -191,11 +200,13 @@ class E1kWRunner : public GroundRunner {
     const Element element{in, elevated, heights()};
     const bool same = previous_ && *previous_ == element;
     if (!same && path_) {
-      const MixedPathCurve& curve = path_->at(in.freq_Hz, in.refractivity);
+      const MixedPathCurve& curve =
+          path_->at(in.freq_Hz, in.refractivity, element.heights);
       tangent_ = tangent_intercept(curve);
       field_1km_ = curve.end_m() >= 1000.0
                        ? curve.field(1000.0).E_dBuV_m.value_or(NAN)
                        : NAN;
+      join_m_ = curve.ground_curve(0).join_distance_m();
     } else if (!same && elevated) {
       // As looprange-batch groundwave at heights: the tangent and the
       // field at 1 km of the curve at the heights.

@@ -153,7 +153,8 @@ figures as looprange-batch groundwave.
 
 """ + _wrap(" ".join(_core.conventions()["heights"].split()) + " The "
            "short-range form out to join_distance, the long-range one from "
-           "there on; over a ground only, not along a path. At both heights "
+           "there on; along a path, form and join_distance are those of the "
+           "receiver's section's ground alone. At both heights "
            "0 the figures are those at ground level."))
 
 _document(e1kw, """
@@ -170,8 +171,9 @@ record : dict of ndarray
     it), each of the arguments' broadcast shape. NaN where the residue
     series has no value (a RuntimeWarning says so). Where receiver_height
     or loop_height is given, also h_rx, h_tx and join_distance (m), as
-    groundwave's record has them: E_1kW, d_tangent and E_1km are then
-    those of the curve at the heights.
+    groundwave's record has them (along a path, the join of the ground
+    under the loop): E_1kW, d_tangent and E_1km are then those of the
+    curve at the heights.
 """, """
 The maximum is taken over the curve from 1 m to 10 000 km (or the end of
 the path); the touch point can lie inside 1 km (very dry ground at 30 MHz).

@@ -97,6 +97,10 @@ def test_refuses_a_vacuum_and_two_grounds():
     (["--frequency", "200k", "--ground", "sea-average-salinity",
       "--loop-height", "0"],
      dict(ground="sea-average-salinity", loop_height=0)),
+    # Along a path, at 1 km over the ground under the loop: its join.
+    (["--frequency", "13.56M", "--path", "land-3ms:20k,sea-average-salinity",
+      "--receiver-height", "30"],
+     dict(path="land-3ms:20k,sea-average-salinity", receiver_height=30)),
 ])
 def test_heights_agree_with_the_cli_bit_for_bit(cli, kwargs):
     row = batch_json("groundwave", *cli)  # at 1 km

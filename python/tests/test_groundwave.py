@@ -294,6 +294,12 @@ HEIGHTS = [
     (["--frequency", "100k", "--ground", "dry-ground",
       "--receiver-height", "0", "--loop-height", "0"],
      dict(ground="dry-ground", receiver_height=0, loop_height=0)),
+    # Along a path: form and join_distance are those of the receiver's
+    # section's ground alone, as the command's.
+    (["--frequency", "30M", "--path", "land-3ms:20k,sea-average-salinity",
+      "--receiver-height", "10", "--loop-height", "1.5"],
+     dict(path="land-3ms:20k,sea-average-salinity", receiver_height=10,
+          loop_height=1.5)),
 ]
 HEIGHTS_KEYS = ["E", "h_rx", "h_tx", "form", "join_distance"]
 
@@ -342,8 +348,7 @@ def test_heights_broadcast_and_at_zero_are_the_field_at_ground():
 
 
 # Refused heights: the messages looprange-batch gives for its options, in
-# the words of the arguments; a height along a path is refused as the
-# command refuses it.
+# the words of the arguments.
 @pytest.mark.parametrize("cli, kwargs", [
     (["--ground", "land-3ms", "--receiver-height", "50.5"],
      dict(ground="land-3ms", receiver_height=50.5)),
@@ -351,10 +356,8 @@ def test_heights_broadcast_and_at_zero_are_the_field_at_ground():
      dict(ground="land-3ms", loop_height=-1)),
     (["--ground", "land-3ms", "--receiver-height", "nan"],
      dict(ground="land-3ms", receiver_height=float("nan"))),
-    (["--path", "land-3ms:2k,sea-average-salinity", "--receiver-height", "10"],
-     dict(path="land-3ms:2k,sea-average-salinity", receiver_height=10)),
-    (["--path", "land-3ms:2k,sea-average-salinity", "--loop-height", "0"],
-     dict(path="land-3ms:2k,sea-average-salinity", loop_height=0)),
+    (["--path", "land-3ms:2k,sea-average-salinity", "--loop-height", "51"],
+     dict(path="land-3ms:2k,sea-average-salinity", loop_height=51)),
 ])
 def test_refused_heights_are_the_clis(cli, kwargs):
     expected = batch_error("groundwave", "--frequency", "1M", *cli)

@@ -102,7 +102,8 @@ double floor_crossing_km(double d0, double E0, double d1, double E1) {
 // The field over one ground against distance in km, down to the floor: the
 // field falls steadily, so the curve ends at the one point where it crosses
 // the floor.
-ChartSeries distance_series(const GroundwaveCurve& curve,
+template <typename Curve>
+ChartSeries distance_series(const Curve& curve,
                             const std::vector<double>& distances_m) {
   ChartSeries s;
   for (double d : distances_m) {

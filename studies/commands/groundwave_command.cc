@@ -74,9 +74,6 @@ GroundwaveQuery read_groundwave_query(const InputOptions& options) {
     };
     query.heights = {height(kLoopHeight), height(kReceiverHeight)};
   }
-  check_heights_on_ground(options.given(kReceiverHeight),
-                          options.given(kLoopHeight), options.given(kPath))
-      .or_throw();
   if (options.given(kPath))
     query.path = std::make_shared<const GroundPath>(
         option_value(kPath, read_ground_path(options.text(kPath))));
@@ -150,9 +147,11 @@ std::string groundwave_footer() {
       "km, the residue series beyond; no sky wave. Below 10 kHz, where the "
       "ITU-R P.368 curves start, the model is extrapolated.");
   footer += wrap(one_line(kHeightsConvention) +
-                 " Not yet along a --path. E_1kW is then that of the curve at "
-                 "the heights; 'form' says which form gave E, "
-                 "'join_distance' where the short-range form ends.");
+                 " E_1kW is then that of the curve at the heights; 'form' "
+                 "says which form gave E, 'join_distance' where the "
+                 "short-range form ends. Along a --path the heights hold "
+                 "over every section, and 'form' and 'join_distance' are "
+                 "those of E_section_ground.");
   footer += wrap(
       "Distances are in metres with the prefixes k and M, up to 10M (or "
       "10000k). --distances, in place of --distance, gives COUNT distances "

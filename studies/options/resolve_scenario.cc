@@ -43,15 +43,16 @@ Receiver receiver_of(const ScenarioInputs& in) {
 // antennas' heights.
 std::optional<CurveModel> propagation_of(const ScenarioInputs& in) {
   if (!curve_applies(in)) return std::nullopt;
+  const AntennaHeights heights{in.loop_height.value_or(0.0),
+                               in.receiver_height.value_or(0.0)};
+  // A path keeps the key of ground level at both heights 0 (its hash).
   if (in.path)
     return MixedPathInputs{*in.frequency, kDefaultRefractivity,
-                           in.path->sections};
+                           in.path->sections, heights};
   const GroundwaveInputs ground =
       in.ground ? GroundwaveInputs{*in.frequency, in.ground->sigma,
                                    in.ground->epsilon_r}
                 : GroundwaveInputs{*in.frequency, *in.sigma, *in.epsilon};
-  const AntennaHeights heights{in.loop_height.value_or(0.0),
-                               in.receiver_height.value_or(0.0)};
   // At both heights 0 today's model, its curve and its key.
   if (heights == AntennaHeights{}) return ground;
   return GroundwaveHeightsInputs{ground, heights};

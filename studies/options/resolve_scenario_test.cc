@@ -22,6 +22,11 @@ using testing::reference_inputs;
 TEST(Resolve, BuildsTheAlternativesOfTheChoicesGiven) {
   const Ground* wet = find_ground("wet-ground");
   const NoiseEnvironment* rural = find_noise_environment("rural");
+  const auto along_a_path = [](ScenarioInputs& in) {
+    in.E1kW.reset();
+    in.path = std::make_shared<const GroundPath>(
+        *read_ground_path("land-3ms:2k,sea-average-salinity"));
+  };
   struct Case {
     const char* what;
     std::function<void(ScenarioInputs&)> change;
@@ -97,6 +102,27 @@ TEST(Resolve, BuildsTheAlternativesOfTheChoicesGiven) {
          EXPECT_EQ(s.propagation, CurveModel(GroundwaveInputs{125e3, wet->sigma,
                                                               wet->epsilon_r}));
        }},
+      // Along a path the heights go with it; at 0 and 0 the path of ground
+      // level.
+      {"antenna heights along a path",
+       [&](ScenarioInputs& in) {
+         along_a_path(in);
+         in.loop_height = 2, in.receiver_height = 10;
+       },
+       [&](const Scenario& s) {
+         const auto& path = std::get<MixedPathInputs>(*s.propagation);
+         EXPECT_EQ(path.heights, (AntennaHeights{2, 10}));
+         EXPECT_EQ(path.sections.size(), 2u);
+       }},
+      {"heights 0 along a path",
+       [&](ScenarioInputs& in) {
+         along_a_path(in);
+         in.loop_height = 0, in.receiver_height = 0;
+       },
+       [&](const Scenario& s) {
+         const auto& path = std::get<MixedPathInputs>(*s.propagation);
+         EXPECT_EQ(path.heights, AntennaHeights{});
+       }},
       // Airborne over a ground: free space, and the ground's curve beside.
       {"airborne over a ground at a height",
        [&](ScenarioInputs& in) {
@@ -144,9 +170,8 @@ TEST(Resolve, RefusesWithTheFirstRuleBroken) {
             "epsilon, or path");
 }
 
-// Heights raise a ground's field curve: none without a ground (free space
-// alone, a given E_1kW) or (not yet) along a path; the receiver's height
-// named first.
+// Heights raise a ground's or a path's field curve: none without one (free
+// space alone, a given E_1kW); the receiver's height named first.
 TEST(Resolve, RefusesHeightsWithoutAGroundToRaise) {
   const struct {
     std::function<void(ScenarioInputs&)> change;
@@ -160,14 +185,6 @@ TEST(Resolve, RefusesHeightsWithoutAGroundToRaise) {
        },
        "--loop-height: applies over a ground: with --airborne give the "
        "ground whose field curve is reported beside free space"},
-      {[](ScenarioInputs& in) {
-         in.E1kW.reset();
-         in.path = std::make_shared<const GroundPath>(
-             *read_ground_path("land-3ms:2k,sea-average-salinity"));
-         in.loop_height = 2, in.receiver_height = 10;
-       },
-       "--receiver-height: not yet supported with --path (antenna heights "
-       "along a mixed path); give a homogeneous ground"},
   };
   for (const auto& c : cases) {
     ScenarioInputs in = reference_inputs();

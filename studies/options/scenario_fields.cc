@@ -37,12 +37,12 @@ constexpr std::string_view kGroundWaveHelp =
     "A ground-wave field is required at ground level: give --E1kW, --ground, "
     "--sigma and --epsilon, or --path (or --airborne).";
 
-// Antenna heights raise the field curve over a ground: not an airborne
-// receiver's free space, nor a given E_1kW; along a path not yet.
+// Antenna heights raise the field curve over a ground or along a path: not
+// an airborne receiver's free space, nor a given E_1kW.
 constexpr std::string_view kHeightsHelp =
     "--receiver-height and --loop-height (0 to 50 m) take the field curve over "
-    "--ground or --sigma and --epsilon to those heights, and its E_1kW with "
-    "it; not with --E1kW, nor yet with --path.";
+    "--ground, --sigma and --epsilon or --path to those heights, and its "
+    "E_1kW with it; not with --E1kW.";
 
 // An airborne receiver's range is free space's; a ground given with it
 // gives the curve's range beside it.
@@ -63,10 +63,6 @@ Checked<> check_heights(const ScenarioInputs& in) {
     return Refusal{given +
                    ": needs the ground (--ground, or --sigma and --epsilon), "
                    "whose field curve it raises, not --E1kW"};
-  if (in.path)
-    return Refusal{given +
-                   ": not yet supported with --path (antenna heights along a "
-                   "mixed path); give a homogeneous ground"};
   return {};
 }
 

@@ -15,17 +15,19 @@ GroundwaveField GroundCurves::field(const GroundwaveInputs& in,
 }
 
 std::size_t PathCurves::KeyHash::operator()(const Key& k) const {
-  const std::hash<double> h;
-  return h(k.freq_Hz) ^ (h(k.refractivity) << 1);
+  return hash_of({k.freq_Hz, k.refractivity, k.heights.tx_m, k.heights.rx_m},
+                 0);
 }
 
-const MixedPathCurve& PathCurves::at(double freq_Hz, double refractivity) {
-  const Key key{freq_Hz, refractivity};
+const MixedPathCurve& PathCurves::at(double freq_Hz, double refractivity,
+                                     AntennaHeights heights) {
+  const Key key{freq_Hz, refractivity, heights};
   if (last_ && key == last_key_) return *last_;
   if (curves_.size() >= kCapacity) curves_.clear();
   std::unique_ptr<MixedPathCurve>& curve = curves_[key];
   if (!curve)
-    curve = std::make_unique<MixedPathCurve>(freq_Hz, refractivity, sections_);
+    curve = std::make_unique<MixedPathCurve>(freq_Hz, refractivity, sections_,
+                                             heights);
   last_key_ = key;
   last_ = curve.get();
   return *curve;

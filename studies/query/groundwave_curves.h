@@ -81,16 +81,18 @@ class PathCurves {
   explicit PathCurves(std::vector<PathSection> sections)
       : sections_(std::move(sections)) {}
 
-  // The curve at freq_Hz and N_s, built on first use; the reference holds
-  // until the next call, kCapacity curves are held as GroundCurves holds
-  // them.
-  const MixedPathCurve& at(double freq_Hz, double refractivity);
+  // The curve at freq_Hz and N_s at the antennas' heights, built on first
+  // use; the reference holds until the next call, kCapacity curves are held
+  // as GroundCurves holds them.
+  const MixedPathCurve& at(double freq_Hz, double refractivity,
+                           AntennaHeights heights = {});
 
   static constexpr std::size_t kCapacity = 1024;
 
  private:
   struct Key {
     double freq_Hz, refractivity;
+    AntennaHeights heights;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {

@@ -75,19 +75,43 @@ void add_tangent_and_power(std::vector<GroundwaveColumn>& columns,
     }));
 }
 
-// The antennas' heights, and which form gave E: the short-range rays
-// below the join.
-std::vector<GroundwaveColumn> make_heights_columns() {
-  return {
+// The antennas' heights, the same over a ground and along a path.
+void add_height_pair(std::vector<GroundwaveColumn>& columns) {
+  columns.push_back(
       shared({"h_rx", "Receiver antenna height", "m", kNumber},
-             [](const Row& r) { return Value(r.run->query().heights.rx_m); }),
+             [](const Row& r) { return Value(r.run->query().heights.rx_m); }));
+  columns.push_back(
       shared({"h_tx", "Loop height", "m", kNumber},
-             [](const Row& r) { return Value(r.run->query().heights.tx_m); }),
-      {{"form", "Form", "", ColumnKind::text, kMethodWidth},
-       [](const Row& r) { return Value(form_name(r.form)); }},
+             [](const Row& r) { return Value(r.run->query().heights.tx_m); }));
+}
+
+// The heights, and which form gave E: the short-range rays below the join.
+std::vector<GroundwaveColumn> make_heights_columns() {
+  std::vector<GroundwaveColumn> columns;
+  add_height_pair(columns);
+  columns.push_back({{"form", "Form", "", ColumnKind::text, kMethodWidth},
+                     [](const Row& r) { return Value(form_name(r.form)); }});
+  columns.push_back(
       shared({"join_distance", "Short-range form below", "m", kNumber},
-             [](const Row& r) { return Value(r.run->join_distance_m()); }),
-  };
+             [](const Row& r) { return Value(r.run->join_distance_m()); }));
+  return columns;
+}
+
+// Along a path: the heights, then of the receiver's section's ground alone
+// (E_section_ground) which form gave it and where that form ends, which a
+// table over distances leaves to CSV and JSON as it leaves the section's
+// constants.
+void add_path_heights(std::vector<GroundwaveColumn>& columns) {
+  add_height_pair(columns);
+  columns.push_back(
+      of_one_distance({"form", "Form over that ground alone", "",
+                       ColumnKind::text, kMethodWidth},
+                      [](const Row& r) { return Value(form_name(r.form)); }));
+  columns.push_back(of_one_distance(
+      {"join_distance", "Its short-range form below", "m", kNumber},
+      [](const Row& r) {
+        return Value(r.run->section_join_distance_m(r.path_field.section));
+      }));
 }
 
 // Over a ground: existing keys first, in their order; the later ones after
@@ -131,7 +155,8 @@ std::vector<GroundwaveColumn> ground_columns(bool power_given,
 // Along a path: the keys of a ground first, in their order, then the
 // path's. Over distances, text shows a table of the distance, the section
 // and its ground, E and E over that ground alone.
-std::vector<GroundwaveColumn> path_columns(bool power_given) {
+std::vector<GroundwaveColumn> path_columns(bool power_given,
+                                           bool heights_given) {
   std::vector<GroundwaveColumn> columns{
       shared({"freq", "Frequency", "Hz", kNumber},
              [](const Row& r) { return Value(r.run->query().freq_Hz); }),
@@ -198,6 +223,7 @@ std::vector<GroundwaveColumn> path_columns(bool power_given) {
           }),
   };
   add_tangent_and_power(columns, power_given);
+  if (heights_given) add_path_heights(columns);
   return columns;
 }
 
@@ -210,15 +236,6 @@ std::span<const GroundwaveColumn> heights_columns() {
 
 GroundwavePower given_power(double W) {
   return {true, W, groundwave_power_gain_dB(W)};
-}
-
-Checked<> check_heights_on_ground(bool receiver_height, bool loop_height,
-                                  bool path) {
-  if (!path || !(receiver_height || loop_height)) return {};
-  return Refusal{refusal_message(
-      receiver_height ? kReceiverHeight : kLoopHeight, InputNaming::option,
-      "not yet supported with --path (antenna heights along a mixed path); "
-      "give a homogeneous ground")};
 }
 
 Checked<> check_on_path(double distance_m, double end_m) {
@@ -245,7 +262,7 @@ GroundwaveRun::GroundwaveRun(GroundwaveQuery query) : query_(std::move(query)) {
   // path) are found once for every distance.
   if (query_.path) {
     path_curve_.emplace(query_.freq_Hz, query_.refractivity,
-                        query_.path->sections);
+                        query_.path->sections, query_.heights);
     for (std::size_t k = 0; k < query_.path->sections.size(); ++k)
       section_grounds_.push_back(section_ground_text(*query_.path, k));
     tangent_ = tangent_intercept(*path_curve_);
@@ -267,8 +284,10 @@ GroundwaveRow GroundwaveRun::row(double distance_m) {
   GroundwaveRow row{this, distance_m};
   if (path_curve_) {
     row.path_field = path_curve_->field(distance_m);
-    row.section_field =
+    const HeightsField alone =
         path_curve_->ground_curve(row.path_field.section).field(distance_m);
+    row.section_field = {alone.E_dBuV_m, alone.method, alone.refusal};
+    row.form = alone.form;
     if (!row.path_field.E_dBuV_m) refusal_ = row.path_field.refusal;
   } else if (heights_curve_) {
     const HeightsField at = heights_curve_->field(distance_m);
@@ -288,11 +307,12 @@ std::span<const GroundwaveColumn> GroundwaveRun::columns() const {
   static const std::vector<GroundwaveColumn> ground[2][2]{
       {ground_columns(false, false), ground_columns(false, true)},
       {ground_columns(true, false), ground_columns(true, true)}};
-  static const std::vector<GroundwaveColumn> path[]{path_columns(false),
-                                                    path_columns(true)};
+  static const std::vector<GroundwaveColumn> path[2][2]{
+      {path_columns(false, false), path_columns(false, true)},
+      {path_columns(true, false), path_columns(true, true)}};
   const int power = query_.power.given ? 1 : 0;
-  return query_.path ? path[power]
-                     : ground[power][query_.heights_given ? 1 : 0];
+  const int heights = query_.heights_given ? 1 : 0;
+  return query_.path ? path[power][heights] : ground[power][heights];
 }
 
 std::vector<std::string> GroundwaveRun::note_lines() const {
@@ -323,6 +343,10 @@ double GroundwaveRun::switch_distance_m() const {
 
 double GroundwaveRun::join_distance_m() const {
   return heights_curve_ ? heights_curve_->join_distance_m() : 0.0;
+}
+
+double GroundwaveRun::section_join_distance_m(std::size_t k) const {
+  return path_curve_->ground_curve(k).join_distance_m();
 }
 
 std::string GroundwaveRun::refusal_message() const {

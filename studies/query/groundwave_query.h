@@ -64,16 +64,10 @@ struct GroundwaveQuery {
   GroundwavePower power{};
   // The antennas' heights over the ground, given or not: the columns and
   // notes say them only when given, so that the default output stays that
-  // of ground level. Not along a path.
+  // of ground level. Over the ground or along the path.
   bool heights_given = false;
   AntennaHeights heights{};
 };
-
-// The heights over one ground only: given along a path, the height given
-// (the receiver's first) is refused, "--receiver-height: not yet supported
-// with --path ...", in the words of options as the rules write them.
-Checked<> check_heights_on_ground(bool receiver_height, bool loop_height,
-                                  bool path);
 
 // Whether distance_m lies on a path that ends at end_m: "30 km lies beyond
 // the end of the path, at 20 km" where it does not.
@@ -92,9 +86,10 @@ class GroundwaveRun;
 struct GroundwaveRow {
   const GroundwaveRun* run;
   double distance_m;
-  GroundwaveField field{};          // over the ground
-  HeightsForm form{};               // over it, at the heights given
-  PathField path_field{};           // along the path
+  GroundwaveField field{};  // over the ground
+  HeightsForm form{};       // over it (along the path: its section's ground
+                            // alone), at the heights given
+  PathField path_field{};   // along the path
   GroundwaveField section_field{};  // along the path: its section's ground
 };
 
@@ -136,8 +131,10 @@ class GroundwaveRun {
   const NoteList& notes() const { return notes_; }
   const TangentIntercept& tangent() const { return tangent_; }
   double switch_distance_m() const;
-  // Below it the short-range form, at the heights given.
+  // Below it the short-range form, at the heights given: over the ground,
+  // and along the path over the ground of section k alone.
   double join_distance_m() const;
+  double section_join_distance_m(std::size_t k) const;
   std::string_view section_ground(std::size_t k) const {
     return section_grounds_[k];
   }

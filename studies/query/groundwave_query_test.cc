@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "propagation/groundwave_heights.h"
+#include "propagation/mixed_path.h"
 #include "propagation/tangent_intercept.h"
 #include "studies/options/path_option.h"
 #include "studies/query/groundwave_curves.h"
@@ -133,6 +134,18 @@ TEST(GroundwaveRun, APowerGivenAddsItsGainToEveryFieldAlone) {
   }
 }
 
+// Every number of `reference`'s row at d is `run`'s too, bit for bit.
+void expect_the_same_numbers(GroundwaveRun& reference, GroundwaveRun& run,
+                             double d) {
+  const GroundwaveRow ground = reference.row(d), row = run.row(d);
+  for (const GroundwaveColumn& column : reference.columns()) {
+    const double x = number_of(reference, ground, column.key);
+    if (!std::isnan(x)) {
+      EXPECT_EQ(number_of(run, row, column.key), x) << column.key << ' ' << d;
+    }
+  }
+}
+
 // Heights given: E and E_1kW are those of the curve at the heights, bit for
 // bit, with the heights, the form and the join in four last columns and
 // the heights' convention after the notes; given as 0 and 0, every field is
@@ -167,15 +180,52 @@ TEST(GroundwaveRun, HeightsGivenTakeTheFieldToTheCurveAtThoseHeights) {
       EXPECT_EQ(number_of(run, row, "h_rx"), heights.rx_m);
       EXPECT_EQ(number_of(run, row, "h_tx"), heights.tx_m);
       EXPECT_EQ(number_of(run, row, "join_distance"), curve.join_distance_m());
-      if (heights == AntennaHeights{}) {
-        const GroundwaveRow ground = reference.row(d);
-        for (const GroundwaveColumn& column : reference.columns()) {
-          const double x = number_of(reference, ground, column.key);
-          if (!std::isnan(x)) {
-            EXPECT_EQ(number_of(run, row, column.key), x) << column.key;
-          }
-        }
+      if (heights == AntennaHeights{})
+        expect_the_same_numbers(reference, run, d);
+    }
+  }
+}
+
+// Along a path, heights given: E is the path's at the heights, bit for
+// bit, E_section_ground and its form and join those of the receiver's
+// section's ground at the heights, in four last columns after the path's;
+// given as 0 and 0, every number is that of the path at ground level.
+TEST(GroundwaveRun, HeightsAlongAPathTakeEachSectionToThoseHeights) {
+  const GroundwaveQuery reference_query =
+      query_over("", "land-3ms:20k,sea-average-salinity");
+  GroundwaveRun reference(reference_query);
+  for (const AntennaHeights heights :
+       {AntennaHeights{0, 0}, AntennaHeights{1.5, 10}}) {
+    GroundwaveQuery query = reference_query;
+    query.heights_given = true;
+    query.heights = heights;
+    GroundwaveRun run(query);
+    const MixedPathCurve curve(1e6, 315, reference_query.path->sections,
+                               heights);
+    const GroundwaveHeightsCurve sea({1e6, 5.0, 70.0, 315}, heights);
+    const std::size_t n = reference.columns().size();
+    ASSERT_EQ(run.columns().size(), n + 4);
+    EXPECT_EQ(run.columns()[n].key, "h_rx");
+    EXPECT_EQ(run.columns()[n + 1].key, "h_tx");
+    EXPECT_EQ(run.columns()[n + 2].key, "form");
+    EXPECT_EQ(run.columns()[n + 3].key, "join_distance");
+    for (const double d : {10.0, 300.0, 30e3, 200e3}) {
+      const GroundwaveRow row = run.row(d);
+      EXPECT_EQ(number_of(run, row, "E"), curve.field(d).E_dBuV_m.value()) << d;
+      EXPECT_EQ(number_of(run, row, "E_1kW"),
+                tangent_intercept(curve).E_1kW_dBuV_m.value());
+      EXPECT_EQ(number_of(run, row, "h_rx"), heights.rx_m);
+      EXPECT_EQ(number_of(run, row, "h_tx"), heights.tx_m);
+      if (d > 20e3) {
+        const HeightsField alone = sea.field(d);
+        EXPECT_EQ(number_of(run, row, "E_section_ground"),
+                  alone.E_dBuV_m.value())
+            << d;
+        EXPECT_EQ(row.form, alone.form) << d;
+        EXPECT_EQ(number_of(run, row, "join_distance"), sea.join_distance_m());
       }
+      if (heights == AntennaHeights{})
+        expect_the_same_numbers(reference, run, d);
     }
   }
 }

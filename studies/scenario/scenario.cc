@@ -11,8 +11,10 @@
 #include "model/calculation_cycle.h"
 #include "model/derived_inputs.h"
 #include "model/interference.h"
+#include "propagation/curve_models.h"
 #include "propagation/field_limit.h"
 #include "propagation/groundwave_heights.h"
+#include "propagation/mixed_path.h"
 #include "propagation/place_noise.h"
 #include "textio/channels.h"
 
@@ -26,6 +28,24 @@ struct Overloaded : Ts... {
 };
 template <typename... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// The curve at heights whose join says where a result lies on the
+// short-range form's rays, and where the rays still part from the
+// reference's form (scenario.h); none at ground level. Along a path, the
+// ground under the loop: the rays dominate where the distance from the
+// loop is short
+// against the heights, which is where that ground's curve takes its
+// short-range form. A later section's short-range form enters only at
+// distances from a boundary, as the difference of two of its values in a
+// Millington sum, and does not make the field there that of the rays.
+const GroundwaveHeightsCurve* loop_ground_at_heights(const FieldCurve& curve) {
+  if (const auto* raised = dynamic_cast<const GroundwaveHeightsCurve*>(&curve))
+    return raised;
+  if (const auto* path = dynamic_cast<const MixedPathCurve*>(&curve);
+      path && path->heights() != AntennaHeights{})
+    return &path->ground_curve(0);
+  return nullptr;
+}
 
 // E_1kW: given, or the intercept at 1 km of the 40 dB/decade tangent to
 // the field curve of the ground or path, whose touch point and field at
@@ -50,10 +70,10 @@ Real ground_field(const Scenario& scenario, const AtGround& receiver,
     source =
         "path " + path_text(*std::get<KnownPath>(receiver.ground_wave).path);
   }
-  if (const auto* raised =
-          std::get_if<GroundwaveHeightsInputs>(&*scenario.propagation))
-    source += ", loop at " + shortest_text(raised->heights.tx_m) +
-              " m, receiver at " + shortest_text(raised->heights.rx_m) + " m";
+  if (const std::optional<AntennaHeights> raised =
+          raised_heights(*scenario.propagation))
+    source += ", loop at " + shortest_text(raised->tx_m) + " m, receiver at " +
+              shortest_text(raised->rx_m) + " m";
   const GroundIntercept& intercept = curves.intercept(*scenario.propagation);
   const TangentIntercept& tangent = intercept.tangent;
   if (!tangent.E_1kW_dBuV_m)
@@ -194,8 +214,8 @@ ScenarioResult run_scenario(const Scenario& scenario, CurveCache& curves,
       result.beyond_curve = "> " + end + " km";
     }
     result.curve = curve_range(rec, solver);
-    if (const auto* raised =
-            dynamic_cast<const GroundwaveHeightsCurve*>(&solver.curve())) {
+    if (const GroundwaveHeightsCurve* raised =
+            loop_ground_at_heights(solver.curve())) {
       result.short_range_join_m = raised->join_distance_m();
       result.rays_apart_until_m = raised->rays_apart_until_m();
     }

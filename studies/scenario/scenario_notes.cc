@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "propagation/convention_texts.h"
+#include "propagation/curve_models.h"
 #include "propagation/groundwave.h"
 #include "propagation/groundwave_heights.h"
 #include "propagation/mixed_path.h"
@@ -50,8 +51,7 @@ NoteList scenario_notes(const Scenario& scenario,
   const std::optional<CurveRange>& curve = result.curve;
   const GroundPath* path = path_of(scenario);
   const bool raised =
-      scenario.propagation &&
-      std::holds_alternative<GroundwaveHeightsInputs>(*scenario.propagation);
+      scenario.propagation && raised_heights(*scenario.propagation);
   NoteList notes;
   if (const auto* noise = std::get_if<NoiseLimit>(&scenario.threshold);
       noise && !std::holds_alternative<NoiseGiven>(noise->noise)) {
@@ -94,7 +94,13 @@ NoteList scenario_notes(const Scenario& scenario,
       std::fabs(*curve->curve_vs_model_dB) > kCurveFarFromModel_dB)
     notes.add(Note::curve_far_from_model);
   if (path && ground_level) notes.add(Note::E_1kW_from_path);
-  if (curve && curve->rise && !raised) notes.add(Note::path_field_rises);
+  // Along a raised path the first rise is the heights' where it starts on
+  // the ground under the loop, the path's from the first boundary on.
+  const bool rise_of_path =
+      curve && curve->rise &&
+      (!raised || (path && path->sections.size() > 1 &&
+                   curve->rise->from_m >= path->sections.front().length_m));
+  if (rise_of_path) notes.add(Note::path_field_rises);
   if (const std::optional<LimitAnswer>& limit = result.limit) {
     if (limit->again_within) notes.add(Note::limit_not_monotonic);
     if (limit->curve_beyond_end) notes.add(Note::separation_beyond_curve);
@@ -116,7 +122,8 @@ NoteList scenario_notes(const Scenario& scenario,
         }))
       notes.add(Note::heights_reference_form);
   }
-  if (raised && curve && curve->rise) notes.add(Note::heights_field_rises);
+  if (raised && curve && curve->rise && !rise_of_path)
+    notes.add(Note::heights_field_rises);
   if (raised && ground_level && curve && curve->curve_vs_model_dB &&
       std::fabs(*curve->curve_vs_model_dB) > kCurveFarFromModel_dB)
     notes.add(Note::heights_beyond_slope_model);

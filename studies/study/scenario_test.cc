@@ -17,6 +17,7 @@
 #include "studies/options/input_table.h"
 #include "studies/options/path_option.h"
 #include "studies/options/scenario_fields.h"
+#include "studies/report/value_text.h"
 #include "studies/study/sweep_test_support.h"
 #include "tests/stderr_capture.h"
 
@@ -28,6 +29,19 @@ using testing::run_inputs;
 
 std::shared_ptr<const GroundPath> path_of(std::string_view text) {
   return std::make_shared<const GroundPath>(read_ground_path(text).or_throw());
+}
+
+// A loop along `path` limited by a service level.
+ScenarioInputs path_inputs(std::string_view path, double freq_Hz,
+                           double field_limit, double service_level) {
+  ScenarioInputs in = reference_inputs();
+  in.frequency = freq_Hz;
+  in.E1kW.reset();
+  in.noise.reset();
+  in.field_limit = field_limit;
+  in.service_level = service_level;
+  in.path = path_of(path);
+  return in;
 }
 
 bool has_note(const ScenarioResult& r, Note note) {
@@ -59,13 +73,8 @@ TEST(RunScenario, AlongAPath) {
       {"sea-average-salinity", 10e3, 200, -100, false, false, "> 10000 km"},
   };
   for (const Case& c : cases) {
-    ScenarioInputs in = reference_inputs();
-    in.frequency = c.freq_Hz;
-    in.E1kW.reset();
-    in.noise.reset();
-    in.field_limit = c.field_limit;
-    in.service_level = c.service_level;
-    in.path = path_of(c.path);
+    const ScenarioInputs in =
+        path_inputs(c.path, c.freq_Hz, c.field_limit, c.service_level);
     ASSERT_TRUE(check_scenario(in, InputNaming::option)) << c.path;
     const ScenarioResult r = run_inputs(in);
     const MixedPathCurve curve(c.freq_Hz, kDefaultRefractivity,
@@ -90,6 +99,64 @@ TEST(RunScenario, AlongAPath) {
       EXPECT_EQ(r.curve->where, CurveCrossing::Where::above_at_end) << c.path;
       EXPECT_EQ(r.beyond_curve, c.beyond_text) << c.path;
     }
+  }
+}
+
+// Along a path at heights E_1kW is the tangent's to the path's curve at
+// those heights, and the source names them. The notes of the heights apply
+// as over one ground, the short-range one below the join of the ground
+// under the loop; a rise is the heights' where it starts on that ground
+// and the path's beyond a boundary. At 28 MHz, very dry ground 5 km then
+// sea, a receiver at 50 m: d_curve at 1.3 km lies within the rays of the
+// very dry ground (its join at 19 km), the field rising from the null
+// overhead. At 3 MHz, medium dry ground 20 km, sea 50 km and back, a
+// receiver at 10 m: the field rises by some 10 dB from the coast, as at
+// ground level, across the step where the sea's term from the coast
+// changes form.
+TEST(RunScenario, AlongAPathAtHeights) {
+  struct Case {
+    const char* path;
+    double freq_Hz, field_limit, service_level, h_rx;
+    bool short_range, heights_rise, path_rise;
+    double rise_from_m, rise_dB;  // where rises: from at most, by at least
+  };
+  const Case cases[] = {
+      {"very-dry-ground:5k,sea-average-salinity", 28e6, 20, 10, 50, true, true,
+       false, 10, 30},
+      {"medium-dry-ground:20k,sea-average-salinity:50k,medium-dry-ground", 3e6,
+       100, 30, 10, false, false, true, 20e3, 10},
+      {"medium-dry-ground:20k,sea-average-salinity:50k,medium-dry-ground", 3e6,
+       100, 30, 0, false, false, true, 20e3, 10},
+  };
+  for (const Case& c : cases) {
+    ScenarioInputs in =
+        path_inputs(c.path, c.freq_Hz, c.field_limit, c.service_level);
+    in.receiver_height = c.h_rx;
+    ASSERT_TRUE(check_scenario(in, InputNaming::option)) << c.path;
+    const ScenarioResult r = run_inputs(in);
+    const MixedPathCurve curve(c.freq_Hz, kDefaultRefractivity,
+                               in.path->sections, {0, c.h_rx});
+    const TangentIntercept tangent = tangent_intercept(curve);
+    EXPECT_EQ(r.rec.E_1kW.value(), tangent.E_1kW_dBuV_m.value()) << c.path;
+    EXPECT_EQ(r.E_1km, curve.field(1000.0).E_dBuV_m.value()) << c.path;
+    EXPECT_EQ(r.E_1kW_source,
+              "path " + in.path->text +
+                  (c.h_rx == 0 ? ""
+                               : ", loop at 0 m, receiver at " +
+                                     shortest_text(c.h_rx) + " m"));
+    EXPECT_EQ(has_note(r, Note::heights_short_range), c.short_range) << c.path;
+    EXPECT_EQ(has_note(r, Note::heights_field_rises), c.heights_rise) << c.path;
+    EXPECT_EQ(has_note(r, Note::path_field_rises), c.path_rise) << c.path;
+    EXPECT_EQ(has_note(r, Note::heights_beyond_slope_model), c.h_rx > 0)
+        << c.path;
+    ASSERT_TRUE(r.curve && r.curve->d_curve && r.curve->rise) << c.path;
+    EXPECT_LE(r.curve->rise->from_m, c.rise_from_m) << c.path;
+    EXPECT_GE(r.curve->rise->gain_dB, c.rise_dB) << c.path;
+    const double level = r.rec.E_int.value() - r.rec.P_erp_dB.value();
+    EXPECT_NEAR(curve.field(*r.curve->d_curve).E_dBuV_m.value(), level,
+                kCurveRangeTolerance_dB)
+        << c.path;
+    EXPECT_EQ(r.short_range_join_m.has_value(), c.h_rx > 0) << c.path;
   }
 }
 
