@@ -146,7 +146,8 @@ class GroundwaveRunner : public GroundRunner {
       // As looprange-batch groundwave --path at heights: the form and join
       // of the receiver's section's ground alone.
       if (at_heights()) {
-        const GroundwaveHeightsCurve& ground = curve.ground_curve(field.section);
+        const GroundwaveHeightsCurve& ground =
+            curve.ground_curve(field.section);
         write_heights(row, columns, 1, heights(), ground.field(d).form,
                       ground.join_distance_m());
       }
