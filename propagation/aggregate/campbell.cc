@@ -13,6 +13,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// How often the quadrature may halve an interval. A field computed as a
+// sum of terms (Millington's along a path) carries rounding noise near
+// 1e-15 of its value, which keeps the error estimate above the tolerance
+// however fine the intervals: the sum has converged to the last digit by
+// 8 halvings there, and 20 would mean 2^20 intervals, minutes a study.
+constexpr unsigned kMostHalvings = 12;
+
 // Int P(r)^power 2 pi r dr from r0 to r1, over u = ln r.
 double ring_integral(const std::function<double(double)>& power_of_d, int power,
                      double r0, double r1) {
@@ -22,7 +29,7 @@ double ring_integral(const std::function<double(double)>& power_of_d, int power,
     return (power == 1 ? P : P * P) * 2 * kPi * r * r;
   };
   return boost::math::quadrature::gauss_kronrod<double, 61>::integrate(
-      integrand, std::log(r0), std::log(r1), 20, 1e-13);
+      integrand, std::log(r0), std::log(r1), kMostHalvings, 1e-13);
 }
 
 }  // namespace

@@ -68,9 +68,15 @@ DeviceField device_field(const Scenario& scenario, const ScenarioResult& result,
     throw input_error(option_name(kFarthestDevice) + ": " + readable(r_max_m) +
                       " m lies beyond the end of " + "the path, " +
                       readable(solver->end_m()) + " m (or give --slope-law)");
+  // The integral over the devices' distances splits where the field steps
+  // or bends (a path's boundaries, a ground's term changing formula): its
+  // quadrature converges only where the field is smooth.
   std::vector<double> steps{calc.lab_rad.value(), start_m};
-  for (double d : solver->curve().hints().switch_distances_m)
-    steps.push_back(d);
+  const FieldCurveHints hints = solver->curve().hints();
+  for (const std::vector<double>* at :
+       {&hints.switch_distances_m, &hints.section_ends_m,
+        &hints.other_breaks_m})
+    steps.insert(steps.end(), at->begin(), at->end());
   const double P_erp_dB = calc.P_erp_dB.value();
   auto field = [solver, slope, start_m, P_erp_dB](double d) {
     if (d <= start_m) return slope(d);
