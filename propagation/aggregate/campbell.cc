@@ -13,11 +13,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// How often the quadrature may halve an interval. A field computed as a
-// sum of terms (Millington's along a path) carries rounding noise near
-// 1e-15 of its value, which keeps the error estimate above the tolerance
-// however fine the intervals: the sum has converged to the last digit by
-// 8 halvings there, and 20 would mean 2^20 intervals, minutes a study.
+// How often the quadrature may halve an interval. Just past a boundary of
+// a path the field (Millington's sums) is too rough for the error estimate
+// ever to reach the tolerance: twenty halvings meant some 10^7 field
+// evaluations there, minutes a study, while the moments are the same to
+// the last digit from 8 halvings on.
 constexpr unsigned kMostHalvings = 12;
 
 // Int P(r)^power 2 pi r dr from r0 to r1, over u = ln r.
