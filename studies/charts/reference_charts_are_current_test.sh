@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# reference_charts_are_current_test.sh RENDERER DOCS: every chart RENDERER
-# (render_reference_charts) writes now is byte for byte the one committed in
-# DOCS, drawn as the reference_charts target draws them (the footer's date
-# that of SOURCE_DATE_EPOCH below); with the ITU-R P.372 files in
-# $LOOPRANGE_TEST_P372_DATA the charts that need them too.
+# reference_charts_are_current_test.sh RENDERER DOCS: every SVG chart
+# RENDERER (render_reference_charts) writes now is byte for byte the one
+# committed in DOCS, drawn as the reference_charts target draws them (the
+# footer's date that of SOURCE_DATE_EPOCH below); with the ITU-R P.372
+# files in $LOOPRANGE_TEST_P372_DATA the charts that need them too. The
+# PNGs, drawn of the same charts, are not compared: their pixels are the
+# fonts' and the rasteriser's of the machine, not the tool's.
 set -u
 renderer=$1 docs=$2
 p372=${LOOPRANGE_TEST_P372_DATA:-}
@@ -16,7 +18,7 @@ SOURCE_DATE_EPOCH=1767571200 "$renderer" "$written" $p372 2>/dev/null || {
 }
 status=0
 count=0
-for chart in "$written"/*; do
+for chart in "$written"/*.svg; do
   name=$(basename "$chart")
   count=$((count + 1))
   if ! cmp -s "$chart" "$docs/$name"; then
