@@ -217,6 +217,11 @@ studies::CurveCache& thread_curves() {
   return curves;
 }
 
+void release_call_curves(studies::CurveCache& curves) {
+  constexpr std::size_t kKeptCurves = 64;
+  if (curves.size() > kKeptCurves) curves.clear();
+}
+
 bool folder_known(const std::string& folder) {
   return !folder.empty() || std::getenv(studies::kP372DataVariable) != nullptr;
 }

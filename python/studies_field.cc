@@ -38,6 +38,10 @@ class FieldRunner : public Runner {
     if (path)
       path_ = std::make_shared<const studies::GroundPath>(ground_path(*path));
   }
+  // On the thread that made it, whose curves it used.
+  ~FieldRunner() override { release_call_curves(curves_); }
+  FieldRunner(const FieldRunner&) = delete;
+  FieldRunner& operator=(const FieldRunner&) = delete;
 
   void clear() override {
     inputs_ = {};

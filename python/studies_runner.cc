@@ -79,6 +79,10 @@ class RangeRunner : public Runner {
         has_folder_(folder_known(folder)),
         places_(folder),
         table_(runner_tables(function).table) {}
+  // On the thread that made it, whose curves it used.
+  ~RangeRunner() override { release_call_curves(curves_); }
+  RangeRunner(const RangeRunner&) = delete;
+  RangeRunner& operator=(const RangeRunner&) = delete;
 
   // The path of grounds of every scenario; none until it is set.
   void set_path(std::string_view text) {

@@ -33,6 +33,12 @@ bool folder_known(const std::string& folder);
 // changes a result (a curve met again is the same curve).
 studies::CurveCache& thread_curves();
 
+// At the end of a call: what its runner kept in `curves` stays for the
+// next call where it is a few curves (a call on scalars, a small array);
+// a call over many grounds or frequencies leaves none, so that its memory
+// is not held after it.
+void release_call_curves(studies::CurveCache& curves);
+
 // The path `text` gives, or ArgumentError naming path.
 studies::GroundPath ground_path(std::string_view text);
 

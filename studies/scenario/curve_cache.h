@@ -40,6 +40,13 @@ class CurveCache {
   // curve ends it must reach 1 km.
   const GroundIntercept& intercept(const CurveModel& model);
 
+  // How many curves are held, and to hold none.
+  std::size_t size() const { return entries_.size(); }
+  void clear() {
+    entries_.clear();
+    last_ = nullptr;
+  }
+
   // The references hold until the next call. When kCapacity curves are
   // held, a new one starts the cache afresh: a 2-D sweep with frequency as
   // its inner axis meets up to its COUNT curves again and again, and they
