@@ -11,6 +11,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "studies/messages/checked.h"
@@ -73,7 +75,17 @@ int run_limit_command(const InputOptions& options, TextOutput& out);
 // refuses its options.
 struct SpectrumTable {
   std::vector<Column> columns;
+  // Where the column `key` stands; columns.size() where there is none.
+  std::size_t column_index(std::string_view key) const {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      if (columns[i].key == key) return i;
+    return columns.size();
+  }
   struct Line {
+    // The number in column i; none for another value or no such column.
+    const double* number_at(std::size_t i) const {
+      return i < values.size() ? std::get_if<double>(&values[i]) : nullptr;
+    }
     std::vector<Value> values;
     std::string error;  // empty: a result
     // What the line is of, in owner: its emission, the inputs at it and

@@ -14,35 +14,21 @@
 #include "studies/options/scenario_fields.h"
 
 namespace looprange::studies {
-namespace {
-
-std::size_t column_index(const SpectrumTable& table, std::string_view key) {
-  for (std::size_t i = 0; i < table.columns.size(); ++i)
-    if (table.columns[i].key == key) return i;
-  return table.columns.size();
-}
-
-const double* number_at(const SpectrumTable::Line& line, std::size_t i) {
-  return i < line.values.size() ? std::get_if<double>(&line.values[i])
-                                : nullptr;
-}
-
-}  // namespace
 
 Chart spectrum_chart(const InputOptions& options, const SpectrumTable& table) {
   const bool margin = options.given(kSeparation);
-  const std::size_t freq = column_index(table, "freq");
-  const std::size_t victim = column_index(table, "victim");
+  const std::size_t freq = table.column_index("freq");
+  const std::size_t victim = table.column_index("victim");
   const std::size_t y =
-      column_index(table, margin ? "margin_dB" : "d_interference");
+      table.column_index(margin ? "margin_dB" : "d_interference");
   // A curve per victim, in the order the victims first come; the rows of
   // no victim under the options' own criterion.
   std::vector<std::string> names;
   std::map<std::string, ChartSeries> curves;
   double highest_Hz = 0;
   for (const SpectrumTable::Line& line : table.lines) {
-    const double* f = number_at(line, freq);
-    const double* value = number_at(line, y);
+    const double* f = line.number_at(freq);
+    const double* value = line.number_at(y);
     if (!line.error.empty() || !f || !value) continue;
     const auto* id = std::get_if<std::string_view>(&line.values[victim]);
     const std::string name = id ? std::string(*id) : "the options' criterion";

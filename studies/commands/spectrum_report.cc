@@ -22,20 +22,9 @@
 namespace looprange::studies {
 namespace {
 
-std::size_t column_index(const SpectrumTable& table, std::string_view key) {
-  for (std::size_t i = 0; i < table.columns.size(); ++i)
-    if (table.columns[i].key == key) return i;
-  return table.columns.size();
-}
-
-const double* number_at(const SpectrumTable::Line& line, std::size_t i) {
-  return i < line.values.size() ? std::get_if<double>(&line.values[i])
-                                : nullptr;
-}
-
 std::string victim_at(const SpectrumTable& table,
                       const SpectrumTable::Line& line) {
-  const std::size_t i = column_index(table, "victim");
+  const std::size_t i = table.column_index("victim");
   const auto* id = i < line.values.size()
                        ? std::get_if<std::string_view>(&line.values[i])
                        : nullptr;
@@ -129,16 +118,16 @@ void add_inputs(ReportDocument& report, const InputOptions& options,
 // Worst: the longest range, or with a separation the least margin.
 std::optional<std::size_t> worst_line(const SpectrumTable& table, bool margin) {
   const std::size_t y =
-      column_index(table, margin ? "margin_dB" : "d_interference");
+      table.column_index(margin ? "margin_dB" : "d_interference");
   std::optional<std::size_t> worst;
   for (std::size_t i = 0; i < table.lines.size(); ++i) {
-    const double* v = number_at(table.lines[i], y);
+    const double* v = table.lines[i].number_at(y);
     if (!v) continue;
     if (!worst) {
       worst = i;
       continue;
     }
-    const double w = *number_at(table.lines[*worst], y);
+    const double w = *table.lines[*worst].number_at(y);
     if (margin ? *v < w : *v > w) worst = i;
   }
   return worst;
@@ -171,7 +160,7 @@ void add_result(ReportDocument& report, const InputOptions& options,
     const std::string key = margin ? "margin_dB" : "d_interference";
     p.push_back(words(margin ? ": its margin over the mask is "
                              : ": its interference range is "));
-    ReportPiece value = figure(key, *number_at(line, column_index(table, key)),
+    ReportPiece value = figure(key, *line.number_at(table.column_index(key)),
                                margin ? "dB" : "m");
     value.row = row;
     p.push_back(value);
