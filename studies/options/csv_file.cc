@@ -6,11 +6,21 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "studies/messages/errors.h"
 #include "studies/messages/text_helpers.h"
 
 namespace looprange::studies {
+
+Checked<DecimalMark> read_csv_header(CsvReader& reader, CsvRecord& header) {
+  const char separator = reader.detect_separator();
+  if (!reader.next_or_stop_at_limit(header))
+    return Refusal{"no header: the file is empty"};
+  if (!header.error.empty())
+    return Refusal{"line " + std::to_string(header.line) + ": " + header.error};
+  return separator == ',' ? DecimalMark::point : DecimalMark::point_or_comma;
+}
 
 std::optional<std::size_t> header_column(const CsvRecord& header,
                                          std::string_view name) {

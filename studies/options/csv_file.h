@@ -12,8 +12,14 @@
 #include "studies/messages/checked.h"
 #include "studies/options/csv_reader.h"
 #include "studies/options/input_descriptor.h"
+#include "studies/options/si_number.h"
 
 namespace looprange::studies {
+
+// Reads the header of a file of rows into `header`: the decimal mark its
+// separator leaves the numbers (a comma too, where the fields are not
+// separated by commas), or why there is no header.
+Checked<DecimalMark> read_csv_header(CsvReader& reader, CsvRecord& header);
 
 // The column of the header named `name` (blanks around it aside), if any.
 std::optional<std::size_t> header_column(const CsvRecord& header,

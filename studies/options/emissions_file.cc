@@ -12,14 +12,10 @@
 namespace looprange::studies {
 
 Checked<std::vector<Emission>> read_emissions(CsvReader& reader) {
-  const char separator = reader.detect_separator();
-  const DecimalMark mark =
-      separator == ',' ? DecimalMark::point : DecimalMark::point_or_comma;
   CsvRecord record;
-  if (!reader.next_or_stop_at_limit(record))
-    return Refusal{"no header: the file is empty"};
-  if (!record.error.empty())
-    return Refusal{"line " + std::to_string(record.line) + ": " + record.error};
+  const Checked<DecimalMark> header = read_csv_header(reader, record);
+  if (!header) return Refusal{header.reason()};
+  const DecimalMark mark = *header;
   const std::optional<std::size_t> frequency =
       header_column(record, "frequency");
   const std::optional<std::size_t> level = header_column(record, "level");

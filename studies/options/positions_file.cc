@@ -22,14 +22,10 @@ std::string at_line(long line) { return "line " + std::to_string(line); }
 }  // namespace
 
 Checked<std::vector<double>> read_positions(CsvReader& reader) {
-  const char separator = reader.detect_separator();
-  const DecimalMark mark =
-      separator == ',' ? DecimalMark::point : DecimalMark::point_or_comma;
   CsvRecord record;
-  if (!reader.next_or_stop_at_limit(record))
-    return Refusal{"no header: the file is empty"};
-  if (!record.error.empty())
-    return Refusal{at_line(record.line) + ": " + record.error};
+  const Checked<DecimalMark> header = read_csv_header(reader, record);
+  if (!header) return Refusal{header.reason()};
+  const DecimalMark mark = *header;
   const std::optional<std::size_t> distance = header_column(record, "distance");
   const std::optional<std::size_t> x = header_column(record, "x");
   const std::optional<std::size_t> y = header_column(record, "y");
