@@ -9,9 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/run_folder.h"
 
 namespace looprange::studies {
 namespace {
@@ -55,13 +55,6 @@ const InputCase kCases[] = {
      "looprange-batch: a\\rb\\n.: cannot be read: No such file or "
      "directory\n"},
 };
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class InputFailure : public ::testing::TestWithParam<InputCase> {
  protected:

@@ -9,15 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/run_folder.h"
 
 namespace looprange::studies {
 namespace {
@@ -87,31 +87,6 @@ std::vector<InterruptCase> cases() {
   return all;
 }
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// One line per entry, sorted: "NAME: old" for a file still holding "old",
-// "NAME: whole SVG", or "NAME: N bytes".
-std::vector<std::string> describe(const fs::path& folder) {
-  std::vector<std::string> lines;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    const std::string text = read_file(entry.path());
-    if (text == "old")
-      lines.push_back(name + ": old");
-    else if (text.starts_with("<?xml") && text.ends_with("</svg>\n"))
-      lines.push_back(name + ": whole SVG");
-    else
-      lines.push_back(name + ": " + std::to_string(text.size()) + " bytes");
-  }
-  std::sort(lines.begin(), lines.end());
-  return lines;
-}
-
 class InterruptedChart : public ::testing::TestWithParam<InterruptCase> {
  protected:
   void SetUp() override {
@@ -141,8 +116,9 @@ TEST_P(InterruptedChart, LeavesNoTemporaryFileAndEndsAsTheSignalWould) {
   ASSERT_TRUE(WIFEXITED(status)) << script;
   EXPECT_EQ(read_file(root_ / "status"), std::to_string(c.status) + "\n");
   EXPECT_EQ(read_file(root_ / "errors"), "");
-  EXPECT_EQ(describe(root_ / "run"), c.files);
-  EXPECT_EQ(describe(root_ / "tmp"), std::vector<std::string>{});
+  EXPECT_EQ(describe_folder(root_ / "run", FileModes::left_out), c.files);
+  EXPECT_EQ(describe_folder(root_ / "tmp", FileModes::left_out),
+            std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InterruptedChart, ::testing::ValuesIn(cases()),
@@ -162,7 +138,8 @@ TEST_F(InterruptedChart, ReaderLeavingEndsTheRunWithNothingLeft) {
   ASSERT_TRUE(WIFEXITED(status)) << script;
   EXPECT_EQ(read_file(root_ / "status"), std::to_string(128 + SIGPIPE) + "\n");
   EXPECT_EQ(read_file(root_ / "errors"), "");
-  EXPECT_EQ(describe(root_ / "tmp"), std::vector<std::string>{});
+  EXPECT_EQ(describe_folder(root_ / "tmp", FileModes::left_out),
+            std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,17 +6,15 @@
 // leave every file it did not finish as it was.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/run_folder.h"
 
 namespace looprange::studies {
 namespace {
@@ -30,8 +28,9 @@ struct OutputCase {
   // /dev/null and the error output is kept, unless the command redirects.
   std::string command;
   int status;
-  std::string errors;              // the whole error output
-  std::vector<std::string> files;  // the folder afterwards (see describe)
+  std::string errors;  // the whole error output
+  std::vector<std::string>
+      files;  // the folder afterwards (see describe_folder)
 };
 
 // Needs the address space a sanitizer reserves for itself: skipped in a
@@ -215,40 +214,6 @@ const OutputCase kCases[] = {
      {"m.svg: old"}},
 };
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// One line per entry of the folder: "NAME -> TARGET" for a link, "NAME:
-// old" for a file still holding "old", "NAME: whole SVG, mode NNN" for a
-// complete SVG, "NAME: N bytes" otherwise.
-std::vector<std::string> describe(const fs::path& folder) {
-  std::vector<std::string> lines;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_symlink()) {
-      lines.push_back(name + " -> " + fs::read_symlink(entry).string());
-      continue;
-    }
-    const std::string text = read_file(entry.path());
-    struct stat st;
-    ::stat(entry.path().c_str(), &st);
-    std::ostringstream mode;
-    mode << std::oct << (st.st_mode & 0777);
-    if (text == "old")
-      lines.push_back(name + ": old");
-    else if (text.starts_with("<?xml") && text.ends_with("</svg>\n"))
-      lines.push_back(name + ": whole SVG, mode " + mode.str());
-    else
-      lines.push_back(name + ": " + std::to_string(text.size()) + " bytes");
-  }
-  std::sort(lines.begin(), lines.end());
-  return lines;
-}
-
 class OutputFailure : public ::testing::TestWithParam<OutputCase> {
  protected:
   void SetUp() override {
@@ -277,7 +242,7 @@ TEST_P(OutputFailure, SaysWhatFailedAndKeepsOldFiles) {
   ASSERT_TRUE(WIFEXITED(status)) << script;
   EXPECT_EQ(WEXITSTATUS(status), c.status);
   EXPECT_EQ(read_file(errors), c.errors);
-  EXPECT_EQ(describe(root_ / "run"), c.files);
+  EXPECT_EQ(describe_folder(root_ / "run", FileModes::shown), c.files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputFailure, ::testing::ValuesIn(kCases),
@@ -319,7 +284,9 @@ TEST_F(OutputFailure, FullTemporaryFolderIsSaidBeforePlplotStarts) {
                   "TMPDIR to another folder)\n")
         << output;
     EXPECT_EQ(read_file(root_ / "tmp_files"), "fill\n") << output;
-    EXPECT_EQ(describe(root_ / "run"), std::vector<std::string>{}) << output;
+    EXPECT_EQ(describe_folder(root_ / "run", FileModes::shown),
+              std::vector<std::string>{})
+        << output;
   }
 }
 

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/p372_test_file.h"
+#include "tests/run_folder.h"
 
 namespace looprange::studies {
 namespace {
@@ -69,13 +69,6 @@ const FileCase kCases[] = {
      "looprange-batch: standard input row 3: d/COEFF02W.txt: cannot be "
      "read: Input/output error\n"},
 };
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class P372FileFailure : public ::testing::TestWithParam<FileCase> {
  protected:
