@@ -1,39 +1,18 @@
 // The hand-written Airy functions against Arb's (acb_hypgeom_airy, 128-bit).
 #include "propagation/airy.h"
 
-#include <acb_hypgeom.h>
 #include <arb_fpwrap.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "propagation/arb_airy_test_support.h"
+
 namespace looprange {
 namespace {
 
 using Complex = std::complex<double>;
-
-Complex to_complex(const acb_t value) {
-  return {arf_get_d(arb_midref(acb_realref(value)), ARF_RND_NEAR),
-          arf_get_d(arb_midref(acb_imagref(value)), ARF_RND_NEAR)};
-}
-
-// Ai and Ai' from Arb; with `ratio`, Ai'/Ai in place of Ai' (formed before
-// the conversion to double, which may underflow or overflow).
-AiryValues arb_airy(Complex z, bool ratio = false) {
-  acb_t ai, ai_prime, arg;
-  acb_init(ai);
-  acb_init(ai_prime);
-  acb_init(arg);
-  acb_set_d_d(arg, z.real(), z.imag());
-  acb_hypgeom_airy(ai, ai_prime, nullptr, nullptr, arg, 128);
-  if (ratio) acb_div(ai_prime, ai_prime, ai, 128);
-  const AiryValues v{to_complex(ai), to_complex(ai_prime)};
-  acb_clear(ai);
-  acb_clear(ai_prime);
-  acb_clear(arg);
-  return v;
-}
 
 double relative_error(Complex value, Complex reference) {
   return std::abs(value - reference) / std::abs(reference);

@@ -1,12 +1,12 @@
 #include "propagation/elevated_residue_series.h"
 
-#include <acb_hypgeom.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "propagation/arb_airy_test_support.h"
 #include "propagation/ground.h"
 #include "propagation/groundwave.h"
 #include "propagation/height_gain.h"
@@ -79,21 +79,6 @@ TEST(ElevatedResidueSeries, AtGroundLevelTheGroundLevelSeries) {
             << g.name << ' ' << f << ", x " << x;
       }
     }
-}
-
-// w(t) = Ai(t e^(-2pi i/3)) from Arb.
-Complex arb_w(Complex t) {
-  const Complex z = t * std::polar(1.0, -2.0 * std::numbers::pi / 3.0);
-  acb_t ai, arg;
-  acb_init(ai);
-  acb_init(arg);
-  acb_set_d_d(arg, z.real(), z.imag());
-  acb_hypgeom_airy(ai, nullptr, nullptr, nullptr, arg, 128);
-  const Complex value{arf_get_d(arb_midref(acb_realref(ai)), ARF_RND_NEAR),
-                      arf_get_d(arb_midref(acb_imagref(ai)), ARF_RND_NEAR)};
-  acb_clear(ai);
-  acb_clear(arg);
-  return value;
 }
 
 // The series summed here with H_s = w(t_s - y) / w(t_s) from Arb, every

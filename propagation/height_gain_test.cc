@@ -2,12 +2,12 @@
 // function (acb_hypgeom_airy, 128-bit), and g against the note's table.
 #include "propagation/height_gain.h"
 
-#include <acb_hypgeom.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "propagation/arb_airy_test_support.h"
 #include "propagation/ground.h"
 #include "propagation/groundwave.h"
 #include "propagation/residue_series.h"
@@ -16,25 +16,6 @@ namespace looprange {
 namespace {
 
 using Complex = std::complex<double>;
-
-// Ai(z) from Arb, to double.
-Complex arb_ai(Complex z) {
-  acb_t ai, arg;
-  acb_init(ai);
-  acb_init(arg);
-  acb_set_d_d(arg, z.real(), z.imag());
-  acb_hypgeom_airy(ai, nullptr, nullptr, nullptr, arg, 128);
-  const Complex value{arf_get_d(arb_midref(acb_realref(ai)), ARF_RND_NEAR),
-                      arf_get_d(arb_midref(acb_imagref(ai)), ARF_RND_NEAR)};
-  acb_clear(ai);
-  acb_clear(arg);
-  return value;
-}
-
-// w(t) = Ai(t e^(-2pi i/3)).
-Complex arb_w(Complex t) {
-  return arb_ai(t * std::polar(1.0, -2.0 * std::numbers::pi / 3.0));
-}
 
 // Over q from sea water at LF (|q| 0.003) to very dry ground at 30 MHz
 // (|q| 66), q = 0 (perfect ground) among them, the modes a sum near the
