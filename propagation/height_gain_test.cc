@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "propagation/arb_airy_test_support.h"
 #include "propagation/ground.h"
