@@ -72,6 +72,12 @@ GivenArrays given_arrays(const std::vector<ArgumentArray>& all);
 // The first refusal among the number arguments, in their order.
 std::string first_refusal(const std::vector<ArgumentArray>& arrays);
 
+// The scenarios of `function` (interference_range, limit, field) broadcast
+// over the arguments, a refused path reported before a refused number;
+// `folder` that of the P.372 files (empty: none).
+py::dict broadcast_scenarios(Function function, const py::sequence& values,
+                             const std::string& folder);
+
 // A text column's value of one row from its index in the distinct values
 // (-1: None); a list of texts as a tuple.
 py::object text_value(const TextValues& texts, std::ptrdiff_t id, bool lists);

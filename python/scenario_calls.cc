@@ -343,12 +343,9 @@ py::dict broadcast(Function function, const std::vector<ArgumentArray>& all,
   return buffers.record();
 }
 
-namespace {
-
-py::dict run_scenarios(Function function, const py::sequence& values) {
+py::dict broadcast_scenarios(Function function, const py::sequence& values,
+                             const std::string& folder) {
   const std::vector<ArgumentArray> all = convert(function, values);
-  const std::string folder =
-      folder_text(values[index_of(function, "p372_data")]);
   const std::optional<std::string> path =
       path_text(arguments(function), values);
   // A refused path is reported before a refused number.
@@ -362,6 +359,13 @@ py::dict run_scenarios(Function function, const py::sequence& values) {
   };
   return broadcast(function, all, folder, path, record_columns(function),
                    first_checks);
+}
+
+namespace {
+
+py::dict run_scenarios(Function function, const py::sequence& values) {
+  return broadcast_scenarios(
+      function, values, folder_text(values[index_of(function, "p372_data")]));
 }
 
 }  // namespace
