@@ -119,8 +119,7 @@ void write_one(const InputOptions& options, const ScenarioInputs& in,
   }
 
   report.section("Data");
-  const bool library_used =
-      result.presets.limit_row != nullptr || result.presets.victim != nullptr;
+  const bool library_used = result.presets.from_library();
   if (in.latitude && in.month) {
     const int month = static_cast<int>(*in.month);
     report.paragraph(

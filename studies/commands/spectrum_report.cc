@@ -278,8 +278,7 @@ void write_spectrum_report(const InputOptions& options,
     files.push_back(std::move(f));
   const bool library_used = std::any_of(
       table.lines.begin(), table.lines.end(), [](const SpectrumTable::Line& l) {
-        return l.result && (l.result->presets.limit_row != nullptr ||
-                            l.result->presets.victim != nullptr);
+        return l.result && l.result->presets.from_library();
       });
   if (!files.empty())
     report.data_files(files);

@@ -27,6 +27,10 @@ struct PresetOrigins {
   // The row of the limit mask that set the limit, and the victim.
   const LimitRow* limit_row = nullptr;
   const VictimRow* victim = nullptr;
+  // Whether a value came from the library's files (a mask's row, a victim).
+  bool from_library() const {
+    return limit_row != nullptr || victim != nullptr;
+  }
   // dBuV/m: an E-field limit, given or of the mask's row, before its
   // conversion to H.
   std::optional<double> E_limit_dBuV_m;

@@ -127,8 +127,7 @@ void RowOutput::summarise(long row, const ScenarioResult& result) {
       keep_extreme(summary_.lowest_limit_curve, row,
                    *result.limit->H_dBuA_max_curve, true);
   }
-  if (result.presets.limit_row || result.presets.victim)
-    summary_.library_used = true;
+  if (result.presets.from_library()) summary_.library_used = true;
   for (const Note note : result.notes.notes()) {
     auto at = std::find_if(summary_.notes.begin(), summary_.notes.end(),
                            [note](const auto& n) { return n.first == note; });
