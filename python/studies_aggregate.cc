@@ -36,11 +36,7 @@ struct AggregateUses {
 const AggregateUses& aggregate_uses() {
   static const AggregateUses uses = [] {
     AggregateUses u;
-    const std::span<const InputUse> scenario = studies::range_uses();
-    u.command.assign(scenario.begin(), scenario.end());
-    u.command.insert(u.command.end(), std::begin(studies::kAggregateInputs),
-                     std::end(studies::kAggregateInputs));
-    u.command.push_back({&studies::kP372Data});
+    u.command = studies::aggregate_study_uses();
     for (std::size_t i = 0; i < u.command.size(); ++i) {
       const InputDescriptor* input = u.command[i].input;
       if (input == &studies::kQuiet || input == &studies::kStateOut ||

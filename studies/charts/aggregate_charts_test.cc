@@ -22,10 +22,7 @@ namespace looprange::studies {
 namespace {
 
 AggregateStudy town(const char* trials) {
-  std::vector<InputUse> uses(range_uses().begin(), range_uses().end());
-  uses.insert(uses.end(), std::begin(kAggregateInputs),
-              std::end(kAggregateInputs));
-  uses.push_back({&kP372Data});
+  const std::vector<InputUse> uses = aggregate_study_uses();
   InputOptions options(uses);
   const std::pair<const InputDescriptor*, const char*> given[] = {
       {&kFrequency, "170k"},    {&kFieldLimit, "42"},

@@ -184,6 +184,14 @@ std::uint64_t study_fingerprint(const TrialPlan& plan, const Devices& devices,
 
 }  // namespace
 
+std::vector<InputUse> aggregate_study_uses() {
+  std::vector<InputUse> uses(range_uses().begin(), range_uses().end());
+  uses.insert(uses.end(), std::begin(kAggregateInputs),
+              std::end(kAggregateInputs));
+  uses.push_back({&kP372Data});
+  return uses;
+}
+
 AggregateStudy run_aggregate_study(const InputOptions& options,
                                    std::vector<double>* aggregates) {
   ScenarioInputs inputs = read_scenario_options(options);

@@ -49,6 +49,10 @@ struct AggregateStudy {
   TrialState state;  // the trials' stats
 };
 
+// The inputs run_aggregate_study() reads, in aggregate's order: a
+// scenario's (range_uses()), the population's, the P.372 files' folder.
+std::vector<InputUse> aggregate_study_uses();
+
 // Reads the options of aggregate (scenario, population, trials, states),
 // runs the trials with a progress line or merges the states, and writes
 // --state-out; throws an input_error() for what the options refuse.
