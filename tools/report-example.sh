@@ -18,6 +18,8 @@ else
   program=${1:-build}/looprange-batch
 fi
 p372=${LOOPRANGE_P372_DATA:-../shared/data/itu-p372}
+case $program in /*) ;; *) program=$PWD/$program ;; esac
+case $p372 in /*) ;; *) p372=$PWD/$p372 ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -37,8 +39,6 @@ if $check; then
     echo "skipped: no ITU-R P.372 coefficient files in '$p372' (set LOOPRANGE_P372_DATA)"
     exit 77
   fi
-  case $program in /*) ;; *) program=$PWD/$program ;; esac
-  case $p372 in /*) ;; *) p372=$PWD/$p372 ;; esac
   mkdir "$work/docs"
   write_report "$work"
   if ! cmp -s docs/report-example.html "$work/docs/report-example.html"; then
@@ -50,8 +50,6 @@ if $check; then
   exit 0
 fi
 
-case $program in /*) ;; *) program=$PWD/$program ;; esac
-case $p372 in /*) ;; *) p372=$PWD/$p372 ;; esac
 write_report "$PWD"
 flags=(--headless --disable-gpu --disable-quic --no-first-run
   --disable-background-networking --disable-component-update --disable-sync
